@@ -1,0 +1,1 @@
+"""The instruments and machines that the sound recipes are made with."""

@@ -46,7 +46,7 @@ def theme():
     flute = score.player(gm.FLUTE, -1.5, 0.1)
     clarinet = score.player(gm.CLARINET, -1.5, 0.15)
     celesta = score.player(gm.CELESTA, -1.5, -0.15)
-    bells = score.player(gm.GLOCKENSPIEL, -12, 0.4)
+    bells = score.player(gm.MUSIC_BOX, -8, 0.4)
     guitar = score.player(gm.GUITAR, -6, -0.45)
     harp = score.player(gm.HARP, -7, -0.4)
     plucks = score.player(gm.PIZZICATO, -8, 0.45)
@@ -161,7 +161,7 @@ def flourish(tempo, lead, melody, chords, figure):
     """A short tune with bells over it and a harp under it."""
     score = Score(tempo)
     score.melody(score.player(lead), 0, melody)
-    score.melody(score.player(gm.GLOCKENSPIEL, -9), 0, melody)
+    score.melody(score.player(gm.CELESTA, -10), 0, melody, octave=1)
     score.accompany(score.player(gm.HARP, -4), 0, chords, figure, "E3")
     score.accompany(score.player(gm.PIZZICATO, -8), 0, chords, "1 - - - . . . .", "F2")
     return unit(score.once())

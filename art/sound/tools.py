@@ -87,7 +87,7 @@ def two_squirts():
 
 def hair_dryer():
     fan = tone(curve(3, 220), (1, 0.5, 0.3, 0.1, 0.05, 0.08))
-    return noise(3, 300, 3000) * wobble(3, 3, 0.08) + 0.13 * fan
+    return noise(3, 300, 3000) * wobble(3, 3, 0.08) + 0.3 * fan
 
 
 def fire():
@@ -105,7 +105,7 @@ def stone_set_down():
 def curtain():
     rings = scatter(0.8, 26, lambda _: knock(between(1500, 2600), PLASTIC, 0.07))
     cloth = swish(1.0, 600, 1500, 800, octaves=1.2) * wobble(1.0, 14, 0.3)
-    return room(mix((0, cloth), (0.05, fade(rings, 0.2, 0.3), 0.4)))
+    return room(mix((0, cloth, 0.7), (0.05, fade(rings, 0.2, 0.3))))
 
 
 def wall_clock():

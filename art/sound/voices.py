@@ -152,7 +152,7 @@ def spit():
 def applause(seconds=2.6):
     """A few friends close by, and more of them behind."""
     crowd = perform(APPLAUSE, [(0, seconds, 60, 100)], seconds)
-    return mix((0, room(clapping(seconds, 6), 0.4)), (0, fade(unit(crowd), 0.1, 1.2), 0.6))
+    return mix((0, room(clapping(seconds, 6), 0.4)), (0, fade(unit(crowd), 0.1, 1.2), 0.4))
 
 
 def hand_claps():
@@ -164,7 +164,7 @@ def children(*words):
     shouts = []
     for word in words:
         pitch = between(300, 430)
-        tune = Tune(pitch, pitch * 1.3, pitch * 0.95, between(2.6, 3.6))
+        tune = Tune(pitch, pitch * 1.3, pitch * 0.95, between(0.55, 0.8))
         stress = 2 if word == "Hooray!" else 1
         shouts.append((between(0.01, 0.16), say(word, stress, tune, between(1.12, 1.28))))
     return unit(room(mix(*shouts), 0.35, 0.8))

@@ -51,7 +51,7 @@ def tap_runs():
 
 def shower():
     spray = noise(3, 900, 5500) * wobble(3, 14, 0.12)
-    return spray + 0.9 * looped(3, bubbles(3, 260, 1000, 4200))
+    return 0.45 * spray + looped(3, bubbles(3, 260, 1000, 4200))
 
 
 def flush():

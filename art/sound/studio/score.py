@@ -21,10 +21,14 @@ from .synth import RATE, between, key, looped, room
 SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 
 # General MIDI programs, and the keys of the drum kit.
-CELESTA, GLOCKENSPIEL, MUSIC_BOX, VIBRAPHONE, MARIMBA = 8, 9, 10, 11, 12
+CELESTA, MUSIC_BOX, VIBRAPHONE, MARIMBA = 8, 10, 11, 12
 GUITAR, BASS, PIZZICATO, HARP, STRINGS, CLARINET, FLUTE = 24, 32, 45, 46, 49, 71, 73
 APPLAUSE, DRUMS = 126, None
 KIT = {"kick": 36, "rim": 37, "shake": 70, "tick": 76, "tock": 77}
+
+# The harp would ring on through the next chords. These controllers shorten its release eightfold,
+# by adding -3600 timecents to the SoundFont's generator 38.
+DAMPER = ((99, 120), (98, 38), (38, 120), (6, 49))
 
 CHORDS = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10)}
 
@@ -126,6 +130,8 @@ def _midi(program, notes, seconds):
     """A one-track MIDI file whose ticks are milliseconds."""
     channel = 9 if program is DRUMS else 0
     events = [(0, bytes((0xC0 | channel, program or 0))), (seconds, b"\xff\x2f\x00")]
+    if program == HARP:
+        events += [(0, bytes((0xB0, *control))) for control in DAMPER]
     for start, held, note, velocity in notes:
         events.append((start, bytes((0x90 | channel, note, round(velocity)))))
         events.append((start + held, bytes((0x80 | channel, note, 0))))

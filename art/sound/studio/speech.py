@@ -20,7 +20,7 @@ VOICELESS = {"pau", "p", "t", "k", "f", "th", "s", "sh", "ch"}
 
 
 class Tune(NamedTuple):
-    """An intonation in hertz, and how much the stressed vowel is drawn out."""
+    """An intonation in hertz, and the seconds for which the stressed vowel is held."""
 
     opening: float
     peak: float
@@ -28,10 +28,10 @@ class Tune(NamedTuple):
     linger: float
 
 
-DELIGHTED = Tune(235, 365, 195, 1.55)
-WARM = Tune(220, 315, 180, 1.7)
-BRIGHT = Tune(265, 385, 235, 1.4)
-SORRY = Tune(270, 250, 180, 1.7)
+DELIGHTED = Tune(235, 365, 195, 0.19)
+WARM = Tune(220, 315, 180, 0.22)
+BRIGHT = Tune(265, 385, 235, 0.17)
+SORRY = Tune(270, 250, 180, 0.22)
 
 
 def say(text, stress, tune=DELIGHTED, youth=1.05):
@@ -44,10 +44,12 @@ def say(text, stress, tune=DELIGHTED, youth=1.05):
     stressed = vowels[stress - 1]
 
     stretch = np.array([1.0 if name in VOICELESS else 1.12 for name, _ in phones]) * youth
-    stretch[vowels[-1]] *= 1.15
-    stretch[stressed] = tune.linger * youth
     read_edges = np.array([0] + [end for _, end in phones]) * RATE
-    edges = np.concatenate(([0], np.cumsum(np.diff(read_edges) * stretch)))
+    lengths = np.diff(read_edges) * stretch
+    held = min(tune.linger * RATE, (2 + 3 * tune.linger) * lengths[stressed])
+    lengths[stressed] = max(lengths[stressed], held)
+    lengths[vowels[-1]] *= 1.3
+    edges = np.concatenate(([0], np.cumsum(lengths)))
     source = np.interp(np.arange(int(edges[-1])), edges, read_edges).astype(int)
 
     start, end, last = edges[stressed], edges[stressed + 1], edges[vowels[-1] + 1]
@@ -60,7 +62,9 @@ def say(text, stress, tune=DELIGHTED, youth=1.05):
     steps = np.convolve(np.pad(steps, 6, "edge"), np.hanning(13) / 6, "valid")
     pitch = np.interp(np.arange(len(source)), np.arange(len(steps)) * HOP, steps)
 
-    spoken = filtered(_sing(reading, source, pitch, youth), _presence)
+    accent = 1 + 0.45 * np.exp(-(((np.arange(len(source)) - (start + end) / 2) / (end - start)) ** 2))
+    spans = [read_edges[index : index + 2] for index in vowels]
+    spoken = filtered(_sing(reading, spans, source, pitch, youth) * accent, _presence)
     first = np.argmax(np.abs(spoken) > 0.01 * np.abs(spoken).max())
     return fade(unit(spoken[max(first - 600, 0) :]), 0.008, 0.05)
 
@@ -115,17 +119,20 @@ def _pulse(throat):
     return np.exp(np.fft.rfft(cepstrum))
 
 
-def _sing(reading, source, pitch, youth):
+def _sing(reading, vowel_spans, source, pitch, youth):
     """Rebuilds the reading: sample i comes from sample `source[i]`, and is sung at `pitch[i]`."""
     reading = np.pad(reading, (SIZE, SIZE + HOP))
     voiced, throats = _analyse(reading, youth)
+    for start, end in vowel_spans:  # even a vowel that was read with a creak
+        voiced[round(start / HOP) + 1 : round(end / HOP) - 1] = True
+    consonants = filtered(reading, band(400, RATE))
     out = np.zeros(len(source) + 2 * SIZE)
 
     grain = np.sin(np.linspace(0, np.pi, 2 * HOP, endpoint=False)) ** 1.4
     for at in range(0, len(source), HOP):
         if not voiced[round(source[at] / HOP)]:
             centre = SIZE + source[at]
-            out[SIZE + at - HOP : SIZE + at + HOP] += grain * reading[centre - HOP : centre + HOP]
+            out[SIZE + at - HOP : SIZE + at + HOP] += grain * consonants[centre - HOP : centre + HOP]
 
     breathiness = np.interp(FREQUENCIES, (1500, 4000, 7000), (0.02, 0.25, 0.8))
     time = 0.0
@@ -136,6 +143,8 @@ def _sing(reading, source, pitch, youth):
             click = np.sqrt(period) * np.exp(-2j * np.pi * FREQUENCIES * (time - at + 32) / RATE)
             breath = np.fft.rfft(white(int(period)), SIZE)
             drive = click * np.sqrt(1 - breathiness**2) + breath * breathiness
-            out[SIZE + at : 2 * SIZE + at] += np.fft.irfft(_pulse(throats[frame]) * drive)
+            # Anything under the fundamental would thump where the voice starts and stops.
+            throat = throats[frame] * np.clip(FREQUENCIES / pitch[at] / 0.8, 0.05, 1) ** 2
+            out[SIZE + at : 2 * SIZE + at] += np.fft.irfft(_pulse(throat) * drive)
         time += period
-    return out[SIZE:]
+    return out[SIZE:-SIZE]

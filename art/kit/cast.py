@@ -46,7 +46,7 @@ MOTHER_ARMS = {
     "cradle": (17, -60, -34),
     "wave": (60, 96, 12),
     "wave-out": (56, 70, -8),
-    "clap": (12, -138, -44),
+    "clap": (4, -130, -46),
     "clap-open": (20, -164, -24),
     "chin": (4, -158, -6),
     "sob": (16, -178, -8),
@@ -58,7 +58,7 @@ BABY_ARMS = {
     "table": (30, -44, 0),
     "wave": (78, 56, 12),
     "wave-out": (66, 36, 0),
-    "clap": (12, -124, -52),
+    "clap": (2, -112, -58),
     "clap-open": (32, -166, -40),
     "chin": (14, -150, -10),
     "sob": (34, -182, -10),
@@ -124,8 +124,8 @@ def mother(pose="standing", mood="smile", arms="tummy", at=(0, 0), scale=1, anch
 def mother_with_newborn(pose="standing", mood="content", **options):
     """The mother after the birth, with the swaddled baby, her layer "newborn", asleep in her arms."""
     figure = mother(pose, mood, "cradle", **{"expecting": False, "tilt": -5} | options)
-    newborn = baby("newborn", "asleep", at=(-54, 196), scale=0.5, rotate=-56)
-    return figure.wear("newborn", "body", newborn.svg(), before="forearm_l")
+    newborn = baby("newborn", "asleep", at=(-52, 190), scale=0.5, rotate=-56)
+    return figure.wear("newborn", "body", newborn.svg(), before="hand_l")
 
 
 def mother_head(mood="smile", at=(0, 0), scale=1, anchor="face", *, tilt=0):

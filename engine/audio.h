@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/platform.h"
+
+namespace engine {
+
+/// Plays sounds by file name. It follows them on the game's clock, so its answers are right with no device too.
+/// Ids start at 1; one whose sound is over, and 0, are ignored everywhere.
+class Audio {
+public:
+    struct Voice {
+        AudioId id;
+        std::string file;
+        bool loop;
+        double secondsLeft;
+        bool paused = false;
+        bool held = false;  ///< by pauseAll()
+
+        bool isHeard() const { return !paused && !held; }
+    };
+
+    Audio(Mixer& mixer, Journal& journal) : mixer_(mixer), journal_(journal) {}
+
+    void preload(const std::string& file);
+    AudioId play(const std::string& file, float volume = 1) { return start(file, false, volume); }
+    AudioId playLoop(const std::string& file, float volume = 1) { return start(file, true, volume); }
+    void pause(AudioId id);
+    void resume(AudioId id);
+    void stop(AudioId id);
+
+    /// Holds the sounds that have been started; later ones play.
+    void pauseAll();
+    /// Undoes pauseAll(). A sound that was paused by its id stays so.
+    void resumeAll();
+    void stopAll();
+
+    /// A paused loop still counts.
+    bool isLooping(AudioId id) const;
+    const std::vector<Voice>& voices() const { return voices_; }
+
+    void advance(double seconds);
+
+private:
+    AudioId start(const std::string& file, bool loop, float volume);
+    std::optional<double> lengthOf(const std::string& file);
+    Voice* find(AudioId id);
+    void change(Voice& voice, bool paused, bool held);
+
+    Mixer& mixer_;
+    Journal& journal_;
+    std::map<std::string, std::optional<double>> lengths_;
+    std::vector<Voice> voices_;
+    AudioId lastId_ = 0;
+};
+
+}  // namespace engine

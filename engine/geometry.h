@@ -1,0 +1,113 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace engine {
+
+/// A point or an offset. Everywhere in the engine y points up, and angles are degrees clockwise.
+struct Vec2 {
+    float x = 0;
+    float y = 0;
+
+    constexpr Vec2 operator+(Vec2 other) const { return {x + other.x, y + other.y}; }
+    constexpr Vec2 operator-(Vec2 other) const { return {x - other.x, y - other.y}; }
+    constexpr Vec2 operator-() const { return {-x, -y}; }
+    constexpr Vec2 operator*(float factor) const { return {x * factor, y * factor}; }
+    constexpr Vec2& operator+=(Vec2 other) { return *this = *this + other; }
+    constexpr bool operator==(const Vec2&) const = default;
+    float length() const { return std::hypot(x, y); }
+};
+
+struct Size {
+    float width = 0;
+    float height = 0;
+
+    constexpr bool operator==(const Size&) const = default;
+};
+
+/// Factors across and upright. One number gives both.
+struct Scale {
+    constexpr Scale(float both = 1) : x(both), y(both) {}  // NOLINT(google-explicit-constructor)
+    constexpr Scale(float across, float upright) : x(across), y(upright) {}
+    constexpr bool operator==(const Scale&) const = default;
+
+    float x;
+    float y;
+};
+
+/// An upright box from its lower-left corner. Its edges belong to it, so boxes that touch intersect.
+struct Rect {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+
+    static constexpr Rect between(Vec2 low, Vec2 high) { return {low.x, low.y, high.x - low.x, high.y - low.y}; }
+
+    constexpr float right() const { return x + width; }
+    constexpr float top() const { return y + height; }
+    constexpr Vec2 centre() const { return {x + width / 2, y + height / 2}; }
+    constexpr bool isEmpty() const { return width <= 0 || height <= 0; }
+    constexpr bool contains(Vec2 point) const {
+        return point.x >= x && point.x <= right() && point.y >= y && point.y <= top();
+    }
+    constexpr bool contains(const Rect& other) const {
+        return contains(Vec2{other.x, other.y}) && contains(Vec2{other.right(), other.top()});
+    }
+    constexpr bool intersects(const Rect& other) const {
+        return other.x <= right() && x <= other.right() && other.y <= top() && y <= other.top();
+    }
+    /// What the two have in common, which is empty when they are apart.
+    constexpr Rect intersection(const Rect& other) const {
+        return between({std::max(x, other.x), std::max(y, other.y)},
+                       {std::min(right(), other.right()), std::min(top(), other.top())});
+    }
+    constexpr Rect unitedWith(const Rect& other) const {
+        return between({std::min(x, other.x), std::min(y, other.y)},
+                       {std::max(right(), other.right()), std::max(top(), other.top())});
+    }
+    constexpr bool operator==(const Rect&) const = default;
+};
+
+struct Colour {
+    std::uint8_t red = 255;
+    std::uint8_t green = 255;
+    std::uint8_t blue = 255;
+    std::uint8_t alpha = 255;
+
+    constexpr bool operator==(const Colour&) const = default;
+};
+
+constexpr Colour kWhite{255, 255, 255};
+constexpr Colour kBlack{0, 0, 0};
+
+constexpr float radians(float degrees) {
+    return degrees * 0.017453292519943295f;
+}
+
+/// An affine map, given by where it takes the two axes and the origin.
+struct Transform {
+    Vec2 xAxis{1, 0};
+    Vec2 yAxis{0, 1};
+    Vec2 origin;
+
+    /// Scales, then rotates, then moves to `position`.
+    static Transform of(Vec2 position, float rotation = 0, Scale scale = 1);
+
+    constexpr Vec2 applyToOffset(Vec2 offset) const { return xAxis * offset.x + yAxis * offset.y; }
+    constexpr Vec2 apply(Vec2 point) const { return applyToOffset(point) + origin; }
+    /// The upright box around the mapped one.
+    Rect apply(const Rect& box) const;
+    /// The map that applies `inner` first.
+    constexpr Transform operator*(const Transform& inner) const {
+        return {applyToOffset(inner.xAxis), applyToOffset(inner.yAxis), apply(inner.origin)};
+    }
+    /// None when the map flattens everything, as a scale of 0 does.
+    std::optional<Transform> inverse() const;
+    constexpr bool isUpright() const { return xAxis.y == 0 && yAxis.x == 0; }
+};
+
+}  // namespace engine

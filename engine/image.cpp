@@ -1,0 +1,84 @@
+#include "engine/image.h"
+
+namespace engine {
+namespace {
+
+constexpr int kCell = 32;
+// Each patch is a quad to draw, which pays only for a large picture.
+constexpr float kSmallestPatchedArea = 200 * 200;
+
+/// Which cells of a grid over the picture have ink. A cell counts ink one pixel beyond it, which filtering reaches.
+class InkGrid {
+public:
+    explicit InkGrid(const Image& image)
+        : columns_((image.width + kCell - 1) / kCell),
+          rows_((image.height + kCell - 1) / kCell),
+          inked_(static_cast<std::size_t>(columns_) * rows_) {}
+
+    void markRun(int left, int right, int y) {
+        for (int row = std::max(y - 1, 0) / kCell; row <= std::min((y + 1) / kCell, rows_ - 1); ++row) {
+            const int last = std::min(right / kCell, columns_ - 1);
+            for (int column = std::max(left - 1, 0) / kCell; column <= last; ++column) at(column, row) = 1;
+        }
+    }
+
+    std::vector<Rect> patches(const Rect& bounds) {
+        std::vector<Rect> boxes;
+        for (int row = 0; row < rows_; ++row) {
+            for (int column = 0; column < columns_; ++column) {
+                const int first = column;
+                while (column < columns_ && at(column, row)) ++column;
+                if (column > first) addOrExtend(boxes, cells(first, column, row).intersection(bounds));
+            }
+        }
+        return boxes;
+    }
+
+private:
+    char& at(int column, int row) { return inked_[static_cast<std::size_t>(row) * columns_ + column]; }
+
+    static Rect cells(int first, int end, int row) {
+        return {float(first * kCell), float(row * kCell), float((end - first) * kCell), kCell};
+    }
+
+    static void addOrExtend(std::vector<Rect>& boxes, const Rect& box) {
+        const auto below = std::ranges::find_if(
+            boxes, [&](const Rect& old) { return old.top() == box.y && old.x == box.x && old.width == box.width; });
+        if (below == boxes.end()) {
+            boxes.push_back(box);
+        } else {
+            below->height += box.height;
+        }
+    }
+
+    int columns_;
+    int rows_;
+    std::vector<char> inked_;
+};
+
+}  // namespace
+
+Coverage Coverage::of(const Image& image) {
+    InkGrid grid(image);
+    std::optional<Rect> ink;
+    std::uint8_t everyAlpha = 255;
+    for (int y = 0; y < image.height; ++y) {
+        const Colour* row = image.row(image.height - 1 - y);
+        for (int x = 0; x < image.width; ++x) {
+            const int left = x;
+            while (x < image.width && row[x].alpha != 0) everyAlpha &= row[x++].alpha;
+            if (x < image.width) everyAlpha = 0;
+            if (x == left) continue;
+            grid.markRun(left, x, y);
+            const Rect run{float(left - 1), float(y - 1), float(x - left + 2), 3};
+            ink = ink ? ink->unitedWith(run) : run;
+        }
+    }
+    if (!ink) return {};
+
+    const Rect bounds = ink->intersection({0, 0, float(image.width), float(image.height)});
+    const bool large = bounds.width * bounds.height >= kSmallestPatchedArea;
+    return {bounds, large ? grid.patches(bounds) : std::vector{bounds}, everyAlpha == 255};
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace engine {
+
+/// Pixels with premultiplied alpha, the top row first.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Colour> pixels;
+
+    Colour* row(int y) { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }
+    const Colour* row(int y) const { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }
+};
+
+/// Where a picture has ink, in its own space (y up), so that its clear parts need not be drawn.
+struct Coverage {
+    Rect bounds;
+    std::vector<Rect> patches;  ///< the ink more closely, in boxes that do not overlap
+    bool opaque = false;        ///< no pixel lets anything through
+
+    static Coverage of(const Image& image);
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/layer.h"
+
+namespace engine {
+
+class Scene;
+using ScenePtr = std::unique_ptr<Scene>;
+
+/// The root of one screen's nodes. It runs their frames, draws them and hands them the input.
+class Scene final : public Node {
+public:
+    /// A scene whose only child is a new `Screen`, which builds itself in its constructor.
+    template <typename Screen>
+    static ScenePtr of(std::string name) {
+        ScenePtr scene(new Scene(std::move(name)));
+        scene->layer_ = scene->add<Screen>();
+        return scene;
+    }
+
+    const std::string& name() const { return name_; }
+    Layer& layer() const { return *layer_; }
+
+    void advance(double seconds);
+    void drawTree(DrawList& list);
+
+    void beginTouch(Vec2 point);
+    void moveTouch(Vec2 point);
+    void endTouch() { finishTouch(&Node::touchEnded); }
+    void cancelTouch() { finishTouch(&Node::touchCancelled); }
+    void releaseKey(Key key);
+
+private:
+    explicit Scene(std::string name) : name_(std::move(name)) {}
+
+    /// A list that stays good while call-backs add, remove and reorder nodes.
+    std::vector<Node*> snapshot();
+    void finishTouch(void (Node::*handler)(const Touch&));
+    void drawBranch(Node& node, const Transform& parentToScreen, DrawList& list);
+    static void sweep(Node& node);
+
+    std::string name_;
+    Layer* layer_ = nullptr;
+    std::vector<Node*> touchFollowers_;
+    Touch touch_;
+    std::vector<std::pair<Node*, Transform>> drawnLast_;
+};
+
+}  // namespace engine

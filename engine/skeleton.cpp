@@ -1,0 +1,232 @@
+#include "engine/skeleton.h"
+
+#include <numbers>
+
+#include "engine/engine.h"
+
+namespace engine {
+namespace {
+
+using Channel = SkeletonData::Channel;
+using Easing = SkeletonData::Easing;
+using Keys = std::vector<SkeletonData::Key>;
+
+constexpr float kGlideSeconds = 0.2f;
+
+float ease(Easing easing, float t) {
+    switch (easing) {
+        case Easing::smooth: return (1 - std::cos(t * std::numbers::pi_v<float>)) / 2;
+        case Easing::linear: return t;
+        case Easing::in: return t * t;
+        case Easing::out: return t * (2 - t);
+        case Easing::step: break;
+    }
+    return 0;
+}
+
+Keys::const_iterator keyAfter(const Keys& keys, float time) {
+    return std::ranges::upper_bound(keys, time, {}, &SkeletonData::Key::time);
+}
+
+float valueAt(const Keys& keys, float time) {
+    const auto next = keyAfter(keys, time);
+    if (next == keys.begin()) return next->value;
+    const auto& last = *std::prev(next);
+    if (next == keys.end()) return last.value;
+    return std::lerp(last.value, next->value, ease(last.easing, (time - last.time) / (next->time - last.time)));
+}
+
+bool multiplies(Channel channel) {
+    return channel == Channel::scaleX || channel == Channel::scaleY || channel == Channel::alpha;
+}
+
+template <typename Map>
+const typename Map::mapped_type* lookUp(const Map* map, const std::string& key) {
+    if (!map) return nullptr;
+    const auto found = map->find(key);
+    return found == map->end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+Skeleton::Skeleton(std::string file, const std::string& atlasFile)
+    : file_(std::move(file)), data_(assets().skeleton(file_)), atlas_(assets().atlas(atlasFile)) {
+    if (!data_) {
+        reportMissing(file_);
+        data_ = std::make_shared<SkeletonData>();
+    }
+    if (atlas_) {
+        page_ = textures().get(atlas_->page);
+    } else {
+        reportMissing(atlasFile);
+    }
+    setToSetupPose();
+}
+
+void Skeleton::setSkin(const std::string& name) {
+    if (!data_->skins.contains(name)) return reportMissing(name);
+    skin_ = name;
+}
+
+void Skeleton::setAnimation(int track, const std::string& name, Plays plays) {
+    clearTrack(track);
+    addAnimation(track, name, plays);
+}
+
+void Skeleton::addAnimation(int track, const std::string& name, Plays plays) {
+    const auto* animation = lookUp(&data_->animations, name);
+    if (!animation) return reportMissing(name);
+    if (!tracks_.contains(track)) beginGlide();
+    tracks_[track].push_back({name, animation, plays});
+}
+
+void Skeleton::clearTrack(int track) {
+    beginGlide();
+    tracks_.erase(track);
+}
+
+void Skeleton::clearTracks() {
+    beginGlide();
+    tracks_.clear();
+}
+
+std::vector<std::string> Skeleton::playingAnimations() const {
+    std::vector<std::string> names;
+    for (const auto& [track, queue] : tracks_) {
+        if (!queue.front().isFinished()) names.push_back(queue.front().name);
+    }
+    return names;
+}
+
+void Skeleton::setToSetupPose() {
+    slotAlphas_.clear();
+    for (const auto& slot : data_->slots) slotAlphas_.push_back(slot.alpha);
+}
+
+void Skeleton::setSlotAlpha(const std::string& slot, float alpha) {
+    const auto found = std::ranges::find(data_->slots, slot, &SkeletonData::Slot::name);
+    if (found == data_->slots.end()) return reportMissing(slot);
+    slotAlphas_[found - data_->slots.begin()] = alpha;
+}
+
+std::map<std::string, float> Skeleton::slotAlphas() const {
+    std::map<std::string, float> alphas;
+    for (std::size_t slot = 0; slot < slotAlphas_.size(); ++slot) alphas[data_->slots[slot].name] = slotAlphas_[slot];
+    return alphas;
+}
+
+void Skeleton::beginGlide() {
+    if (!hasRun_) return;
+    glideFrom_ = pose().bones;
+    glided_ = 0;
+}
+
+void Skeleton::update(double seconds) {
+    hasRun_ = true;
+    glided_ = std::min(glided_ + static_cast<float>(seconds) / kGlideSeconds, 1.0f);
+    for (auto& [track, queue] : tracks_) {
+        Entry& entry = queue.front();
+        const double duration = entry.animation->duration;
+        const bool wasFinished = entry.isFinished();
+        const bool reachesEnd = entry.time + seconds * timeScale_ >= duration - kTimeSlack;
+        if (reachesEnd && (queue.size() > 1 || (entry.plays == Plays::once && !wasFinished))) beginGlide();
+
+        entry.time += seconds * timeScale_;
+        if (reachesEnd && queue.size() > 1) {
+            queue.pop_front();
+        } else if (entry.plays == Plays::looping && duration > 0) {
+            entry.time = std::fmod(entry.time, duration);
+        }
+    }
+}
+
+float& Skeleton::Pose::value(const SkeletonData::Track& track) {
+    return track.channel == Channel::alpha ? alphas[track.target] : bones[track.target][std::size_t(track.channel)];
+}
+
+void Skeleton::applyEntry(const Entry& entry, Pose& pose) {
+    const auto time = static_cast<float>(entry.time);
+    // It takes over the channels that it keys; its own tracks on one channel then combine.
+    for (const auto& track : entry.animation->tracks) {
+        if (track.channel != Channel::attachment) pose.value(track) = multiplies(track.channel) ? 1 : 0;
+    }
+    for (const auto& track : entry.animation->tracks) {
+        if (track.channel == Channel::attachment) {
+            const auto next = keyAfter(track.keys, time);
+            if (next != track.keys.begin()) pose.attachments[track.target] = &std::prev(next)->attachment;
+        } else if (multiplies(track.channel)) {
+            pose.value(track) *= valueAt(track.keys, time);
+        } else {
+            pose.value(track) += valueAt(track.keys, time);
+        }
+    }
+}
+
+Skeleton::Pose Skeleton::pose() const {
+    Pose pose{std::vector(data_->bones.size(), BonePose{0, 0, 0, 1, 1}), std::vector(data_->slots.size(), 1.0f), {}};
+    for (const auto& slot : data_->slots) pose.attachments.push_back(&slot.attachment);
+
+    for (const bool finished : {true, false}) {
+        for (const auto& [track, queue] : tracks_) {
+            if (queue.front().isFinished() == finished) applyEntry(queue.front(), pose);
+        }
+    }
+    if (glided_ < 1) {
+        const float progress = ease(Easing::smooth, glided_);
+        for (std::size_t bone = 0; bone < pose.bones.size(); ++bone) {
+            std::ranges::transform(glideFrom_[bone], pose.bones[bone], pose.bones[bone].begin(),
+                                   [progress](float from, float to) { return std::lerp(from, to, progress); });
+        }
+    }
+    return pose;
+}
+
+const SkeletonData::Attachment* Skeleton::findAttachment(const std::string& slot, const std::string& name) const {
+    const auto inSkin = [&](const std::string& skin) {
+        return lookUp(lookUp(lookUp(&data_->skins, skin), slot), name);
+    };
+    const auto* attachment = inSkin(skin_);
+    return attachment ? attachment : inSkin("default");
+}
+
+std::vector<Skeleton::Piece> Skeleton::pieces() const {
+    if (!page_) return {};
+    const Pose posed = pose();
+
+    std::vector<Transform> bones;
+    for (const auto& bone : data_->bones) {
+        const auto [x, y, rotation, scaleX, scaleY] = posed.bones[bones.size()];
+        const Transform own = Transform::of(bone.pivot + Vec2{x, y}, rotation, {scaleX, scaleY});
+        bones.push_back(bone.parent < 0 ? own : bones[bone.parent] * own);
+    }
+
+    std::vector<Piece> pieces;
+    for (std::size_t index = 0; index < data_->slots.size(); ++index) {
+        const auto& slot = data_->slots[index];
+        const float alpha = std::min(slotAlphas_[index] * posed.alphas[index], 1.0f);
+        const auto* attachment = alpha > 0 ? findAttachment(slot.name, *posed.attachments[index]) : nullptr;
+        const Rect* region = attachment ? lookUp(&atlas_->regions, attachment->region) : nullptr;
+        if (!region) continue;
+        const Rect part{region->x, page_->size().height - region->y - region->height, region->width, region->height};
+        pieces.push_back({part, bones[slot.bone] * Transform::of(attachment->corner), alpha});
+    }
+    return pieces;
+}
+
+Rect Skeleton::ownBox() const {
+    std::optional<Rect> all;
+    for (const Piece& piece : pieces()) {
+        const Rect box = piece.transform.apply(Rect{0, 0, piece.part.width, piece.part.height});
+        all = box.unitedWith(all.value_or(box));
+    }
+    return all.value_or(Rect{});
+}
+
+void Skeleton::draw(DrawList& list, const Transform& toScreen) {
+    for (const Piece& piece : pieces()) {
+        const auto alpha = static_cast<std::uint8_t>(piece.alpha * static_cast<float>(opacity()));
+        if (alpha != 0) list.addPart(*page_, piece.part, toScreen * piece.transform, {alpha, alpha, alpha, alpha});
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/skeleton_data.h"
+
+namespace engine {
+
+class Texture;
+
+/// A cut-out puppet. When its animation changes, its bones glide into the new one.
+class Skeleton final : public Node {
+public:
+    enum class Plays { once, looping };
+
+    Skeleton(std::string file, const std::string& atlasFile);
+
+    const std::string& file() const { return file_; }
+    void setTimeScale(float timeScale) { timeScale_ = timeScale; }
+    void setSkin(const std::string& name);
+
+    /// Replaces all that the track has. One that has finished holds its last pose, but gives way to those that play.
+    void setAnimation(int track, const std::string& name, Plays plays = Plays::looping);
+    /// Follows when what the track has reaches its end.
+    void addAnimation(int track, const std::string& name, Plays plays = Plays::looping);
+    void clearTrack(int track);
+    void clearTracks();
+    /// From the lowest track up.
+    std::vector<std::string> playingAnimations() const;
+
+    /// Gives every slot the alpha that the file gives it. Bones and attachments are posed afresh in every frame.
+    void setToSetupPose();
+    void setSlotAlpha(const std::string& slot, float alpha);
+    std::map<std::string, float> slotAlphas() const;
+
+private:
+    struct Entry {
+        std::string name;
+        const SkeletonData::Animation* animation;
+        Plays plays;
+        double time = 0;
+
+        bool isFinished() const { return plays == Plays::once && time >= animation->duration - kTimeSlack; }
+    };
+    using BonePose = std::array<float, 5>;  ///< by channel, x to scaleY
+    struct Pose {
+        std::vector<BonePose> bones;
+        std::vector<float> alphas;
+        std::vector<const std::string*> attachments;
+
+        float& value(const SkeletonData::Track& track);
+    };
+    struct Piece {
+        Rect part;
+        Transform transform;
+        float alpha;
+    };
+
+    void update(double seconds) override;
+    void draw(DrawList& list, const Transform& toScreen) override;
+    Rect ownBox() const override;
+
+    void beginGlide();
+    Pose pose() const;
+    static void applyEntry(const Entry& entry, Pose& pose);
+    std::vector<Piece> pieces() const;
+    const SkeletonData::Attachment* findAttachment(const std::string& slot, const std::string& name) const;
+
+    std::string file_;
+    std::shared_ptr<const SkeletonData> data_;
+    std::shared_ptr<const Atlas> atlas_;
+    std::shared_ptr<Texture> page_;
+    std::string skin_ = "default";
+    std::map<int, std::deque<Entry>> tracks_;
+    std::vector<float> slotAlphas_;
+    std::vector<BonePose> glideFrom_;
+    float glided_ = 1;
+    float timeScale_ = 1;
+    bool hasRun_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/sprite.h"
+
+#include "engine/engine.h"
+
+namespace engine {
+
+const std::string& Sprite::image() const {
+    return texture_->name();
+}
+
+void Sprite::setImage(const std::string& file) {
+    texture_ = textures().get(file);
+    setSize(texture_->size());
+}
+
+Transform Sprite::mirror() const {
+    return Transform::of({flippedX_ ? size().width : 0, flippedY_ ? size().height : 0}, 0,
+                         {flippedX_ ? -1.0f : 1.0f, flippedY_ ? -1.0f : 1.0f});
+}
+
+void Sprite::draw(DrawList& list, const Transform& toScreen) {
+    list.addPicture(*texture_, toScreen * mirror(), tint());
+}
+
+}  // namespace engine

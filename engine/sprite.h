@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/node.h"
+
+namespace engine {
+
+class Texture;
+
+/// Shows a picture, and is as large as it.
+class Sprite : public Node {
+public:
+    explicit Sprite(const std::string& file) { setImage(file); }
+
+    const std::string& image() const;
+    /// A new picture brings its own size.
+    void setImage(const std::string& file);
+
+    /// Flipping mirrors the picture within its box, and leaves the children alone.
+    bool isFlippedX() const { return flippedX_; }
+    void setFlippedX(bool flipped) { flippedX_ = flipped; }
+    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+
+protected:
+    Texture& texture() const { return *texture_; }
+    Colour tint() const { return {255, 255, 255, static_cast<std::uint8_t>(opacity())}; }
+    void draw(DrawList& list, const Transform& toScreen) override;
+
+private:
+    friend class Clip;
+
+    Transform mirror() const;
+
+    std::shared_ptr<Texture> texture_;
+    bool flippedX_ = false;
+    bool flippedY_ = false;
+};
+
+}  // namespace engine

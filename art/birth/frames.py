@@ -32,11 +32,11 @@ def gauge():
         drawing = (
             use("gauge")
             + use("gauge-needle", at=(130, 514), rotate=needle)
-            + use("gauge-cuff", at=(272, 684), rotate=17, scale=swell)
+            + use("gauge-cuff", at=(264, 684), rotate=13, scale=swell)
             + place(f'<use href="#gauge-bulb" transform="scale(1 {squeeze})"/>', at=(322, 838), rotate=-26)
             + (use("gauge-puff") if squeeze < 1 else "")
         )
-        yield Picture(f"use_{frame}_princess.png", drawing, frame=(-21, 417, 440, 600))
+        yield Picture(f"use_{frame}_princess.png", drawing, frame=(-21, 407, 440, 620), bleed="bottom")
 
 
 def syringe(pressed):
@@ -62,7 +62,7 @@ def jar_lid():
     """The lid pops off, and the three pills hop out after it."""
     pills = ("pill-capsule", "pill-lozenge", "pill-tablet")
     frames = (
-        ((11, 14), 0, ()),
+        ((11, 6), 0, ()),
         ((16, -34), 14, ((-12, 2), (14, 2), (36, 4))),
         ((18, -92), 26, ((-44, -26), (2, -34), (44, -14))),
     )

@@ -20,9 +20,9 @@ def check_up():
     rig = Rig("mommy_born_view")
     to_rig = (-RIG_ORIGIN[0], -RIG_ORIGIN[1])
     mother = cast.mother(
-        "bed", "smile", {"l": (16, 3, -22), "r": (24, -14, -20)},
+        "bed", "smile", {"l": (23, -16, -20), "r": (34, -36, -16)},
         at=(FACE[0] + to_rig[0], FACE[1] + to_rig[1]), scale=SCALE,
-        clothes={"belly": use("full-term-tummy")},
+        clothes={"belly": use("full-term-tummy"), "top": use("ribboned-gown-top")},
     )
     mother.without("pillow", "quilt").add_to(rig)
     rig.slot("quilt", "root", use("quilt-turned-down", at=to_rig), before="upper_arm_l")
@@ -30,7 +30,7 @@ def check_up():
     idle = rig.animation("normal_animation", seconds=9, time_scale=0.1)
     # The baby kicks twice; she is surprised, and pats it.
     idle.scale("belly", [(0, 1), (4.6, 1), (4.75, (1.025, 0.99)), (5, 1), (5.15, (1.025, 0.99)), (5.45, 1), (9, 1)])
-    pat = (27, -24, -34)
+    pat = (37, -50, -26)
     mother.move_arms(idle, [(0, None), (5.2, None), (5.7, pat), (6.2, None), (6.7, pat), (7.3, None), (9, None)], "r")
     mother.show(idle, "brows", "raised", 4.7, 5.5).show(idle, "eyes", "happy", 5.5, 6.9)
     mother.breathe(idle, depth=0.6).sway(idle, degrees=0.7).wiggle_ears(idle, 4.7).blink(idle, 1.4, 3.7, 8.2)
@@ -38,14 +38,18 @@ def check_up():
 
 
 def birth():
-    """The baby is laid between her body and her arms."""
-    arms = {"l": (34, -74, -30), "r": (20, -62, -30)}
-    mother = cast.mother("bed", "happy", arms, at=FACE, scale=SCALE, expecting=False, tilt=-6).without("pillow", "quilt")
-    in_front = ["forearm_l", "hand_l", "forearm_r", "hand_r"]
+    """The baby's head lies on her left arm, and her hands close round its blanket."""
+    mother = cast.mother(
+        "bed", "happy", {"l": (24, -50, -52), "r": (32, -52, -40)},
+        at=FACE, scale=SCALE, clothes={"top": use("ribboned-gown-top")}, expecting=False, tilt=-6,
+    )
+    mother.without("pillow", "quilt")
+    in_front = ["hand_l", "forearm_r", "hand_r"]
     behind = [layer.name for layer in mother.layers if layer.name not in in_front]
-    newborn = cast.baby("newborn", "content", at=(328, 632), scale=0.66, rotate=-48)
+    newborn = cast.baby("newborn", "smile", at=(340, 640), scale=0.66, rotate=-47)
 
-    yield Picture("mommy_chrecter.png", mother.svg(only=behind), frame=frame_about((420, 620), (580, 980)))
+    body = mother.svg(only=behind) + use("newborn-hearts")
+    yield Picture("mommy_chrecter.png", body, frame=frame_about((420, 620), (580, 980)))
     yield Picture("baby_princess.png", newborn.svg(), frame=frame_about((343, 674), (400, 360)))
     yield Picture("mommy_chrecter_hand.png", mother.svg(only=in_front), frame=frame_about((420, 622), (460, 400)))
 

@@ -303,11 +303,11 @@ Action delay(float seconds) {
 }
 
 Action show() {
-    return instant([](Node& node) { node.show(); });
+    return instant([](Node& node) { node.setVisible(true); });
 }
 
 Action hide() {
-    return instant([](Node& node) { node.hide(); });
+    return instant([](Node& node) { node.setVisible(false); });
 }
 
 Action placeAt(Vec2 position) {

@@ -64,8 +64,6 @@ public:
     /// Whether it and all its ancestors are visible.
     bool isShown() const { return visible_ && !removed_ && (!parent_ || parent_->isShown()); }
     void setVisible(bool visible) { visible_ = visible; }
-    void show() { visible_ = true; }
-    void hide() { visible_ = false; }
 
     /// Siblings of equal z are drawn in order of adding, and those of negative z behind their parent.
     int z() const { return z_; }

@@ -1,0 +1,96 @@
+#include "scenes/birth/born_view.h"
+
+#include "app/motions.h"
+#include "engine/engine.h"
+
+namespace game {
+
+using namespace birth;
+
+namespace {
+
+constexpr TopBarRules kTopBar{.nextLevel = 2, .exitSoundsBeforePopUp = true};
+
+struct HintPath {
+    Hint hint;
+    Vec2 from;
+    Vec2 to;
+};
+
+constexpr HintPath kHintPaths[] = {
+    {Hint::thermometer, {242, 177}, {400, 539}}, {Hint::secondCable, {331, 196}, {527, 305}},
+    {Hint::firstCable, {311, 23}, {519, 162}},   {Hint::stethoscope, {222, 177}, {538, 499}},
+    {Hint::pump, {359, 201}, {369, 201}},        {Hint::oxygenMask, {190, 118}, {466, 624}},
+    {Hint::towel, {190, 118}, {467, 732}},       {Hint::injection, {190, 118}, {318, 387}},
+    {Hint::jelly, {190, 118}, {496, 230}},       {Hint::scanner, {190, 118}, {450, 226}},
+    {Hint::bottle, {735, 779}, {735, 789}},      {Hint::buttonA, {182, 244}, {156, 240}},
+    {Hint::buttonB, {254, 287}, {228, 272}},     {Hint::pills, {167, 60}, {392, 516}},
+};
+
+constexpr const char* kPraise[] = {
+    "amezing.mp3",
+    "good.mp3",
+    "perfect.mp3",
+    "fantastic.mp3",
+    "great.mp3",
+    "welldone.mp3",
+    "wonderful.mp3",
+    "you_are_very_telented.mp3",
+    "you_have_got_skills.mp3",
+    "excellent.mp3",
+};
+
+constexpr Burst kSuccess{.effect = "okicon.plist", .z = 1, .scale = 2.5f, .seconds = 1, .sound = "mini_particles.mp3"};
+
+}  // namespace
+
+ScenePtr BornView::createScene() {
+    return Scene::of<BornView>("BornView");
+}
+
+BornView::BornView() : Activity("BornView", kTopBar) {
+    place(this, {"baby_born_background_princess.png", kScreenCentre});
+    exitButton = place(this, {"level.png", {62, 960}});
+    moreGamesButton = place(this, {"more-games.png", {156, 960}});
+    nextButton = place(this, {"next.png", {-1000, 960}});
+    nextButton->setGlobalZ(1);
+    nextButton->run(pulse(0.5f, 0.9f));
+    levelGridButton = place(this, {"QZ_New_game_icon.png", {256, 960}});
+    ward = buildProps(this);
+
+    scheduleOnce(&BornView::ToolCome, 0.2f);
+    for (const char* file : {"HeartBeat_S.mp3", "QT_Air_Blow.mp3", "clocktick.mp3"}) audio().preload(file);
+}
+
+void BornView::HandOneWay(Hint path, float delay) {
+    const auto* row = std::ranges::find(kHintPaths, path, &HintPath::hint);
+    if (row != std::end(kHintPaths)) ward.hintHand->after(delay, [this, row] { HandOneWayRun(row->from, row->to); });
+}
+
+void BornView::HandOneWayRun(Vec2 from, Vec2 to) {
+    ward.hintHand->lead(from, to, {.linger = 1});
+}
+
+void BornView::showRing(Vec2 at) {
+    ward.targetRing->run(sequence(placeAt(at), delay(1), show(), forever(rotateTo(2, 720))));
+}
+
+void BornView::hideRing() {
+    ward.targetRing->stopActions();
+    ward.targetRing->setVisible(false);
+}
+
+void BornView::randomSound() {
+    praiseSound(kPraise);
+}
+
+void BornView::GenralParticleLarge(Vec2 at) {
+    burst(this, kSuccess, at);
+}
+
+void BornView::celebrate(Vec2 at) {
+    GenralParticleLarge(at);
+    randomSound();
+}
+
+}  // namespace game

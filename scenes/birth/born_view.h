@@ -1,0 +1,94 @@
+#pragma once
+
+#include "scenes/birth/props.h"
+#include "scenes/birth/stages.h"
+#include "scenes/common/activity.h"
+#include "scenes/common/feedback.h"
+
+namespace game {
+
+/// Level 1: the mother's check-up, one tool after another, and then the birth.
+class BornView final : public Activity {
+public:
+    static ScenePtr createScene();
+
+    BornView();
+
+    birth::Step step() const { return subState; }
+    const birth::Props& props() const { return ward; }
+
+private:
+    struct ToolRule;
+
+    // born_view.cpp: praise and hints
+    void HandOneWay(birth::Hint path, float delay);
+    void HandOneWayRun(Vec2 from, Vec2 to);
+    void showRing(Vec2 at);
+    void hideRing();
+    static void randomSound();
+    void GenralParticleLarge(Vec2 at);
+    void celebrate(Vec2 at);
+
+    // tool_order.cpp: tools come and go
+    void ToolCome();
+    void bringIn();
+    void touchmanage();
+    void finishTool(birth::Stage done, float secondsUntilOut);
+    void ToolOut();
+    void takeAway();
+
+    // touches.cpp: picking, dragging and letting go
+    static std::span<const ToolRule> toolRules();
+    void onTouchesBegan(Vec2 point) override;
+    void onTouchesMoved(Vec2 point) override;
+    void onTouchesEnded(Vec2 point) override;
+    void grab(const birth::Tool& tool, birth::Step held);
+    void pickTool(const ToolRule& rule, Vec2 point);
+    void pickPills(Vec2 point);
+    void dragTool(const ToolRule& rule, Vec2 point);
+    void releaseTool(const ToolRule& rule);
+    Action flyHome() const;
+
+    // check_up.cpp: the instruments. A "try" follows each move of its tool, and does nothing short of the target.
+    void jumpIntoPlace(const birth::Tool& tool, Vec2 spot);
+    void putBack(const birth::Tool& tool, float delay);
+    void endReading(Vec2 burstAt);
+    void tryThermometer();
+    void trySecondCable();
+    void tryFirstCable();
+    void pressButton(Sprite* button);
+    void pressButtonA();
+    void pressButtonB();
+    void swingMonitorIn();
+    void tryStethoscope();
+    void squeezePump();
+    void Bpupdates();
+
+    // treatment.cpp: from the oxygen mask to the glass of water
+    void tryOxygenMask();
+    void showBar();
+    void tryTowel();
+    void tryInjection();
+    void tryJelly();
+    void tryScanner();
+    void openBottle();
+    void tryPill();
+    void tryGlass();
+
+    // birth.cpp: the curtain, the clock and the baby
+    void closeCurtain();
+    void updates();
+    void revealBaby();
+    void ViewCompleteParticle();
+
+    birth::Props ward{};
+    birth::Stage toolStage = birth::Stage::thermometer;
+    birth::Step subState = birth::Step::thermometerWaits;
+    ContactLoopSound loopSound;
+    Vec2 homePoint;
+    Sprite* heldPill = nullptr;
+    int pillsTaken = 0;
+    int pumpReading = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+
+#include "app/shared_state.h"
+#include "engine/label.h"
+#include "engine/particles.h"
+#include "engine/progress_bar.h"
+#include "engine/skeleton.h"
+#include "scenes/common/hint_hand.h"
+
+namespace game::birth {
+
+/// A tool waits on the tray as its thumb and is dragged as another sprite. For some, the two are the same.
+struct Tool {
+    Sprite* thumb;
+    Sprite* inUse;
+};
+
+/// All that stands in the ward, or waits beside it.
+struct Props {
+    Skeleton* motherInBed;
+    std::array<Sprite*, 4> birthPicture;
+    Sprite* tray;
+    Tool thermometer, firstCable, secondCable, stethoscope, oxygenMask, towel, injection, jelly, scanner, glass;
+    Sprite *machine, *machineScreen, *buttonA, *buttonB;
+    Sprite *monitorThumb, *monitor, *monitorAnimation;
+    Sprite* pump;
+    std::array<Label*, 3> counters;
+    Particles* steam;
+    Sprite *sweatDrop, *barFrame;
+    ProgressBar* bar;
+    Sprite *cream, *xRayFrame, *xRayImage;
+    Sprite *bottle, *bottleAnimation;
+    std::array<Sprite*, 3> pills;
+    Sprite* drinkingGlass;
+    Sprite *curtainBack, *curtain, *clock, *minuteHand, *hourHand, *pendulum;
+    HintHand* hintHand;
+    Sprite *targetRing, *hitProxy, *tapProxy;
+};
+
+/// How far from its place a thing waits for its turn.
+constexpr Vec2 kParkedLeft{-1000, 0};
+constexpr Vec2 kParkedRight{1000, 0};
+constexpr Vec2 kParkedAbove{0, 1000};
+/// Where things go that are done with.
+constexpr Vec2 kFarAway{10000, 10000};
+
+// Places that the layout and the steps both need.
+constexpr Vec2 kTrayAt{148, 78};
+constexpr Vec2 kFirstCableAt{29, 161};
+constexpr Vec2 kSecondCableAt{63, 284};
+constexpr Vec2 kMachineAt{118, 290};
+constexpr Vec2 kPumpAt{199, 307};
+constexpr Vec2 kSweatDropAt{400, 736};
+constexpr Vec2 kXRayFrameAt{630, 1015};
+constexpr Vec2 kXRayImageAt{627, 603};
+constexpr Vec2 kBottleAt{656, 575};
+constexpr Vec2 kBottleAnimationAt{687, 788};
+constexpr std::array<Vec2, 3> kPillsAt{{{104, 97}, {124, 67}, {182, 94}}};
+constexpr Vec2 kGlassAt{159, 142};
+constexpr Vec2 kPendulumAt{399.61f, 587.36f};
+
+/// Adds the props to the layer, in front of what it has.
+Props buildProps(Node* layer);
+
+}  // namespace game::birth

@@ -1,0 +1,155 @@
+// Looking after the mother: oxygen, towel, injection, jelly and scan, pills and a glass of water.
+
+#include "app/motions.h"
+#include "engine/engine.h"
+#include "scenes/birth/born_view.h"
+#include "scenes/common/tools.h"
+
+namespace game {
+
+using namespace birth;
+
+namespace {
+
+constexpr Vec2 kMaskSpot{344, 643};
+constexpr Vec2 kPillSpot{395, 532};
+constexpr Vec2 kGlassSpot{394, 478};
+constexpr Vec2 kAboveFace{359, 647};
+constexpr Vec2 kAboveTummy{437, 331};
+
+constexpr Scrub kWipe{.opacityStep = -1, .lastOpacity = 11, .barStep = 0.4};
+constexpr Scrub kScan{.opacityStep = 1, .lastOpacity = 249};
+
+/// A tool has arrived once it meets this box, up and to the right of the spot that it then takes.
+constexpr Rect catchment(Vec2 spot) {
+    return {spot.x, spot.y, 100, 100};
+}
+
+}  // namespace
+
+void BornView::tryOxygenMask() {
+    if (!ward.hitProxy->meets(catchment(kMaskSpot))) return;
+    Sprite* mask = ward.oxygenMask.inUse;
+    subState = Step::oxygenMaskPlaced;
+    ward.steam->setVisible(true);
+    loopSound.resume();
+    mark(mask, Marker::held);
+    jumpIntoPlace(ward.oxygenMask, kMaskSpot);
+    mask->run(pulse(3, 1.05f));
+    ward.sweatDrop->run(forever(show(), moveTo(2, {401, 693}), hide(), moveTo(1, kSweatDropAt)));
+    mask->after(3, sequence(moveTo(0.5f, kMaskSpot + Vec2{2000, 0}), hide()));
+    after(2.5f, [this] {
+        loopSound.stop();
+        ward.steam->setVisible(false);
+        celebrate(kAboveFace);
+    });
+    finishTool(Stage::oxygenMaskDone, 3.2f);
+}
+
+void BornView::showBar() {
+    ward.barFrame->setVisible(true);
+}
+
+void BornView::tryTowel() {
+    if (!ward.towel.inUse->meets(ward.sweatDrop) || !scrubProgress(ward.sweatDrop, ward.bar, kWipe)) return;
+    loopSound.resume();
+    if (ward.sweatDrop->opacity() >= kWipe.lastOpacity) return;
+
+    subState = Step::towelDone;
+    loopSound.stop();
+    ward.bar->setPercent(100);
+    ward.barFrame->after(1, sequence(hide(), placeAt(kFarAway)));
+    ward.sweatDrop->setOpacity(0);
+    putBack(ward.towel, 0.5f);
+    celebrate(kAboveTummy);
+    finishTool(Stage::towelDone, 1.5f);
+}
+
+void BornView::tryInjection() {
+    if (!ward.hitProxy->meets(ward.targetRing)) return;
+    Sprite* syringe = ward.injection.inUse;
+    subState = Step::injectionPlaced;
+    mark(syringe, Marker::held);
+    hideRing();
+    jumpIntoPlace(ward.injection, {222, 394});
+    syringe->after(1, animate(frames("injection_ani_%d_princess.png", 1, 4), 0.5f));
+    after(1, [syringe] {
+        audio().play("injection_levels.mp3");
+        mark(syringe, Marker::used);
+        randomSound();
+    });
+    putBack(ward.injection, 3.2f);
+    celebrate(kAboveTummy);
+    finishTool(Stage::injectionDone, 4);
+}
+
+void BornView::tryJelly() {
+    if (!ward.hitProxy->meets(ward.cream)) return;
+    subState = Step::jellyPlaced;
+    mark(ward.jelly.inUse, Marker::held);
+    jumpIntoPlace(ward.jelly, {551, 277});
+    ward.jelly.inUse->after(0.6f, jellyScale());
+    ward.cream->after(0.5f, together(scaleTo(0.2f, 1), fadeIn(0.2f)));
+    ward.cream->after(0.8f, animate(frames("cream_ani_%d_princess.png", 2, 4), 0.3f));
+    after(0.6f, sound("cream_squeez.mp3"));
+    putBack(ward.jelly, 2.7f);
+    after(2.7f, [this] { celebrate(kAboveFace); });
+    finishTool(Stage::jellyDone, 3.5f);
+}
+
+void BornView::tryScanner() {
+    if (!ward.hitProxy->meets(ward.cream) || !scrubProgress(ward.xRayImage, nullptr, kScan)) return;
+    loopSound.resume();
+    if (ward.xRayImage->opacity() <= kScan.lastOpacity) return;
+
+    subState = Step::scannerDone;
+    loopSound.stop();
+    ward.xRayImage->setOpacity(255);
+    putBack(ward.scanner, 0.5f);
+    celebrate(kAboveTummy);
+    finishTool(Stage::scannerDone, 1.5f);
+}
+
+void BornView::openBottle() {
+    subState = Step::bottleOpened;
+    audio().play("touch_.mp3");
+    ward.tapProxy->setPosition(kFarAway);
+    ward.hintHand->dismiss();
+    ward.bottleAnimation->run(
+        sequence(animate(frames("bottle_ani_%d_princess.png", 1, 3), 0.3f), hide(), placeAt(kFarAway)));
+    celebrate(kAboveTummy);
+    finishTool(Stage::bottleDone, 3);
+}
+
+void BornView::tryPill() {
+    if (!heldPill->meets(catchment(kPillSpot))) return;
+    subState = Step::pillSwallowed;
+    mark(heldPill, Marker::used);
+    audio().play("QT_Eat.mp3");
+    heldPill->run(
+        sequence(together(moveTo(0.5f, kPillSpot), scaleTo(0.5f, 0.6f)), delay(0.2f), hide(), placeAt(kFarAway)));
+    if (++pillsTaken < std::ssize(ward.pills)) return after(0.7f, [this] { subState = Step::pillWaits; });
+
+    after(0.9f, [this] { celebrate({431, 502}); });
+    finishTool(Stage::pillsDone, 1);
+}
+
+void BornView::tryGlass() {
+    if (!ward.hitProxy->meets(catchment(kGlassSpot))) return;
+    Sprite* glass = ward.glass.inUse;
+    subState = Step::glassPlaced;
+    mark(glass, Marker::held);
+    loopSound.resume();
+    glass->setPosition(kGlassSpot);
+    glass->setVisible(false);
+    ward.drinkingGlass->setVisible(true);
+    ward.drinkingGlass->after(0.5f, animate(frames("glass_ani_%d_princess.png", 1, 4), 0.5f));
+    after(2.5f, [this] {
+        loopSound.stop();
+        celebrate({435, 478});
+    });
+    ward.drinkingGlass->after(2.6f, flyHome());
+    finishTool(Stage::glassDone, 3.2f);
+}
+
+}  // namespace game

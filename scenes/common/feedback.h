@@ -1,0 +1,42 @@
+#pragma once
+
+// What the child hears and sees for doing well.
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "app/shared_state.h"
+#include "engine/particles.h"
+
+namespace game {
+
+/// A tool's looping sound. Starting one stops the one before.
+class ContactLoopSound {
+public:
+    /// At the pick: starts it paused, to be heard from the first contact on.
+    void arm(const std::string& file);
+    /// Starts it aloud.
+    void play(const std::string& file);
+    void resume() const;
+    void stop();
+
+private:
+    AudioId id = 0;
+};
+
+/// Plays one of the clips, chosen by chance.
+void praiseSound(std::span<const char* const> clips);
+
+struct Burst {
+    const char* effect;
+    int z = 0;
+    float scale = 1;
+    std::optional<float> seconds = {};  ///< of emission, in place of what the effect's file says
+    const char* sound = nullptr;
+};
+
+/// Sets off particles, which remove themselves when they are done: do not keep the pointer.
+Particles* burst(Node* parent, const Burst& kind, Vec2 at);
+
+}  // namespace game

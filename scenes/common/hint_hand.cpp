@@ -1,0 +1,24 @@
+#include "scenes/common/hint_hand.h"
+
+namespace game {
+
+void HintHand::lead(Vec2 from, Vec2 to, Pace pace) {
+    perform(from, forever(show(), moveTo(pace.glide, to), delay(pace.linger), hide(), moveTo(pace.unseen, from)));
+}
+
+void HintHand::blinkAt(Vec2 point, float seconds) {
+    perform(point, forever(show(), delay(seconds), hide(), delay(seconds)));
+}
+
+void HintHand::perform(Vec2 from, Action gesture) {
+    stopActions();
+    setPosition(from);
+    run(std::move(gesture));
+}
+
+void HintHand::dismiss() {
+    stopActions();
+    setVisible(false);
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/shared_state.h"
+#include "engine/sprite.h"
+
+namespace game {
+
+/// The pointing hand that shows what to do next. Each hint replaces the one before, even one still waiting to start.
+class HintHand final : public Sprite {
+public:
+    /// The seconds of one round of a drag hint.
+    struct Pace {
+        float glide = 1;
+        float linger = 0;
+        float unseen = 0.1f;
+    };
+
+    using Sprite::Sprite;
+
+    /// Glides from a tool to its target, again and again.
+    void lead(Vec2 from, Vec2 to, Pace pace);
+    /// Shows and hides by turns, each for `seconds`, on a thing to tap.
+    void blinkAt(Vec2 point, float seconds);
+    /// Any other hint.
+    void perform(Vec2 from, Action gesture);
+    void dismiss();
+};
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#include "scenes/common/tools.h"
+
+namespace game {
+namespace {
+
+// Negative, so that it is none of the tags which scenes choose for themselves.
+constexpr int kReturnTag = -1;
+
+}  // namespace
+
+void toolSlide(std::initializer_list<Node*> group, const Action& move) {
+    for (Node* node : group) node->run(move);
+}
+
+void toolReturn(Node* node, Action flight) {
+    cancelReturn(node);
+    node->run(std::move(flight), kReturnTag);
+}
+
+void cancelReturn(Node* node) {
+    node->stopActions(kReturnTag);
+}
+
+bool isReturning(const Node* node) {
+    return node->isRunning(kReturnTag);
+}
+
+Sprite* hitProxy(Node* parent, Placement row) {
+    row.hidden = true;
+    return place(parent, row);
+}
+
+bool scrubProgress(Node* target, ProgressBar* bar, const Scrub& scrub) {
+    const int opacity = target->opacity();
+    if (scrub.opacityStep < 0 ? opacity < scrub.lastOpacity : opacity > scrub.lastOpacity) return false;
+    target->setOpacity(opacity + scrub.opacityStep);
+    if (bar) bar->addPercent(scrub.barStep);
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+
+// How tools arrive, go home, find their targets and rub.
+
+#include <initializer_list>
+
+#include "app/layout.h"
+#include "engine/progress_bar.h"
+
+namespace game {
+
+/// Runs the same move on things that slide in or out together.
+void toolSlide(std::initializer_list<Node*> group, const Action& move);
+
+/// Runs a released tool's way home, or what waits for its arrival, such that cancelReturn() can call it off.
+void toolReturn(Node* node, Action flight);
+/// Picking a tool again, or finishing its step, must cancel its return, or it vanishes from under the finger.
+void cancelReturn(Node* node);
+bool isReturning(const Node* node);
+
+/// A sprite that is never seen, kept for its box: it rides with a tool's working end, or waits on a target.
+Sprite* hitProxy(Node* parent, Placement row);
+
+/// Some props keep their state in their opacity, in values too near 255 to be seen.
+enum class Marker { ready = 255, held = 254, used = 253, second = 252, third = 251, fourth = 250 };
+
+inline Marker opacityMarker(const Node* node) {
+    return static_cast<Marker>(node->opacity());
+}
+
+inline void mark(Node* node, Marker marker) {
+    node->setOpacity(static_cast<int>(marker));
+}
+
+/// What one move with contact does.
+struct Scrub {
+    int opacityStep = -1;  ///< negative rubs the target away, and positive paints it on
+    int lastOpacity = 11;  ///< the last from which a rub still counts
+    double barStep = 100.0 / 245;
+};
+
+/// Counts one rub, unless the target has none left, and says whether it did. There need be no bar.
+bool scrubProgress(Node* target, ProgressBar* bar, const Scrub& scrub);
+
+}  // namespace game

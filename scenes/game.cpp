@@ -1,0 +1,21 @@
+#include "scenes/game.h"
+
+#include "scenes/birth/born_view.h"
+#include "shell/levels.h"
+#include "shell/splash.h"
+
+namespace game {
+namespace {
+
+constexpr Level kLevels[] = {
+    {1, BornView::createScene},
+};
+
+}  // namespace
+
+std::unique_ptr<Application> makeApplication() {
+    registerLevels(kLevels);
+    return std::make_unique<GameApplication>(Loading_fernKitGame::createScene);
+}
+
+}  // namespace game

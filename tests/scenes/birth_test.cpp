@@ -1,0 +1,189 @@
+#include "scenes/birth/born_view.h"
+#include "tests/support/level_checks.h"
+#include "tests/support/play.h"
+
+namespace drive {
+namespace {
+
+using game::birth::Step;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+class Birth : public testing::Test {
+protected:
+    Step step() const { return play.screen<game::BornView>().step(); }
+    const game::birth::Props& props() const { return play.screen<game::BornView>().props(); }
+
+    /// Plays until a step, and lets its tool arrive.
+    void reach(Step wanted) {
+        play.playUntil([&] { return step() == wanted; });
+        play.wait(1.1);
+        play.takeEvents();
+    }
+
+    Play play{1};
+};
+
+/// With every praise clip as "praise".
+Names story(Names sounds) {
+    const Names praise{"amezing",
+                       "good",
+                       "perfect",
+                       "fantastic",
+                       "great",
+                       "welldone",
+                       "wonderful",
+                       "excellent",
+                       "you_are_very_telented",
+                       "you_have_got_skills"};
+    for (std::string& sound : sounds) {
+        sound.erase(sound.rfind(".mp3"));
+        if (std::ranges::count(praise, sound) > 0) sound = "praise";
+    }
+    return sounds;
+}
+
+TEST(BirthLevel, PlaysThrough) {
+    expectPlaysThrough(1);
+}
+
+TEST(BirthLevel, SurvivesToddlers) {
+    expectSurvivesToddlers(1);
+}
+
+TEST_F(Birth, SoundsItsStepsInOrder) {
+    ASSERT_TRUE(play.player.play(300));
+    // clang-format off
+    EXPECT_THAT(story(play.sounds()), ElementsAreArray({
+        "whoosh", "touch_", "Bip_Thermometer", "bubble_pop", "jump_once", "mini_particles", "praise", "whoosh",
+        "whoosh", "touch_", "praise", "touch_", "praise", "btn_8_press 2", "praise", "btn_8_press 2", "praise",
+            "HeartBeat_S", "mini_particles", "praise", "whoosh",
+        "whoosh", "touch_", "HeartBeat_S", "tap_item copy 2", "bubble_pop", "jump_once", "mini_particles", "praise",
+            "whoosh",
+        "whoosh", "QT_Air_Blow", "QT_Air_Blow", "QT_Air_Blow", "whoosh",
+        "whoosh", "touch_", "A_Breathing", "bubble_pop", "jump_once", "mini_particles", "praise", "whoosh",
+        "whoosh", "touch_", "QT_cotton_rub", "mini_particles", "praise", "whoosh",
+        "whoosh", "touch_", "bubble_pop", "jump_once", "mini_particles", "praise", "injection_levels", "praise",
+            "whoosh",
+        "whoosh", "touch_", "bubble_pop", "jump_once", "cream_squeez", "mini_particles", "praise", "whoosh",
+        "whoosh", "touch_", "BB_Cream", "mini_particles", "praise", "whoosh",
+        "whoosh", "touch_", "mini_particles", "praise", "whoosh",
+        "whoosh", "touch_", "QT_Eat", "touch_", "QT_Eat", "touch_", "QT_Eat", "mini_particles", "praise", "whoosh",
+        "whoosh", "touch_", "baby_drinkk", "mini_particles", "praise", "whoosh",
+        "curtain_effect_sound", "clocktick", "pop_up_open 2 copy", "popup_close",
+        "curtain_effect_sound", "crying_baby copy", "Claping",
+    }));
+    // clang-format on
+    EXPECT_NEAR(play.timeOf("Claping.mp3") - play.timeOf("curtain_effect_sound.mp3"), 7.7, 0.02);
+
+    play.wait(10);
+    EXPECT_TRUE(play.sees("baby_princess.png"));
+    EXPECT_THAT(nodesShowing("okicon.plist"), IsEmpty()) << "finished bursts remove themselves";
+}
+
+TEST_F(Birth, RubsAreCountedExactlyAndKeptOverARelease) {
+    struct Rub {
+        Step waiting, held, done;
+        const char* thumb;
+        Vec2 target;
+        int moves;
+    };
+    for (const Rub& rub : {
+             Rub{Step::towelWaits, Step::towelHeld, Step::towelDone, "towel_thumb_princess.png", {400, 720}, 245},
+             Rub{Step::scannerWaits,
+                 Step::scannerHeld,
+                 Step::scannerDone,
+                 "thumb_scanner_princess.png",
+                 {446, 128},
+                 250},
+         }) {
+        SCOPED_TRACE(rub.thumb);
+        reach(rub.waiting);
+        play.down(play.centreOf(rub.thumb));
+        play.rubAt({60, 60}, 30);  // misses count for nothing
+        play.rubAt(rub.target, 100);
+        play.up();
+        EXPECT_THAT(play.loops(), IsEmpty());
+
+        play.down(play.centreOf(rub.thumb));
+        play.rubAt(rub.target, rub.moves - 101);
+        EXPECT_EQ(step(), rub.held);
+        play.rubAt(rub.target, 1);
+        EXPECT_EQ(step(), rub.done);
+    }
+}
+
+TEST_F(Birth, ThePumpCountsThreeReadingsAndIgnoresTapsMeanwhile) {
+    reach(Step::pumpWaits);
+    for (const int frames : {70, 80, 80}) {
+        const double start = play.now();
+        play.tap({322, 190});
+        play.tap({322, 190});
+        while (!play.loops().empty()) play.frame();
+        EXPECT_NEAR(play.now() - start, 0.3 + (frames - 1) / 60.0, 0.001);
+    }
+    Names readings;
+    for (const Label* counter : props().counters) readings.push_back(counter->text());
+    EXPECT_THAT(readings, ElementsAre("0 7 0", "1 6 0", "0 8 0"));
+}
+
+TEST_F(Birth, AToolPickedAgainOnItsWayHomeStaysInTheHand) {
+    reach(Step::thermometerWaits);
+    const Vec2 thumb = play.centreOf("thermometer_thumb_princess.png");
+    play.drag(thumb, {600, 200});
+    play.up();
+    EXPECT_THAT(play.loops(), IsEmpty());
+
+    play.drag(thumb, {650, 300});
+    play.wait(1);
+    EXPECT_EQ(props().thermometer.inUse->position(), (Vec2{650, 300}));
+    EXPECT_TRUE(play.sees("thermometer_use_princess.png"));
+    EXPECT_FALSE(play.sees("thermometer_thumb_princess.png"));
+
+    play.up();
+    play.wait(0.7);
+    EXPECT_FALSE(play.sees("thermometer_use_princess.png"));
+    EXPECT_TRUE(play.sees("thermometer_thumb_princess.png"));
+    EXPECT_TRUE(play.sees("hand_pointer_princess.png"));
+}
+
+TEST_F(Birth, TheThermometerCanBeCaughtAsItSlidesIn) {
+    while (props().thermometer.thumb->position().x < 10) play.frame();
+    play.drag(props().thermometer.thumb->position(), {600, 200});
+    play.wait(0.5);
+    EXPECT_EQ(step(), Step::thermometerHeld);
+}
+
+TEST_F(Birth, ACableKeepsToItsReachAndGoesBackToTheMachine) {
+    reach(Step::secondCableWaits);
+    const Sprite* cable = props().secondCable.inUse;
+    play.down(cable->position());
+    play.move({700, 1000});
+    EXPECT_EQ(cable->position(), (Vec2{386, 365}));
+    play.move({700, 20});
+    EXPECT_EQ(cable->position(), (Vec2{50, 225}));
+
+    play.move({700, 1000});
+    play.up();
+    play.wait(0.25);
+    play.tap(cable->position());  // caught in mid-air
+    play.wait(0.6);
+    EXPECT_EQ(cable->position(), game::birth::kSecondCableAt);
+}
+
+TEST_F(Birth, APopUpSuspendsTheStep) {
+    play.playUntil([&] { return step() == Step::thermometerPlaced; });
+    play.up();
+    play.tap("level.png");
+    play.takeEvents();
+    play.wait(10);
+    EXPECT_THAT(play.sounds(), IsEmpty());
+
+    play.tap("QZ_New_no_btn.png");
+    play.wait(5);
+    EXPECT_EQ(step(), Step::secondCableWaits);
+}
+
+}  // namespace
+}  // namespace drive

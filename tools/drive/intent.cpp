@@ -1,0 +1,48 @@
+#include "tools/drive/intent.h"
+
+#include "engine/engine.h"
+
+namespace drive {
+namespace {
+
+Intent at(Intent::Kind kind, Vec2 point) {
+    return {kind, {point.x, point.y, 0, 0}};
+}
+
+}  // namespace
+
+Intent wait() {
+    return {};
+}
+
+Intent press(Vec2 point) {
+    return at(Intent::Kind::press, point);
+}
+
+Intent press(const Node* node) {
+    const Rect inSight = boxOf(node).intersection({0, 0, game::kDesignSize.width, game::kDesignSize.height});
+    return inSight.isEmpty() ? wait() : press(inSight.centre());
+}
+
+Intent carryTo(Vec2 point) {
+    return at(Intent::Kind::carry, point);
+}
+
+Intent dropAt(Vec2 point) {
+    return at(Intent::Kind::drop, point);
+}
+
+Intent rub(const Rect& area) {
+    return {Intent::Kind::rub, area};
+}
+
+Intent rub(Vec2 centre, float radius) {
+    return rub({centre.x - radius, centre.y - radius, 2 * radius, 2 * radius});
+}
+
+Rect boxOf(const Node* node) {
+    const auto intoLayer = director().runningScene()->layer().screenTransform().inverse();
+    return intoLayer.value_or(Transform{}).apply(node->screenBox());
+}
+
+}  // namespace drive

@@ -1,0 +1,108 @@
+#include "tools/drive/player.h"
+
+#include "scenes/common/activity.h"
+#include "tools/drive/inspect.h"
+#include "tools/drive/scripts/scripts.h"
+
+namespace drive {
+namespace {
+
+constexpr float kPace = 16;          // px a frame
+constexpr float kStill = 2;          // px a frame
+constexpr int kReactionFrames = 12;  // for which a thing stands still before it is pressed
+constexpr float kFidget = 6;         // px
+constexpr float kSmallestNext = 40;  // px, for a Next button that grows into view
+
+Intent closeExitPopUp(const Layer& /*screen*/) {
+    return press(nodesShowing("QZ_New_no_btn.png").at(0));
+}
+
+Intent closeLevelGrid(const Layer& /*screen*/) {
+    return press(nodesShowing("QZ_New_close_button.png").at(0));
+}
+
+struct Script {
+    std::string_view scene;
+    Intent (*play)(const Layer&);
+};
+
+constexpr Script kScripts[] = {
+    {"Exit_PopUp_Ad_View", closeExitPopUp},
+    {"PlayArea_NewScreen", closeLevelGrid},
+    {"BornView", playBirth},
+};
+
+/// With its area on the screen.
+Intent presentIntent() {
+    const Scene* scene = director().runningScene();
+    if (!scene || director().isFading()) return wait();
+    const auto* script = std::ranges::find(kScripts, scene->name(), &Script::scene);
+    Intent intent = script == std::end(kScripts) ? wait() : script->play(scene->layer());
+    intent.area = scene->layer().screenTransform().apply(intent.area);
+    return intent;
+}
+
+}  // namespace
+
+Vec2 insideWindow(Vec2 point) {
+    return {std::clamp(point.x, 1.0f, game::kDesignSize.width - 1),
+            std::clamp(point.y, 1.0f, game::kDesignSize.height - 1)};
+}
+
+std::optional<Vec2> Player::nextButton() const {
+    const Scene* scene = director().runningScene();
+    const auto* activity = scene ? dynamic_cast<const game::Activity*>(&scene->layer()) : nullptr;
+    const Sprite* next = activity && !session_.finger() ? activity->liveNextButton() : nullptr;
+    if (!next) return std::nullopt;
+    const Rect box = next->screenBox();
+    const bool tappable =
+        std::min(box.width, box.height) >= kSmallestNext && insideWindow(box.centre()) == box.centre();
+    return tappable ? std::optional(box.centre()) : std::nullopt;
+}
+
+std::optional<Vec2> Player::play(double seconds) {
+    for (long left = std::lround(seconds * Session::kFramesPerSecond); left > 0 && !nextButton(); --left) step();
+    return nextButton();
+}
+
+void Player::step() {
+    const Intent intent = presentIntent();
+    const Vec2 goal = insideWindow(intent.area.centre());
+    const std::optional<Vec2> finger = session_.finger();
+    if (intent.kind != Intent::Kind::press) framesWatched_ = 0;
+
+    switch (intent.kind) {
+        case Intent::Kind::wait: return session_.up();
+        case Intent::Kind::press: return finger ? session_.up() : pressWhenStill(goal);
+        case Intent::Kind::drop: return finger == goal ? session_.up() : moveTowards(goal);
+        case Intent::Kind::rub: return moveTowards(scribbleIn(intent.area));
+        case Intent::Kind::carry:
+            if (finger != goal) return moveTowards(goal);
+            return moveTowards(scribbleIn({goal.x - kFidget, goal.y - kFidget, 2 * kFidget, 2 * kFidget}));
+    }
+}
+
+void Player::pressWhenStill(Vec2 point) {
+    const bool still = (point - std::exchange(watchedPoint_, point)).length() <= kStill;
+    framesWatched_ = still ? framesWatched_ + 1 : 0;
+    if (framesWatched_ < kReactionFrames) return session_.frame();
+    framesWatched_ = 0;
+    session_.down(point);
+}
+
+void Player::moveTowards(Vec2 point) {
+    const std::optional<Vec2> finger = session_.finger();
+    if (!finger) return session_.down(point);
+    const Vec2 way = point - *finger;
+    if (way == Vec2{}) return session_.frame();  // a finger at rest sends no move
+    session_.move(way.length() <= kPace ? point : *finger + way * (kPace / way.length()));
+}
+
+Vec2 Player::scribbleIn(const Rect& area) {
+    // Two swings of unrelated speeds, which between them visit the whole area and never outrun the finger.
+    const float swing = static_cast<float>(++framesScribbled_) * kPace / std::max({area.width, area.height, 60.0f});
+    return insideWindow(area.centre() +
+                        Vec2{std::sin(swing * 1.6f) * area.width / 2, std::sin(swing * 0.71f) * area.height / 2});
+}
+
+}  // namespace drive

@@ -1,0 +1,72 @@
+#include "scenes/birth/born_view.h"
+#include "scenes/common/tools.h"
+#include "tools/drive/scripts/scripts.h"
+
+namespace drive {
+namespace {
+
+using game::birth::Props;
+using game::birth::Step;
+
+// Where the mother is drawn.
+constexpr Vec2 kMouth{390, 540};
+constexpr Vec2 kSnout{390, 600};
+constexpr Vec2 kForehead{400, 720};
+constexpr Vec2 kTummy{420, 230};
+
+// Where each tool's working end is drawn, from the finger that holds it.
+constexpr Vec2 kThermometerTip{40, 56};
+constexpr Vec2 kSecondCablePad{260, -187};
+constexpr Vec2 kFirstCablePad{260, -240};
+constexpr Vec2 kStethoscopeDisc{10, 50};
+constexpr Vec2 kMaskCup{45, -45};
+constexpr Vec2 kNeedle{50, -80};
+constexpr Vec2 kJellyNozzle{-100, -30};
+constexpr Vec2 kScannerHead{-40, 100};
+constexpr Vec2 kGlassRim{0, 50};
+
+Intent pressNextPill(const Props& props) {
+    for (const Sprite* pill : props.pills) {
+        if (game::opacityMarker(pill) == game::Marker::ready) return press(pill);
+    }
+    return wait();
+}
+
+}  // namespace
+
+Intent playBirth(const Layer& screen) {
+    const auto& scene = dynamic_cast<const game::BornView&>(screen);
+    const Props& props = scene.props();
+    const Vec2 ring = props.targetRing->position();
+    switch (scene.step()) {
+        case Step::thermometerWaits: return press(props.thermometer.thumb);
+        case Step::thermometerHeld: return carryTo(kMouth - kThermometerTip);
+        case Step::secondCableWaits: return press(props.secondCable.thumb);
+        case Step::secondCableHeld: return carryTo(ring - kSecondCablePad);
+        case Step::firstCableWaits: return press(props.firstCable.thumb);
+        case Step::firstCableHeld: return carryTo(ring - kFirstCablePad);
+        case Step::buttonAWaits: return press(props.buttonA);
+        case Step::buttonBWaits: return press(props.buttonB);
+        case Step::stethoscopeWaits: return press(props.stethoscope.thumb);
+        case Step::stethoscopeHeld: return carryTo(ring - kStethoscopeDisc);
+        case Step::pumpWaits: return props.pump->position() == game::birth::kPumpAt ? press(props.tapProxy) : wait();
+        case Step::oxygenMaskWaits: return press(props.oxygenMask.thumb);
+        case Step::oxygenMaskHeld: return carryTo(kSnout - kMaskCup);
+        case Step::towelWaits: return press(props.towel.thumb);
+        case Step::towelHeld: return rub(kForehead, 40);
+        case Step::injectionWaits: return press(props.injection.thumb);
+        case Step::injectionHeld: return carryTo(ring - kNeedle);
+        case Step::jellyWaits: return press(props.jelly.thumb);
+        case Step::jellyHeld: return carryTo(kTummy - kJellyNozzle);
+        case Step::scannerWaits: return press(props.scanner.thumb);
+        case Step::scannerHeld: return rub(kTummy - kScannerHead, 40);
+        case Step::bottleWaits: return press(props.bottleAnimation);
+        case Step::pillWaits: return pressNextPill(props);
+        case Step::pillHeld: return carryTo(kMouth);
+        case Step::glassWaits: return press(props.glass.thumb);
+        case Step::glassHeld: return carryTo(kMouth - kGlassRim);
+        default: return wait();
+    }
+}
+
+}  // namespace drive

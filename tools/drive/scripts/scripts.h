@@ -1,0 +1,12 @@
+#pragma once
+
+// The reference player's script for each screen. A script only looks; the player does the touching.
+
+#include "engine/layer.h"
+#include "tools/drive/intent.h"
+
+namespace drive {
+
+Intent playBirth(const Layer& screen);
+
+}  // namespace drive

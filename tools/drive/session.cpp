@@ -1,0 +1,171 @@
+#include "tools/drive/session.h"
+
+#include <chrono>
+#include <stdexcept>
+
+#include "platform/sdl/file_assets.h"
+#include "platform/sdl/json_save_file.h"
+#include "platform/sdl/offscreen.h"
+#include "scenes/game.h"
+#include "shell/levels.h"
+#include "tools/drive/scratch_folder.h"
+
+namespace drive {
+namespace {
+
+class FixedView final : public View {
+public:
+    explicit FixedView(Size size) : size_(size) {}
+    Size frameSize() const override { return size_; }
+
+private:
+    Size size_;
+};
+
+std::filesystem::path assetFolder(const Options& options) {
+    const auto folder = options.assetFolder.empty() ? TUMBLEFERN_SOURCE_ASSETS : options.assetFolder;
+    if (!is_directory(folder)) throw std::runtime_error("There is no assets folder at " + folder.string() + '.');
+    return folder;
+}
+
+template <typename Work>
+double millisecondsOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+}  // namespace
+
+struct Session::Machine {
+    explicit Machine(const Options& options)
+        : assets(assetFolder(options)),
+          saveFile(options.saveFolder.empty() ? scratch.emplace().path() : options.saveFolder) {}
+
+    std::optional<ScratchFolder> scratch;
+    platform::FileAssets assets;
+    platform::JsonSaveFile saveFile;
+    Mixer silence;
+    std::optional<platform::Offscreen> screen;
+};
+
+Session::Session(const Options& options)
+    : options_(options),
+      machine_(std::make_unique<Machine>(options)),
+      engine_({machine_->assets, machine_->silence, machine_->saveFile, recorder_, recorder_,
+               [frame = options.frame](const std::string&) { return std::make_unique<FixedView>(frame); }},
+              options.seed) {}
+
+Session::~Session() = default;
+
+void Session::answer(const std::string& method, std::optional<std::string> text) {
+    recorder_.setAnswer(method, std::move(text));
+}
+
+void Session::launch() {
+    if (isLaunched()) return;
+    application_ = game::makeApplication();
+    application_->launch();
+    frame();
+}
+
+void Session::openLevel(int id) {
+    launch();
+    game::openLevelScene(id);
+    frame();
+}
+
+void Session::frame() {
+    if (!isLaunched()) return;
+    recorder_.now = static_cast<double>(++frames_) / kFramesPerSecond;
+    engine_.tick();
+}
+
+void Session::wait(double seconds) {
+    for (long left = std::lround(seconds * kFramesPerSecond); left > 0; --left) frame();
+}
+
+void Session::down(Vec2 point) {
+    if (!finger_) engine_.director.touchDown(*(finger_ = point));
+    frame();
+}
+
+void Session::move(Vec2 point) {
+    if (finger_) engine_.director.touchMove(*(finger_ = point));
+    frame();
+}
+
+void Session::up() {
+    if (std::exchange(finger_, std::nullopt)) engine_.director.touchUp();
+    frame();
+}
+
+void Session::releaseBackKey() {
+    engine_.director.releaseKey(Key::back);
+    frame();
+}
+
+void Session::reward(game::RewardEvent event) {
+    game::postRewardEvent(event);
+    frame();
+}
+
+std::string Session::sceneName() const {
+    const Scene* scene = engine_.director.runningScene();
+    return scene ? scene->name() : "";
+}
+
+std::vector<Event> Session::takeEvents() {
+    return std::exchange(recorder_.events, {});
+}
+
+Stats Session::stats() const {
+    Stats stats{.voices = static_cast<int>(engine_.audio.voices().size()), .textureBytes = Texture::liveBytes()};
+    for (Scene* scene : engine_.director.scenes()) {
+        scene->forEach([&](Node& node) {
+            ++stats.nodes;
+            stats.actions += node.actionCount();
+            if (auto* layer = dynamic_cast<Layer*>(&node)) stats.timers += layer->timers().count();
+        });
+    }
+    return stats;
+}
+
+platform::Offscreen& Session::screen() {
+    if (!machine_->screen) machine_->screen.emplace(options_.frame);
+    return *machine_->screen;
+}
+
+Image Session::pixels() {
+    screen().draw(engine_.director.draw());
+    return screen().pixels();
+}
+
+bool Session::shot(const std::filesystem::path& file) {
+    screen().draw(engine_.director.draw());
+    return screen().savePng(file);
+}
+
+FrameTimes Session::bench(int frames, const std::function<void()>& step) {
+    std::vector<double> whole;
+    std::vector<double> logic;
+    std::vector<double> floor;
+    platform::Offscreen& target = screen();
+    for (int count = 0; count < frames; ++count) {
+        const DrawList* list = nullptr;
+        logic.push_back(millisecondsOf([&] {
+            step();
+            list = &engine_.director.draw();
+        }));
+        whole.push_back(logic.back() + millisecondsOf([&] { target.draw(*list); }));
+        floor.push_back(millisecondsOf([&] { target.drawFloor(); }));
+    }
+    return {median(whole), median(logic), median(floor), whole.empty() ? 0 : std::ranges::max(whole)};
+}
+
+}  // namespace drive

@@ -1,0 +1,122 @@
+#include "engine/particles.h"
+#include "engine/skeleton.h"
+#include "stage.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using Sounds = Stage;
+
+TEST_F(Sounds, EndOnTheGameClockUnlessPausedOrLooping) {
+    audio().play("ding.mp3");
+    const AudioId loop = audio().playLoop("hum.mp3");
+    audio().pauseAll();
+    frames(100);
+    EXPECT_EQ(audio().voices().size(), 2);
+    EXPECT_TRUE(audio().isLooping(loop));
+
+    audio().resumeAll();
+    frames(100);
+    EXPECT_EQ(audio().voices().size(), 1);
+    audio().stopAll();
+    EXPECT_FALSE(audio().isLooping(loop));
+}
+
+TEST_F(Sounds, ResumingAllLeavesAloneWhatWasPausedOnPurpose) {
+    audio().pause(audio().playLoop("hum.mp3"));
+    audio().pauseAll();
+    audio().resumeAll();
+    EXPECT_FALSE(audio().voices().at(0).isHeard());
+}
+
+using Effects = Stage;
+
+TEST_F(Effects, EmitForTheirDurationStayWhereBornAndThenGo) {
+    machine.effect = std::make_shared<ParticleSettings>();
+    machine.effect->texture = "small.png";
+    machine.effect->burst = 10;
+    machine.effect->rate = 60;
+    auto* effect = screen->add<Particles>("any");
+    effect->setPosition({100, 100});
+    effect->setDuration(0.5f);
+    effect->removeWhenFinished();
+    frames(45);
+    EXPECT_NEAR(effect->liveCount(), 40, 1);
+
+    effect->setPosition({500, 500});
+    const DrawList& list = director().draw();
+    EXPECT_EQ(list.batches().size(), 1);
+    EXPECT_NEAR(list.vertices().at(0).position.x, 100 - 16, 0.01);
+
+    frames(50);
+    int nodes = 0;
+    screen->forEach([&](Node&) { ++nodes; });
+    EXPECT_EQ(nodes, 1);
+}
+
+/// An arm on a body, with a hand of 10 x 10 at 100 px from the shoulder.
+class Puppets : public Stage {
+protected:
+    using Channel = SkeletonData::Channel;
+
+    Puppets() {
+        constexpr auto kLinear = SkeletonData::Easing::linear;
+        machine.rigAtlas = std::make_shared<Atlas>(Atlas{"wide.png", {{"hand", {0, 0, 10, 10}}}});
+        SkeletonData& rig = *(machine.rig = std::make_shared<SkeletonData>());
+        rig.bones = {{"body", -1, {}}, {"arm", 0, {0, 50}}};
+        rig.slots = {{"hand", 1, "open", 1}};
+        rig.skins["default"]["hand"]["open"] = {"hand", {95, -5}};
+        rig.skins["long"]["hand"]["open"] = {"hand", {195, -5}};
+        rig.animations["lower"] = {1, {{Channel::rotation, 1, {{0, 0, kLinear, ""}, {1, 180, kLinear, ""}}}}};
+        rig.animations["still"] = {1, {{Channel::rotation, 1, {{0, 0, kLinear, ""}}}}};
+        rig.animations["hide"] = {1, {{Channel::attachment, 0, {{0.5f, 0, kLinear, ""}}}}};
+        puppet = screen->add<Skeleton>("rig.json", "rig.atlas");
+    }
+
+    void expectHandAt(Vec2 point) {
+        EXPECT_NEAR(puppet->box().centre().x, point.x, 0.1);
+        EXPECT_NEAR(puppet->box().centre().y, point.y, 0.1);
+    }
+
+    Skeleton* puppet;
+};
+
+TEST_F(Puppets, PlayAtTheirTimeScaleAndWearTheirSkin) {
+    puppet->setTimeScale(0.5f);
+    puppet->setAnimation(0, "lower");
+    frames(60);
+    expectHandAt({0, -50});
+    frames(120);
+    puppet->setSkin("long");
+    expectHandAt({0, -150});
+}
+
+TEST_F(Puppets, AHigherTrackTakesOverUntilItFinishes) {
+    puppet->setAnimation(0, "lower");
+    puppet->setAnimation(1, "still", Skeleton::Plays::once);
+    frames(30);
+    expectHandAt({100, 50});
+    frames(60);
+    expectHandAt({0, -50});
+    EXPECT_THAT(puppet->playingAnimations(), ElementsAre("lower"));
+}
+
+TEST_F(Puppets, AnAddedAnimationWaitsAndSlotsReturnToTheSetupPose) {
+    puppet->setAnimation(0, "still");
+    puppet->addAnimation(0, "hide");
+    frames(80);
+    EXPECT_THAT(puppet->playingAnimations(), ElementsAre("hide"));
+    EXPECT_FALSE(puppet->box().isEmpty());
+    frames(20);
+    EXPECT_TRUE(puppet->box().isEmpty());
+
+    puppet->clearTracks();
+    puppet->setSlotAlpha("hand", 0);
+    EXPECT_TRUE(puppet->box().isEmpty());
+    puppet->setToSetupPose();
+    expectHandAt({100, 50});
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "scenes/common/chores.h"
+
+#include "app/motions.h"
+#include "engine/engine.h"
+#include "scenes/common/feedback.h"
+
+namespace game {
+namespace {
+
+constexpr Vec2 kBarAt{718.8f, 603.04f};
+constexpr float kNextX = 356;
+constexpr float kPraiseDelay = 0.25f;
+
+// "Fantastic" is meant to come twice as often as the others.
+constexpr const char* kPraise[] = {
+    "amezing123.mp3",   "awesome123.mp3", "fantastic123.mp3", "wonderful123.mp3",
+    "fantastic123.mp3", "great123.mp3",   "perfect123.mp3",   "well_done123.mp3",
+};
+
+}  // namespace
+
+void Chores::addTopBar(float y, float moreGamesX) {
+    exitButton = place(this, {"level.png", {62, y}, 100});
+    moreGamesButton = place(this, {"more-games.png", {moreGamesX, y}, 100});
+    nextButton = place(this, {"next.png", {-1696.39444f, y}});
+    nextButton->setGlobalZ(1);
+    nextButton->run(pulse(0.5f, 0.9f));
+    levelGridButton = place(this, {"QZ_New_game_icon.png", {256, y}});
+}
+
+Sprite* Chores::addRing(Vec2 at, bool hidden) {
+    Sprite* ring = place(this, {.image = "Round.png", .at = at, .hidden = hidden});
+    ring->run(forever(rotateBy(5, 360)));
+    return ring;
+}
+
+Sprite* Chores::addTick(Vec2 at, int z, float scale) {
+    return place(this, {.image = "right_img.png", .at = at, .z = z, .scale = scale, .hidden = true});
+}
+
+void Chores::addProgressBack() {
+    progressBack = place(this, {"progress_bar_back.png", kBarAt + Vec2{500, 0}, 200});
+}
+
+ProgressBar* Chores::addBar() {
+    return place<ProgressBar>(this, {"progress_bar_top.png", kBarAt, 200}, ProgressBar::Fills::upwards);
+}
+
+void Chores::addHintHand() {
+    hintHand = place<HintHand>(
+        this, {.image = "Hand_Indicator.png", .at = {2227.1548f, 319.2f}, .z = 100, .rotation = -45, .hidden = true});
+}
+
+void Chores::showHint(const ChoreHint& hint) {
+    if (hint.to) {
+        hintHand->lead(hint.from, *hint.to, {.unseen = 0.5f});
+    } else {
+        hintHand->blinkAt(hint.from, 0.5f);
+    }
+}
+
+void Chores::pickEffects() {
+    audio().play("button_touch123.mp3");
+    hintHand->dismiss();
+}
+
+void Chores::sparkle(Vec2 at, float scale) {
+    burst(this, {.effect = "Gen_Par.plist", .z = 5000, .scale = scale, .sound = "particles_sound.mp3"}, at);
+}
+
+void Chores::celebrate(Vec2 at, float scale) {
+    sparkle(at, scale);
+    scheduleOnce(&Chores::rendomsound, kPraiseDelay);
+}
+
+void Chores::revealNext() {
+    nextButton->setPosition({kNextX, exitButton->position().y});
+}
+
+// NOLINTBEGIN(readability-convert-member-functions-to-static): the scheduler keeps its timers by method.
+void Chores::rendomsound() {
+    praiseSound(kPraise);
+}
+
+void Chores::ToolCome_Sound() {
+    audio().play("tool_aayu.mp3");
+}
+
+void Chores::ToolBack_Sound() {
+    audio().play("Pachhu_gayu.mp3");
+}
+// NOLINTEND(readability-convert-member-functions-to-static)
+
+void Chores::View_End_Method() {
+    burst(this, {.effect = "View_End.plist", .z = 5000, .sound = "particles_sound.mp3"}, kScreenCentre);
+    audio().play("cheer.mp3");
+    scheduleOnce(&Chores::rendomsound, kPraiseDelay);
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+
+// What the bathroom and baby care have in common: a row of chores, each hinted at, ticked off and praised.
+
+#include <optional>
+
+#include "engine/progress_bar.h"
+#include "scenes/common/activity.h"
+#include "scenes/common/hint_hand.h"
+
+namespace game {
+
+/// Where the hand goes: from a tool to its target or, with no target, blinking on a thing to tap.
+struct ChoreHint {
+    Vec2 from;
+    std::optional<Vec2> to = {};
+};
+
+/// An activity with the props and services that every chore uses.
+class Chores : public Activity {
+protected:
+    using Activity::Activity;
+
+    // Each of these is called where its nodes belong in the scene's drawing order.
+    /// Next waits off the screen, until revealNext().
+    void addTopBar(float y, float moreGamesX);
+    /// A spinning target.
+    Sprite* addRing(Vec2 at, bool hidden = true);
+    /// A hidden done mark.
+    Sprite* addTick(Vec2 at, int z = 0, float scale = 1);
+    /// The one frame of all the bars, parked 500 to their right.
+    void addProgressBack();
+    /// An empty bar draws nothing, so it stands in its place from the start.
+    ProgressBar* addBar();
+    void addHintHand();
+
+    void showHint(const ChoreHint& hint);
+    /// The click of a pick, which also ends the hint.
+    void pickEffects();
+    void sparkle(Vec2 at, float scale);
+    /// A sparkle, and praise a moment later.
+    void celebrate(Vec2 at, float scale);
+    void revealNext();
+
+    // For the scheduler.
+    void rendomsound();
+    void ToolCome_Sound();
+    void ToolBack_Sound();
+    void View_End_Method();
+
+    Sprite* progressBack = nullptr;
+    HintHand* hintHand = nullptr;
+};
+
+}  // namespace game

@@ -26,6 +26,11 @@ Names without(Names names, const std::string& unwanted) {
 
 }  // namespace
 
+void PrintTo(const Stats& stats, std::ostream* out) {
+    *out << stats.nodes << " nodes, " << stats.actions << " actions, " << stats.timers << " timers, " << stats.voices
+         << " voices, " << stats.textureBytes << " bytes of textures";
+}
+
 Play::Play(int level, const Options& options) : Session(options) {
     openLevel(level);
     takeEvents();

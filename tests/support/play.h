@@ -20,6 +20,8 @@ void PrintTo(const Rect& box, std::ostream* out);
 
 namespace drive {
 
+void PrintTo(const Stats& stats, std::ostream* out);
+
 using Names = std::vector<std::string>;
 
 /// A session with what tests need on top. Points are on the screen.

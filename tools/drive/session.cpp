@@ -23,7 +23,7 @@ private:
 };
 
 std::filesystem::path assetFolder(const Options& options) {
-    const auto folder = options.assetFolder.empty() ? TUMBLEFERN_SOURCE_ASSETS : options.assetFolder;
+    const std::filesystem::path& folder = options.assetFolder;
     if (!is_directory(folder)) throw std::runtime_error("There is no assets folder at " + folder.string() + '.');
     return folder;
 }
@@ -41,6 +41,10 @@ double median(std::vector<double> values) {
 }
 
 }  // namespace
+
+std::filesystem::path sourceAssets() {
+    return TUMBLEFERN_SOURCE_ASSETS;
+}
 
 struct Session::Machine {
     explicit Machine(const Options& options)

@@ -16,10 +16,13 @@ class Offscreen;
 
 namespace drive {
 
+/// Where the build bakes them.
+std::filesystem::path sourceAssets();
+
 struct Options {
     std::uint64_t seed = 1;
-    std::filesystem::path saveFolder = {};   ///< when empty, a new one that goes with the session
-    std::filesystem::path assetFolder = {};  ///< when empty, the source tree's
+    std::filesystem::path saveFolder = {};  ///< when empty, a new one that goes with the session
+    std::filesystem::path assetFolder = sourceAssets();
     Size frame = {768, 1024};
 };
 

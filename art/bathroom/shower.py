@@ -9,7 +9,10 @@ ROSE = (556, 112)
 LEAN = math.radians(20)
 
 # Where each jet lands, from the left of the rose to its right. Some overshoot the tub and wet the floor.
-LANDINGS = [(200, 850), (250, 530), (290, 900), (335, 545), (385, 940), (425, 540), (480, 870), (520, 535), (570, 900)]
+LANDINGS = [
+    (200, 850), (236, 530), (262, 905), (290, 544), (322, 822), (348, 536), (378, 944),
+    (404, 548), (436, 840), (462, 532), (500, 915), (524, 542), (566, 858), (580, 530),
+]  # fmt: skip
 
 # For each frame, the stretch of every jet's flight that holds water.
 WET = [(0, 0.25), (0, 0.55), (0, 0.85), (0, 1), (0, 1), (0, 1), (0, 1), (0.2, 1), (0.5, 1), (0.8, 1)]
@@ -32,16 +35,19 @@ def water(jet, frame):
         head -= 0.04 * (jet % 3)
     points = " ".join("%.1f,%.1f" % flight(jet, tail + (head - tail) * step / 24) for step in range(25))
     line = f'<polyline points="{points}" fill="none" stroke-linecap="round"'
-    dashes = f'stroke-dasharray="74 24 30 24" stroke-dashoffset="{jet * 47 - frame * 55}"'
-    tip = use("bath-splash", at=LANDINGS[jet], scale=0.8 + 0.2 * ((jet + frame) % 3), flip=frame % 2)
-    if head < 1:
-        tip = use("bath-drop", at=flight(jet, head + 0.03), rotate=12)
-    return (
-        f'{line} stroke="#bfe9ff" stroke-width="20" opacity=".35"/>'
-        f'{line} {dashes} stroke="#3f9bd9" stroke-width="11"/>'
-        f'{line} {dashes} stroke="#a9e6ff" stroke-width="7"/>'
-        f'{line} {dashes} stroke="#fff" stroke-width="2"/>{tip}'
+    glints = f'stroke-dasharray="40 36 12 50" stroke-dashoffset="{jet * 47 - frame * 55}"'
+    drawing = (
+        f'{line} stroke="#9fdcfb" stroke-width="22" opacity=".22"/>'
+        f'{line} stroke="#5dbdf2" stroke-width="6" opacity=".8"/>'
+        f'{line} {glints} stroke="#fff" stroke-width="3.5"/>'
     )
+    for drop in range(3):
+        along = (drop / 3 + jet * 0.37 + frame * 0.14) % 1
+        if max(tail, 0.15) < along < head:
+            drawing += use("bath-drop", at=flight(jet, along), scale=0.45 + along * 0.3, rotate=(14 - jet) * 1.5)
+    if head < 1:
+        return drawing + use("bath-drop", at=flight(jet, head), scale=0.8, rotate=(14 - jet) * 1.5)
+    return drawing + use("bath-splash", at=LANDINGS[jet], scale=0.55 + 0.2 * ((jet + frame) % 3), flip=frame % 2)
 
 
 def assets():

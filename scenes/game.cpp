@@ -1,5 +1,6 @@
 #include "scenes/game.h"
 
+#include "scenes/bathroom/bath_view.h"
 #include "scenes/birth/born_view.h"
 #include "shell/levels.h"
 #include "shell/splash.h"
@@ -9,6 +10,7 @@ namespace {
 
 constexpr Level kLevels[] = {
     {1, BornView::createScene},
+    {6, Bath_View::createScene},
 };
 
 }  // namespace

@@ -1,0 +1,180 @@
+#include "scenes/bathroom/bath_view.h"
+
+#include "engine/engine.h"
+#include "scenes/common/tools.h"
+
+namespace game {
+
+using namespace bathroom;
+
+namespace {
+
+struct StepHint {
+    Step step;
+    ChoreHint hint;
+};
+
+// Most hints start a tenth of a second before their step opens, and so stand under the step before.
+constexpr StepHint kHints[] = {
+    {Step::tubeWaits, {{127.2f, 634.59f}, Vec2{276, 359.66f}}},
+    {Step::sticking, {{756, 691.38f}, Vec2{415.2f, 351.55f}}},
+    {Step::stickersDone, {{494.4f, 27.04f}, Vec2{675.6f, 146.93f}}},
+    {Step::toysDone, {{134.4f, 321.8f}, Vec2{444, 164.06f}}},
+    {Step::broomDone, {{736.8f, 678.11f}}},
+    {Step::showerRuns, {{115.2f, 156.85f}, Vec2{420, 156.85f}}},
+    {Step::sprayWaits, {{124.8f, 475.94f}, Vec2{403.2f, 766.2f}}},
+    {Step::sprayDone, {{124.8f, 325.94f}, Vec2{403.2f, 766.2f}}},
+    {Step::spongeDone, {{420, 495.77f}}},
+    {Step::bottleWaits, {{328.8f, 46.87f}, Vec2{238.8f, 477.75f}}},
+    {Step::liquidPoured, {{519.6f, 23.44f}, Vec2{398.4f, 437.18f}}},
+    {Step::pipeWaits, {{716.4f, 185.69f}, Vec2{685.2f, 478.65f}}},
+};
+constexpr ChoreHint kStickerButtonHint{{139.2f, 479.55f}};
+
+struct Celebration {
+    Step step;
+    Vec2 at;
+    float scale;
+    std::optional<float> toolBackSoundIn = {};
+    std::optional<float> toolComeSoundIn = {};
+};
+
+constexpr Vec2 kMidFloor{400.8f, 173.97f};
+constexpr Celebration kCelebrations[] = {
+    {Step::stickersDone, {386.4f, 375.89f}, 0.5f, 1, 2},
+    {Step::toysDone, kMidFloor, 1, 1, 2},
+    {Step::broomDone, kMidFloor, 1, 1},
+    {Step::sprayWaits, kMidFloor, 1, 1, 2},
+    {Step::liquidPoured, {393.6f, 498.48f}, 0.5f},
+    {Step::pipeWaits, {392.4f, 457.01f}, 1, 2, 3},
+};
+
+}  // namespace
+
+ScenePtr Bath_View::createScene() {
+    return Scene::of<Bath_View>("Bath_View");
+}
+
+Bath_View::Bath_View() : Chores("BathView", {.nextLevel = 7}) {
+    place(this, {"Baby_bath_bg.png", kScreenCentre});
+    addWall();
+    addFloorAndTub();
+    addStickerPanelAndRings();
+    addTopBar(970, 160);
+    addTools();
+    addToys();
+    addTubPopup();
+    addProxiesAndBars();
+    addHintHand();
+    hintIn(1);
+}
+
+void Bath_View::onTouchesBegan(Vec2 point) {
+    const auto touched = [&](Step step, const Node* node) { return toolStep == step && node->contains(point); };
+
+    if (touched(Step::tubeWaits, room.tube.button)) pick(Step::tubeHeld, {room.tube.inHand});
+    if (touched(Step::stickersWait, room.stickerButton)) openStickers();
+    if (toolStep == Step::sticking) pickSticker(point);
+    if (touched(Step::sticking, room.doneButton)) finishStickers();
+    if (toolStep == Step::tidying) pickToys(point);
+    if (touched(Step::broomWaits, room.broom.button)) pickBroom();
+    if (touched(Step::showerWaits, room.showerButton)) pullShower();
+    if (touched(Step::waterBroomWaits, room.waterBroom.inHand)) pickWaterBroom();
+    if (touched(Step::sprayWaits, room.spray.button)) pickSpray();
+    if (touched(Step::spongeWaits, room.sponge.button)) pickSponge();
+    if (touched(Step::tubWaits, room.tub)) openTub();
+    if (touched(Step::bottleWaits, room.liquidBottle)) pickBottle();
+    if (touched(Step::tubSpongeWaits, room.tubSponge)) pickTubSponge();
+    if (touched(Step::pipeWaits, room.pipeButton)) pickPipe();
+}
+
+void Bath_View::onTouchesMoved(Vec2 point) {
+    if (toolStep == Step::tubeHeld && dragTube(point)) return;
+    acknowledgeLeaks();
+    if (stickerCopy) stickerCopy->setPosition(point);
+    dragToys(point);
+    if (toolStep == Step::broomHeld && sweep(room.broom, room.floorMess, point)) finishBroom();
+    if (toolStep == Step::waterBroomHeld && sweep(room.waterBroom, room.floorWater, point)) finishWaterBroom();
+
+    // Finishing the wall zeroes its counters, so the move after that cheers all three spots once more.
+    if (toolStep == Step::sprayHeld) dragSpray(point);
+    cheerSprayedSpots();
+    if (room.spray.bar->isFull()) finishSpray();
+    if (toolStep == Step::spongeHeld) dragSponge(point);
+    cheerWipedSpots();
+    if (room.sponge.bar->isFull()) finishSponge();
+
+    if (toolStep == Step::bottleHeld) dragBottle(point);
+    if (toolStep == Step::tubSpongeHeld) dragTubSponge(point);
+    if (toolStep == Step::pipeHeld) dragPipe(point);
+}
+
+void Bath_View::onTouchesEnded(Vec2 point) {
+    if (stickerCopy) releaseSticker(point);
+    switch (toolStep) {
+        case Step::tubeHeld: return releaseTube();
+        case Step::tidying: return releaseToys();
+        case Step::broomHeld: return releaseBroom();
+        case Step::waterBroomHeld: return releaseWaterBroom();
+        case Step::sprayHeld: return releaseSpray();
+        case Step::spongeHeld: return releaseSponge();
+        case Step::bottleHeld: return releaseBottle();
+        case Step::tubSpongeHeld: return releaseTubSponge();
+        case Step::pipeHeld: return releasePipe();
+        default: return;
+    }
+}
+
+void Bath_View::pick(Step held, std::initializer_list<Node*> inHand) {
+    toolStep = held;
+    for (Node* node : inHand) {
+        cancelReturn(node);
+        node->setVisible(true);
+    }
+    pickEffects();
+}
+
+void Bath_View::release(Step waiting) {
+    toolStep = waiting;
+    audio().play("general_tools_back_to_place.mp3");
+    loopSound.stop();
+}
+
+void Bath_View::putAway(std::initializer_list<Node*> inHand, Vec2 home, float seconds) {
+    for (Node* node : inHand) toolReturn(node, sequence(moveTo(seconds, home), hide()));
+}
+
+Action Bath_View::slide(float wait, Vec2 way) {
+    return sequence(delay(wait), moveBy(1, way));
+}
+
+void Bath_View::finishRubbing(Step done, ProgressBar* bar) {
+    toolStep = done;
+    bar->setPercent(99);  // so that it is found full only once
+    loopSound.stop();
+}
+
+void Bath_View::GenVar(Step next, float delay) {
+    scheduleOnce(numbered("GenVar_%d", static_cast<int>(next)), delay, [this, next] { toolStep = next; });
+}
+
+void Bath_View::hintIn(float delay) {
+    hintHand->dismiss();
+    scheduleOnce(&Bath_View::GenRightPointer_Method, delay);
+}
+
+void Bath_View::GenRightPointer_Method() {
+    if (leakFlags[0] == LeakState::acknowledged) return showHint(kStickerButtonHint);
+    const auto* row = std::ranges::find(kHints, toolStep, &StepHint::step);
+    if (row != std::end(kHints)) showHint(row->hint);
+}
+
+void Bath_View::Etc_Method() {
+    const auto* row = std::ranges::find(kCelebrations, toolStep, &Celebration::step);
+    if (row == std::end(kCelebrations)) return;
+    celebrate(row->at, row->scale);
+    if (row->toolBackSoundIn) scheduleOnce(&Bath_View::ToolBack_Sound, *row->toolBackSoundIn);
+    if (row->toolComeSoundIn) scheduleOnce(&Bath_View::ToolCome_Sound, *row->toolComeSoundIn);
+}
+
+}  // namespace game

@@ -1,0 +1,185 @@
+// The toys go into their basket, and the floor is swept, rinsed and mopped.
+
+#include "app/motions.h"
+#include "engine/engine.h"
+#include "scenes/bathroom/bath_view.h"
+#include "scenes/common/tools.h"
+
+namespace game {
+
+using namespace bathroom;
+
+namespace {
+
+/// The crocodile, which fits the basket only when stood on its tail.
+constexpr std::size_t kLongToy = 3;
+constexpr Vec2 kInBasket{727.6f, 91.94f};
+constexpr Vec2 kLongToyInBasket{697.6f, 71.94f};
+
+constexpr Vec2 kBroomHead{0, -300};
+constexpr Vec2 kDustOffset{-70, -300};
+constexpr Burst kDust{.effect = "broomDust15.plist", .z = 2};
+
+constexpr float kShowerFrameSeconds = 0.2f;
+
+std::string pulseTimer(std::size_t toy) {
+    return numbered("TrashScale_%d", static_cast<int>(toy) + 1);
+}
+
+}  // namespace
+
+void Bath_View::pulseToy(std::size_t toy) const {
+    const float rest = kToyPlaces[toy].scale;
+    room.toys[toy]->run(pulse(0.5f, rest + 0.1f, rest));
+}
+
+void Bath_View::pickToys(Vec2 point) {
+    for (std::size_t toy = 0; toy < kToyCount; ++toy) {
+        if (toyStates[toy] != ToyState::waiting || !room.toys[toy]->contains(point)) continue;
+        toyStates[toy] = ToyState::held;
+        room.toys[toy]->stopActions();
+        timers().cancel(pulseTimer(toy));  // of a toy that is caught on its way home
+        for (Sprite* other : room.toys) other->setZ(2);
+        room.toys[toy]->setZ(5);
+        pickEffects();
+    }
+}
+
+void Bath_View::dragToys(Vec2 point) {
+    for (std::size_t toy = 0; toy < kToyCount; ++toy) {
+        if (toyStates[toy] != ToyState::held) continue;
+        room.toys[toy]->setPosition(point);
+        if (room.toys[toy]->meets(room.toyBasketFront)) dropInBasket(toy);
+    }
+    if (std::ranges::all_of(toyStates, [](ToyState state) { return state == ToyState::inBasket; })) finishToys();
+}
+
+void Bath_View::dropInBasket(std::size_t toy) {
+    toyStates[toy] = ToyState::inBasket;
+    room.toys[toy]->run(together(jumpTo(1, toy == kLongToy ? kLongToyInBasket : kInBasket, 250, 1), scaleTo(1, 0.8f)));
+    if (toy == kLongToy) room.toys[toy]->run(rotateTo(1, 90));
+    toolSlide({room.toyBasketBack, room.toyBasketFront},
+              sequence(delay(1), rotateTo(0.1f, -5), rotateTo(0.1f, 5), rotateTo(0.1f, 0)));
+    scheduleOnce(&Bath_View::ThrowTrash_Sound, 0.5f);
+    scheduleOnce(&Bath_View::Dustbin_Particle, 1);
+}
+
+void Bath_View::releaseToys() {
+    for (std::size_t toy = 0; toy < kToyCount; ++toy) {
+        if (toyStates[toy] != ToyState::held) continue;
+        toyStates[toy] = ToyState::waiting;
+        audio().play("general_tools_back_to_place123.mp3");
+        room.toys[toy]->run(easeBackOut(moveTo(0.5f, kToyPlaces[toy].at)));
+        scheduleOnce(pulseTimer(toy), 0.5f, [this, toy] { pulseToy(toy); });
+        scheduleOnce(&Bath_View::TrashZorder_Decrease, 0.5f);
+    }
+}
+
+void Bath_View::finishToys() {
+    toyStates.fill(ToyState::allIn);
+    toolStep = Step::toysDone;
+    const Action leave = sequence(delay(1), easeBackIn(moveBy(1, kRight)));
+    toolSlide({room.toyBasketBack, room.toyBasketFront}, leave);
+    for (Sprite* toy : room.toys) toy->run(leave);
+    progressBack->run(slide(1, kLeft));
+    scheduleOnce(&Bath_View::Etc_Method, 1);
+    GenVar(Step::broomWaits, 2.1f);
+    hintIn(2);
+}
+
+void Bath_View::ThrowTrash_Sound() {
+    audio().play("general_tools_back_to_place.mp3");
+}
+
+void Bath_View::Dustbin_Particle() {
+    sparkle({670.8f, 168.56f}, 0.5f);
+}
+
+void Bath_View::TrashZorder_Decrease() {
+    for (Sprite* toy : room.toys) toy->setZ(0);
+}
+
+/// Moves either broom, and says whether the floor is now clean.
+bool Bath_View::sweep(const Tool& broom, Sprite* dirt, Vec2 point) {
+    broom.inHand->setPosition(point);
+    broom.proxy->setPosition(point + kBroomHead);
+    if (broom.proxy->meets(dirt) && scrubProgress(dirt, broom.bar, {})) loopSound.resume();
+    return broom.bar->isFull();
+}
+
+void Bath_View::pickBroom() {
+    scheduleEvery(&Bath_View::BroomParticle_Method, 1);
+    loopSound.arm("clean_floor.mp3");
+    pick(Step::broomHeld, {room.broom.inHand});
+}
+
+void Bath_View::BroomParticle_Method() {
+    burst(this, kDust, room.broom.inHand->position() + kDustOffset);
+}
+
+void Bath_View::releaseBroom() {
+    release(Step::broomWaits);
+    unschedule(&Bath_View::BroomParticle_Method);
+    putAway({room.broom.inHand}, kBroomHome, 0.5f);
+}
+
+void Bath_View::finishBroom() {
+    finishRubbing(Step::broomDone, room.broom.bar);
+    room.floorMess->setOpacity(0);
+    unschedule(&Bath_View::BroomParticle_Method);
+    putAway({room.broom.inHand}, kBroomHome, 1);
+    toolSlide({progressBack, room.broom.bar}, slide(1, kRight));
+    room.broom.tick->after(1, show());
+    scheduleOnce(&Bath_View::ToolBack_Sound, 1);
+    scheduleOnce(&Bath_View::ToolCome_Sound, 2);
+    GenVar(Step::showerWaits, 2.1f);
+    scheduleOnce(&Bath_View::Etc_Method, 1);
+    hintIn(2);
+}
+
+void Bath_View::pullShower() {
+    toolStep = Step::showerRuns;
+    room.showerButton->run(moveBy(0.5f, {0, -50}));
+    for (float start = 0.5f; Sprite * water : room.showerWater) {
+        water->after(start, sequence(show(), delay(kShowerFrameSeconds), hide()));
+        start += kShowerFrameSeconds;
+    }
+    pickEffects();
+    audio().play("Flush.mp3");
+    room.floorWater->after(1.5f, fadeIn(1));
+    progressBack->run(slide(2.5f, kLeft));
+    GenVar(Step::waterBroomWaits, 3.6f);
+    hintIn(3.5f);
+}
+
+void Bath_View::pickWaterBroom() {
+    loopSound.arm("towel.mp3");
+    pick(Step::waterBroomHeld, {room.waterBroom.inHand});
+}
+
+void Bath_View::releaseWaterBroom() {
+    release(Step::waterBroomWaits);
+    putAway({room.waterBroom.inHand}, kWaterBroomHome, 0.5f);
+}
+
+void Bath_View::finishWaterBroom() {
+    finishRubbing(Step::sprayWaits, room.waterBroom.bar);
+    room.floorWater->setOpacity(0);
+    putAway({room.waterBroom.inHand}, kWaterBroomHome, 1);
+
+    // The first column of tools makes way for the wall's two.
+    toolSlide({room.tube.button, room.stickerButton, room.broom.button, room.waterBroom.button}, slide(1, kLeft));
+    toolSlide({room.tube.tick, room.stickerTick, room.broom.tick, room.waterBroom.tick},
+              sequence(delay(1), show(), moveBy(1, kLeft)));
+    progressBack->run(sequence(slide(1, kRight), moveBy(1, kLeft)));
+    room.waterBroom.bar->run(slide(1, kRight));
+    toolSlide({room.spray.button, room.sponge.button}, slide(2, kRight));
+    for (const WallSpot& spot : room.wallSpots) spot.sprayRing->after(3, show());
+
+    scheduleOnce(&Bath_View::ToolBack_Sound, 1);
+    scheduleOnce(&Bath_View::ToolCome_Sound, 2);
+    scheduleOnce(&Bath_View::Etc_Method, 1);
+    hintIn(3);
+}
+
+}  // namespace game

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+
+#include "app/shared_state.h"
+#include "engine/particles.h"
+#include "engine/progress_bar.h"
+
+namespace game::bathroom {
+
+constexpr std::size_t kLeakCount = 2;
+constexpr std::size_t kStickerCount = 5;
+constexpr std::size_t kToyCount = 5;
+
+// The column of tool buttons. The spray and the sponge later take the second and third places.
+constexpr Vec2 kTubeHome{87.6f, 656.23f};
+constexpr Vec2 kStickerHome{87.6f, 506.23f};
+constexpr Vec2 kBroomHome{87.6f, 356.23f};
+constexpr Vec2 kWaterBroomHome{87.6f, 206.23f};
+constexpr Vec2 kSprayHome = kStickerHome;
+constexpr Vec2 kSpongeHome = kBroomHome;
+
+constexpr Vec2 kBottleHome{307.2f, 90};
+constexpr Vec2 kTubSpongeHome{475.2f, 65};
+constexpr Vec2 kPipeHome{650.4f, 201.01f};
+
+/// The bottle is drawn pouring; this turn stands it up.
+constexpr float kBottleUpright = 115;
+
+// Things wait this far from their places, and slide the same way in and out.
+constexpr Vec2 kLeft{-500, 0};
+constexpr Vec2 kRight{500, 0};
+constexpr Vec2 kUp{0, 500};
+constexpr Vec2 kDown{0, -500};
+
+/// Where a target goes once it must not be met again.
+constexpr Vec2 kOutOfReach{2000, 2000};
+
+struct ToyPlace {
+    Vec2 at;
+    float scale = 1;
+};
+
+constexpr std::array<ToyPlace, kToyCount> kToyPlaces{{
+    {{685.2f, 300.17f}},
+    {{499.2f, 214.54f}},
+    {{518.4f, 87.44f}},
+    {{338.2f, 277.63f}, 0.8f},
+    {{306, 125.3f}},
+}};
+
+struct Leak {
+    Sprite *damage, *patch, *ring;
+};
+
+/// A stain on the wall. The spray counts its hidden `counter` down, and the sponge its `liquid`.
+struct WallSpot {
+    Sprite *liquid, *counter, *sprayRing, *spongeRing;
+};
+
+/// A tool of the column: its button, its done mark, the sprite in the hand, and what rides with its working end.
+struct Tool {
+    Sprite *button, *tick, *inHand, *proxy;
+    ProgressBar* bar;
+};
+
+/// All that stands in the bathroom, or waits beside it.
+struct Props {
+    Sprite *wallDirt, *floorMess, *floorWater;
+    std::array<WallSpot, 3> wallSpots;
+    Sprite *tub, *bathWater;
+    std::array<Leak, kLeakCount> leaks;
+    Sprite* showerButton;
+    std::array<Sprite*, 10> showerWater;
+
+    Sprite *stickerButton, *stickerTick, *stickerPanel, *doneButton, *stickerDropZone;
+    std::array<Sprite*, kStickerCount> panelStickers;
+
+    Tool tube, broom, waterBroom, spray, sponge;
+    /// Shown by turns with the spray in the hand.
+    Sprite* sprayPuff;
+    Particles* spongeBubbles;
+
+    Sprite *toyBasketBack, *toyBasketFront;
+    std::array<Sprite*, kToyCount> toys;
+
+    Sprite *tubPopupBackground, *tubPopup, *tubDirt, *tubToolPanel;
+    Sprite *liquidBottle, *bottleTick, *tubSponge, *tubSpongeTick, *tubSpongeProxy;
+    ProgressBar *liquidBar, *tubSpongeBar;
+
+    Sprite *pipeButton, *loosePipe, *fittedPipe, *pipeRing, *pipeProxy;
+};
+
+}  // namespace game::bathroom

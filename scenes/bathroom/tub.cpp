@@ -1,0 +1,154 @@
+// The tub is soaped and scrubbed from close by, and then filled through a new pipe.
+
+#include "engine/engine.h"
+#include "scenes/bathroom/bath_view.h"
+#include "scenes/common/tools.h"
+
+namespace game {
+
+using namespace bathroom;
+
+namespace {
+
+constexpr Vec2 kPourStart{181.2f, 532.73f};
+constexpr Vec2 kPourMiddle{440.4f, 589.52f};
+constexpr Vec2 kPourEnd{726, 534.54f};
+
+constexpr Vec2 kPipeReach{80, 0};
+constexpr Vec2 kPipeLanding{597.6f, 502.99f};
+
+Action standBottleUp() {
+    return rotateTo(0.01f, kBottleUpright);
+}
+
+}  // namespace
+
+void Bath_View::openTub() {
+    toolStep = Step::bottleWaits;
+    room.tubPopupBackground->setVisible(true);
+    toolSlide({room.tubPopup, room.tubDirt}, scaleTo(1, 1));
+    toolSlide({room.tubToolPanel, room.liquidBottle, room.tubSponge}, slide(1, kUp));
+    ToolCome_Sound();
+    pickEffects();
+    hintIn(2);
+}
+
+void Bath_View::pickBottle() {
+    pick(Step::bottleHeld, {room.liquidBottle});
+    room.liquidBottle->setRotation(0);
+}
+
+void Bath_View::dragBottle(Vec2 point) {
+    room.liquidBottle->setPosition(point);
+    if (room.liquidBottle->meets(room.tubDirt)) pourLiquid();
+}
+
+void Bath_View::releaseBottle() {
+    release(Step::bottleWaits);
+    toolReturn(room.liquidBottle, sequence(standBottleUp(), easeBackOut(moveTo(0.5f, kBottleHome))));
+}
+
+void Bath_View::pourLiquid() {
+    toolStep = Step::liquidPoured;
+    audio().play("open_the_popup.mp3");
+    room.liquidBottle->run(sequence(moveTo(0.5f, kPourStart), moveTo(1, kPourMiddle), moveTo(1, kPourEnd),
+                                    standBottleUp(), moveTo(1, kBottleHome)));
+    scheduleEvery(&Bath_View::LeftZoomLiquid_MethodStart, 0.5f);
+    schedule(&Bath_View::Cream_Sound, {.delay = 0.5f, .interval = 1.2f, .runs = 2});
+    room.spongeBubbles->setPosition(kTubSpongeHome);
+    room.bottleTick->after(3.5f, show());
+    progressBack->run(slide(2.5f, kLeft));
+    scheduleOnce(&Bath_View::Etc_Method, 2.5f);
+    GenVar(Step::tubSpongeWaits, 3.6f);
+    hintIn(3.5f);
+}
+
+void Bath_View::LeftZoomLiquid_MethodStart() {
+    scheduleEvery(&Bath_View::LeftZoomLiquid_Method, 0.015f);
+}
+
+void Bath_View::LeftZoomLiquid_Method() {
+    room.liquidBar->addPercent(1);
+}
+
+void Bath_View::pickTubSponge() {
+    room.spongeBubbles->setZ(10);
+    room.tubSponge->setZ(11);
+    loopSound.arm("brush_brushing_hair.mp3");
+    pick(Step::tubSpongeHeld, {room.tubSponge, room.spongeBubbles});
+}
+
+void Bath_View::dragTubSponge(Vec2 point) {
+    room.tubSponge->setPosition(point);
+    room.tubSpongeProxy->setPosition(point);
+    room.spongeBubbles->setPosition(point);
+    if (room.tubSpongeProxy->meets(room.tubDirt) && scrubProgress(room.tubDirt, room.tubSpongeBar, {})) {
+        room.liquidBar->setOpacity(room.tubDirt->opacity());
+        loopSound.resume();
+    }
+    if (room.tubSpongeBar->isFull()) finishTub();
+}
+
+void Bath_View::releaseTubSponge() {
+    release(Step::tubSpongeWaits);
+    toolReturn(room.tubSponge, easeBackOut(moveTo(0.5f, kTubSpongeHome)));
+    putAway({room.spongeBubbles}, kTubSpongeHome, 0.5f);
+}
+
+void Bath_View::finishTub() {
+    finishRubbing(Step::pipeWaits, room.tubSpongeBar);
+    room.tubDirt->setOpacity(0);
+    room.liquidBar->setOpacity(0);
+    room.tubSponge->run(sequence(moveTo(1, kTubSpongeHome), slide(1, kDown)));
+    putAway({room.spongeBubbles}, kTubSpongeHome, 1);
+    room.tubSpongeTick->after(1, show());
+    toolSlide({progressBack, room.tubSpongeBar}, slide(1, kRight));
+
+    // Back to the room.
+    toolSlide({room.tubSpongeTick, room.bottleTick, room.liquidBottle, room.tubToolPanel}, slide(2, kDown));
+    room.tubPopup->after(2, scaleTo(1, 0));
+    room.tubPopupBackground->after(3, hide());
+    room.pipeButton->run(slide(3, kLeft));
+    room.pipeRing->after(4, show());
+    scheduleOnce(&Bath_View::Etc_Method, 1);
+    hintIn(4);
+}
+
+void Bath_View::pickPipe() {
+    cancelReturn(room.pipeButton);
+    room.pipeButton->setVisible(false);
+    room.loosePipe->setZ(6);
+    pick(Step::pipeHeld, {room.loosePipe});
+}
+
+void Bath_View::dragPipe(Vec2 point) {
+    room.loosePipe->setPosition(point);
+    room.pipeProxy->setPosition(point + kPipeReach);
+    if (room.pipeProxy->meets(room.pipeRing)) fitPipe();
+}
+
+void Bath_View::releasePipe() {
+    release(Step::pipeWaits);
+    putAway({room.loosePipe}, kPipeHome, 0.5f);
+    toolReturn(room.pipeButton, sequence(delay(0.5f), show()));
+}
+
+void Bath_View::fitPipe() {
+    toolStep = Step::complete;
+    room.pipeRing->setVisible(false);
+    room.pipeRing->setPosition(kOutOfReach);
+    audio().play("open_the_popup.mp3");
+    room.loosePipe->run(sequence(jumpTo(1, kPipeLanding, 100, 1), hide()));
+    room.fittedPipe->after(1, show());
+    room.bathWater->after(1, scaleTo(2, 1));
+    scheduleOnce(&Bath_View::Water_Sound, 1);
+    nextButton->after(3, [this] { revealNext(); });
+    scheduleOnce(&Bath_View::View_End_Method, 3);
+    hintHand->dismiss();
+}
+
+void Bath_View::Water_Sound() {
+    audio().play("Effect_water.mp3");
+}
+
+}  // namespace game

@@ -1,0 +1,136 @@
+// The wall's three stains are sprayed with foam, and the foam is wiped away.
+
+#include "engine/engine.h"
+#include "scenes/bathroom/bath_view.h"
+#include "scenes/common/tools.h"
+
+namespace game {
+
+using namespace bathroom;
+
+namespace {
+
+constexpr Vec2 kMist{-80, -130};
+
+/// 82 strokes clean a spot, and the bar fills one stroke short of all three.
+constexpr Scrub kStroke{.opacityStep = -3};
+constexpr int kFoamEachStroke = 2;
+
+bool isRubbedAway(const Sprite* counter) {
+    return counter->opacity() < kStroke.lastOpacity;
+}
+
+}  // namespace
+
+void Bath_View::pickSpray() {
+    scheduleOnce(&Bath_View::SprayShowHide_Method, 0.01f);
+    loopSound.play("cleaningSpray.mp3");
+    cancelReturn(room.sprayPuff);
+    room.sprayPuff->setVisible(false);
+    pick(Step::sprayHeld, {room.spray.inHand});
+}
+
+void Bath_View::SprayShowHide_Method() {
+    room.spray.inHand->run(forever(show(), delay(0.5f), hide(), delay(0.5f)));
+    room.sprayPuff->run(forever(delay(0.5f), show(), delay(0.5f), hide()));
+}
+
+void Bath_View::dragSpray(Vec2 point) {
+    room.spray.inHand->setPosition(point);
+    room.sprayPuff->setPosition(point);
+    room.spray.proxy->setPosition(point + kMist);
+    for (const WallSpot& spot : room.wallSpots) {
+        if (room.spray.proxy->meets(spot.counter) && scrubProgress(spot.counter, room.spray.bar, kStroke)) {
+            spot.liquid->setOpacity(spot.liquid->opacity() + kFoamEachStroke);
+        }
+    }
+}
+
+void Bath_View::cheerSprayedSpots() {
+    for (const WallSpot& spot : room.wallSpots) {
+        if (!isRubbedAway(spot.counter)) continue;
+        cheerSpot(spot, spot.counter);
+        spot.liquid->setOpacity(255);
+        spot.sprayRing->setVisible(false);
+    }
+}
+
+/// Also takes the counter out of play, at an opacity which does not cheer again.
+void Bath_View::cheerSpot(const WallSpot& spot, Sprite* counter) {
+    sparkle(spot.spongeRing->position(), 0.5f);
+    scheduleOnce(&Bath_View::rendomsound, 0.01f);
+    counter->setOpacity(kStroke.lastOpacity);
+    counter->setPosition(kOutOfReach);
+}
+
+void Bath_View::putSprayAway(float seconds) {
+    // A tap can end before the blinking has begun.
+    unschedule(&Bath_View::SprayShowHide_Method);
+    room.spray.inHand->stopActions();
+    room.sprayPuff->stopActions();
+    putAway({room.spray.inHand, room.sprayPuff}, kSprayHome, seconds);
+}
+
+void Bath_View::releaseSpray() {
+    release(Step::sprayWaits);
+    putSprayAway(0.5f);
+}
+
+void Bath_View::finishSpray() {
+    finishRubbing(Step::sprayDone, room.spray.bar);
+    for (const WallSpot& spot : room.wallSpots) {
+        spot.counter->setOpacity(0);
+        spot.liquid->setOpacity(255);
+        spot.spongeRing->after(1, show());
+    }
+    room.wallDirt->run(fadeOut(1));
+    putSprayAway(1);
+    progressBack->run(sequence(moveBy(1, kRight), moveBy(1, kLeft)));
+    room.spray.bar->run(moveBy(1, kRight));
+    room.spray.tick->after(1, show());
+    GenVar(Step::spongeWaits, 1.1f);
+    hintIn(1);
+}
+
+void Bath_View::pickSponge() {
+    loopSound.arm("clean_floor.mp3");
+    pick(Step::spongeHeld, {room.sponge.inHand, room.spongeBubbles});
+}
+
+void Bath_View::dragSponge(Vec2 point) {
+    room.sponge.inHand->setPosition(point);
+    room.sponge.proxy->setPosition(point);
+    room.spongeBubbles->setPosition(point);
+    for (const WallSpot& spot : room.wallSpots) {
+        if (room.sponge.proxy->meets(spot.liquid) && scrubProgress(spot.liquid, room.sponge.bar, kStroke)) {
+            loopSound.resume();
+        }
+    }
+}
+
+void Bath_View::cheerWipedSpots() {
+    for (const WallSpot& spot : room.wallSpots) {
+        if (!isRubbedAway(spot.liquid)) continue;
+        cheerSpot(spot, spot.liquid);
+        spot.spongeRing->setVisible(false);
+    }
+}
+
+void Bath_View::releaseSponge() {
+    release(Step::spongeWaits);
+    putAway({room.sponge.inHand, room.spongeBubbles}, kSpongeHome, 0.5f);
+}
+
+void Bath_View::finishSponge() {
+    finishRubbing(Step::spongeDone, room.sponge.bar);
+    for (const WallSpot& spot : room.wallSpots) spot.liquid->setOpacity(0);
+    putAway({room.sponge.inHand, room.spongeBubbles}, kSpongeHome, 1);
+    toolSlide({progressBack, room.sponge.bar}, slide(1, kRight));
+    toolSlide({room.sponge.button, room.spray.button}, slide(1, kLeft));
+    toolSlide({room.sponge.tick, room.spray.tick}, sequence(delay(1), show(), moveBy(1, kLeft)));
+    scheduleOnce(&Bath_View::ToolBack_Sound, 1);
+    GenVar(Step::tubWaits, 2.1f);
+    hintIn(2);
+}
+
+}  // namespace game

@@ -30,6 +30,7 @@ constexpr Script kScripts[] = {
     {"Exit_PopUp_Ad_View", closeExitPopUp},
     {"PlayArea_NewScreen", closeLevelGrid},
     {"BornView", playBirth},
+    {"Bath_View", playBathroom},
 };
 
 /// With its area on the screen.

@@ -8,5 +8,6 @@
 namespace drive {
 
 Intent playBirth(const Layer& screen);
+Intent playBathroom(const Layer& screen);
 
 }  // namespace drive

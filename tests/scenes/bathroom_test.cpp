@@ -1,0 +1,241 @@
+#include "scenes/bathroom/bath_view.h"
+#include "tests/support/level_checks.h"
+#include "tests/support/play.h"
+
+namespace drive {
+namespace {
+
+using namespace game::bathroom;
+using game::Bath_View;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+/// Touches nothing, and brings no tool into contact.
+constexpr Vec2 kNowhere{740, 1000};
+constexpr Vec2 kTubSide{400, 380};
+
+class Bathroom : public testing::Test {
+protected:
+    const Bath_View& scene() const { return play.screen<Bath_View>(); }
+    Step step() const { return scene().step(); }
+    const Props& props() const { return scene().props(); }
+
+    /// Plays until a step, and lets its tool arrive.
+    void reach(Step wanted) {
+        play.playUntil([&] { return step() == wanted; });
+        play.up();
+        play.wait(4.1);
+        play.takeEvents();
+    }
+    void carry(Vec2 from, Vec2 to) {
+        play.down(from);
+        play.move(to);
+    }
+    void drop(Vec2 from, Vec2 to) {
+        carry(from, to);
+        play.up();
+    }
+
+    Play play{6};
+};
+
+/// With every praise clip as "praise", and short names for the commonest sounds.
+Names story(Names sounds) {
+    const std::map<std::string, std::string> shortNames{
+        {"button_touch123", "tap"}, {"particles_sound", "sparkle"}, {"tool_aayu", "come"},
+        {"Pachhu_gayu", "go"},      {"open_the_popup", "pop"},      {"general_tools_back_to_place", "back"}};
+    for (std::string& sound : sounds) {
+        sound.erase(sound.rfind(".mp3"));
+        if (shortNames.contains(sound)) sound = shortNames.at(sound);
+        if (sound.ends_with("123")) sound = "praise";
+    }
+    return sounds;
+}
+
+TEST(BathroomLevel, PlaysThrough) {
+    expectPlaysThrough(6);
+}
+
+TEST(BathroomLevel, SurvivesToddlers) {
+    expectSurvivesToddlers(6);
+}
+
+TEST_F(Bathroom, SoundsItsStepsInOrder) {
+    const std::vector<std::pair<Step, Names>> steps{
+        // clang-format off
+        {Step::stickersWait, {"tap", "pop", "cream_squeez", "sparkle", "praise",
+                              "tap", "pop", "cream_squeez", "sparkle", "praise"}},
+        {Step::tidying, {"tap", "come", "tap", "praise", "tap", "praise", "tap", "praise",
+                         "tap", "come", "sparkle", "praise", "go", "come"}},
+        {Step::toysDone, {}},
+        {Step::showerWaits, {"clean_floor", "tap", "go", "sparkle", "praise", "come", "go"}},
+        {Step::waterBroomWaits, {"tap", "Flush"}},
+        {Step::sprayWaits, {"towel", "tap", "go", "sparkle", "praise", "go", "come"}},
+        {Step::spongeWaits, {"cleaningSpray", "tap", "sparkle", "praise", "sparkle", "praise",
+                             "sparkle", "sparkle", "sparkle", "praise"}},
+        {Step::tubWaits, {"clean_floor", "tap", "sparkle", "praise", "sparkle", "praise",
+                          "sparkle", "sparkle", "sparkle", "praise", "go"}},
+        {Step::tubSpongeWaits, {"come", "tap", "tap", "pop", "cream_squeez", "cream_squeez", "sparkle", "praise"}},
+        {Step::pipeWaits, {"brush_brushing_hair", "tap", "sparkle", "praise", "go", "come"}},
+        {Step::complete, {"tap", "pop", "Effect_water", "sparkle", "cheer", "praise"}},
+        // clang-format on
+    };
+    for (const auto& [until, sounds] : steps) {
+        SCOPED_TRACE(static_cast<int>(until));
+        play.playUntil([&, until = until] { return step() == until; });
+        play.up();
+        // How the toys' sounds interleave depends on the player's pace, so only their ending is checked.
+        if (until == Step::toysDone) play.takeEvents();
+        play.wait(4.1);
+        const Names toysEnding{"back", "sparkle", "sparkle", "praise", "go", "come"};
+        EXPECT_THAT(story(play.sounds()), ElementsAreArray(until == Step::toysDone ? toysEnding : sounds));
+        play.takeEvents();
+    }
+
+    play.wait(10);
+    for (const char* gone : {"Round.png", "Mass_clean.png", "floor_water.png", "wall_dast.png", "wall_sprey_liquid.png",
+                             "right_img.png", "progress_bar_back.png", "deckey_clean_bg.png", "toy_04.png"}) {
+        EXPECT_FALSE(play.sees(gone)) << gone;
+    }
+    EXPECT_THAT(nodesShowing("broomDust15.plist"), IsEmpty());
+}
+
+TEST_F(Bathroom, RubsAreCountedExactlyAndKeptOverARelease) {
+    struct Rub {
+        Step waiting, held, done;
+        const char* button;
+        std::vector<std::pair<Vec2, int>> strokes;
+    };
+    const Rub rubs[] = {
+        {Step::broomWaits, Step::broomHeld, Step::broomDone, "dust_broom.png", {{{400, 480}, 100}, {{300, 480}, 144}}},
+        {Step::waterBroomWaits, Step::waterBroomHeld, Step::sprayWaits, "water_broom_button.png", {{{400, 480}, 244}}},
+        // Strokes past a spot's 82nd count for nothing.
+        {Step::sprayWaits,
+         Step::sprayHeld,
+         Step::sprayDone,
+         "sprey_button.png",
+         {{{250, 780}, 82}, {{454, 928}, 120}, {{611, 780}, 80}}},
+        {Step::spongeWaits,
+         Step::spongeHeld,
+         Step::spongeDone,
+         "greensponge_button.png",
+         {{{170, 650}, 120}, {{374, 798}, 82}, {{601, 650}, 80}}},
+        {Step::tubSpongeWaits, Step::tubSpongeHeld, Step::pipeWaits, "tub_use_sponge.png", {{{380, 470}, 244}}},
+    };
+    for (const Rub& rub : rubs) {
+        SCOPED_TRACE(rub.button);
+        reach(rub.waiting);
+        for (const auto& [at, moves] : rub.strokes) {
+            play.down(play.centreOf(rub.button));
+            play.rubAt({20, 1010}, 5);
+            play.rubAt(at, moves);
+            ASSERT_EQ(step(), rub.held);
+            play.up();
+            EXPECT_THAT(play.loops(), IsEmpty());
+            play.wait(0.6);
+        }
+        carry(play.centreOf(rub.button), rub.strokes.back().first);
+        EXPECT_EQ(step(), rub.done);
+        EXPECT_THAT(play.loops(), IsEmpty());
+    }
+}
+
+TEST_F(Bathroom, FollowingTheHintToItsEndSweepsTheFloor) {
+    reach(Step::broomWaits);
+    carry(kBroomHome, {444, 164});
+    EXPECT_EQ(props().floorMess->opacity(), 254);
+    reach(Step::waterBroomWaits);
+    carry(kWaterBroomHome, {420, 157});
+    EXPECT_EQ(props().floorWater->opacity(), 254);
+}
+
+TEST_F(Bathroom, AToolPickedAgainOnItsWayHomeStaysInTheHand) {
+    struct Case {
+        Step waiting;
+        Vec2 home;
+        const Node* tool;
+    };
+    const Case cases[] = {
+        {Step::tubeWaits, kTubeHome, props().tube.inHand},
+        {Step::broomWaits, kBroomHome, props().broom.inHand},
+        {Step::waterBroomWaits, kWaterBroomHome, props().waterBroom.inHand},
+        {Step::sprayWaits, kSprayHome, props().sprayPuff},
+        {Step::spongeWaits, kSpongeHome, props().sponge.inHand},
+        {Step::bottleWaits, kBottleHome, props().liquidBottle},
+        {Step::tubSpongeWaits, kTubSpongeHome, props().tubSponge},
+        {Step::pipeWaits, kPipeHome, props().loosePipe},
+    };
+    for (const auto& [waiting, home, tool] : cases) {
+        SCOPED_TRACE(static_cast<int>(waiting));
+        reach(waiting);
+        play.tap(home);
+        carry(home, kNowhere);
+        play.wait(0.8);
+        EXPECT_TRUE(tool->isVisible());
+        EXPECT_EQ(tool->position(), kNowhere);
+        EXPECT_FALSE(play.sees("panel_water_paip.png"));
+        play.up();
+        play.wait(0.6);
+        EXPECT_EQ(tool->position(), home);
+    }
+    EXPECT_TRUE(play.sees("panel_water_paip.png"));
+}
+
+TEST_F(Bathroom, ATubeStillHeldWhenTheStickersOpenGoesHome) {
+    for (const Leak& leak : props().leaks) {
+        drop(kTubeHome, leak.ring->position() + Vec2{80, -40});
+        play.wait(3.1);
+    }
+    carry(kTubeHome, kNowhere);
+    ASSERT_EQ(step(), Step::tubeHeld);
+    play.wait(4);
+    play.up();
+    EXPECT_EQ(step(), Step::stickersWait);
+    EXPECT_FALSE(play.sees("fix_tube.png"));
+    EXPECT_EQ(play.node("Hand_Indicator.png").position(), (Vec2{139.2f, 479.55f}));
+}
+
+TEST_F(Bathroom, AStickerThatFliesBackFreesItselfAndNotTheOneInTheHand) {
+    reach(Step::sticking);
+    const Vec2 first = play.centreOf("panel_sticker_01.png");
+    drop(first, kNowhere);
+    drop(first, kTubSide);
+    EXPECT_EQ(scene().stickersPlaced(), 0) << "not before its copy is back";
+
+    play.down(play.centreOf("panel_sticker_02.png"));
+    play.wait(0.6);
+    play.move(kTubSide);
+    play.up();
+    EXPECT_EQ(play.node("use_sticker_02.png").position(), kTubSide);
+    EXPECT_THAT(nodesShowing("use_sticker_01.png"), IsEmpty());
+
+    drop(first, kTubSide);
+    EXPECT_EQ(scene().stickersPlaced(), 2);
+}
+
+TEST_F(Bathroom, TheOldestStickerGoesWhenThereAreTooMany) {
+    reach(Step::sticking);
+    drop(play.centreOf("panel_sticker_01.png"), kTubSide);
+    for (std::size_t count = 0; count < Bath_View::kMostStickers; ++count) {
+        ASSERT_TRUE(play.sees("use_sticker_01.png"));
+        drop(play.centreOf("panel_sticker_03.png"), kTubSide);
+    }
+    EXPECT_THAT(nodesShowing("use_sticker_01.png"), IsEmpty());
+    EXPECT_EQ(nodesShowing("use_sticker_03.png").size(), Bath_View::kMostStickers);
+}
+
+TEST_F(Bathroom, AToyCaughtOnItsWayHomeLiesStillInTheBasket) {
+    reach(Step::tidying);
+    const Sprite* boat = props().toys[1];
+    drop(play.centreOf("toy_02.png"), {400, 600});
+    EXPECT_THAT(play.sounds(), ElementsAre("button_touch123.mp3", "general_tools_back_to_place123.mp3"));
+    drop(play.centreOf("toy_02.png"), {688, 100});
+    play.wait(2.2);
+    EXPECT_EQ(scene().toys()[1], ToyState::inBasket);
+    EXPECT_EQ(boat->scale(), Scale(0.8f));
+    EXPECT_EQ(boat->actionCount(), 0);
+}
+
+}  // namespace
+}  // namespace drive

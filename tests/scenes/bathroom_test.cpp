@@ -1,3 +1,5 @@
+#include <map>
+
 #include "scenes/bathroom/bath_view.h"
 #include "tests/support/level_checks.h"
 #include "tests/support/play.h"
@@ -68,7 +70,7 @@ TEST_F(Bathroom, SoundsItsStepsInOrder) {
                               "tap", "pop", "cream_squeez", "sparkle", "praise"}},
         {Step::tidying, {"tap", "come", "tap", "praise", "tap", "praise", "tap", "praise",
                          "tap", "come", "sparkle", "praise", "go", "come"}},
-        {Step::toysDone, {}},
+        {Step::toysDone, {"back", "sparkle", "sparkle", "praise", "go", "come"}},
         {Step::showerWaits, {"clean_floor", "tap", "go", "sparkle", "praise", "come", "go"}},
         {Step::waterBroomWaits, {"tap", "Flush"}},
         {Step::sprayWaits, {"towel", "tap", "go", "sparkle", "praise", "go", "come"}},
@@ -88,8 +90,7 @@ TEST_F(Bathroom, SoundsItsStepsInOrder) {
         // How the toys' sounds interleave depends on the player's pace, so only their ending is checked.
         if (until == Step::toysDone) play.takeEvents();
         play.wait(4.1);
-        const Names toysEnding{"back", "sparkle", "sparkle", "praise", "go", "come"};
-        EXPECT_THAT(story(play.sounds()), ElementsAreArray(until == Step::toysDone ? toysEnding : sounds));
+        EXPECT_THAT(story(play.sounds()), ElementsAreArray(sounds));
         play.takeEvents();
     }
 
@@ -138,6 +139,33 @@ TEST_F(Bathroom, RubsAreCountedExactlyAndKeptOverARelease) {
         carry(play.centreOf(rub.button), rub.strokes.back().first);
         EXPECT_EQ(step(), rub.done);
         EXPECT_THAT(play.loops(), IsEmpty());
+    }
+}
+
+TEST_F(Bathroom, TheHandPointsAtWhatEachStepNeeds) {
+    const std::pair<Step, const Node*> cases[] = {
+        {Step::stickersWait, props().stickerButton},
+        {Step::tidying, props().toys[2]},
+        {Step::broomWaits, props().broom.button},
+        {Step::showerWaits, props().showerButton},
+        {Step::waterBroomWaits, props().waterBroom.button},
+        {Step::sprayWaits, props().spray.button},
+        {Step::spongeWaits, props().sponge.button},
+        {Step::tubWaits, props().tub},
+        {Step::bottleWaits, props().liquidBottle},
+        {Step::tubSpongeWaits, props().tubSponge},
+        {Step::pipeWaits, props().pipeButton},
+    };
+    constexpr Vec2 kFingertip{-47, 47};
+    const Node& hand = play.node("Hand_Indicator.png");
+    for (const auto& [waiting, target] : cases) {
+        SCOPED_TRACE(static_cast<int>(waiting));
+        reach(waiting);
+        bool pointed = false;
+        for (int frame = 0; frame < 100; ++frame, play.frame()) {
+            pointed = pointed || (hand.isVisible() && target->contains(hand.position() + kFingertip));
+        }
+        EXPECT_TRUE(pointed);
     }
 }
 
@@ -194,6 +222,14 @@ TEST_F(Bathroom, ATubeStillHeldWhenTheStickersOpenGoesHome) {
     EXPECT_EQ(step(), Step::stickersWait);
     EXPECT_FALSE(play.sees("fix_tube.png"));
     EXPECT_EQ(play.node("Hand_Indicator.png").position(), (Vec2{139.2f, 479.55f}));
+}
+
+TEST_F(Bathroom, ATapWithinOneFrameLeavesNoSprayBlinking) {
+    reach(Step::sprayWaits);
+    director().touchDown(kSprayHome);
+    director().touchUp();
+    play.wait(1.7);
+    EXPECT_FALSE(play.sees("sprey_1.png") || play.sees("sprey_2.png"));
 }
 
 TEST_F(Bathroom, AStickerThatFliesBackFreesItselfAndNotTheOneInTheHand) {

@@ -1,0 +1,14 @@
+"""The smell of the dirty nappy, and the powder."""
+
+from baker.effect import Effect
+
+
+def assets():
+    yield Effect("Dirty_Par1.plist", "fx_whiff.png", burst=2, rate=3.5, life=(1.6, 2.2), area=(230, 40),
+                 direction=(-20, 20), speed=(50, 80), sway=8, size=(44, 62), growth=1.3, fade_in=0.2,
+                 fade_out=0.45)  # fmt: skip
+
+    # It is born just under the shaker's cap, and drifts on the way that the cap points.
+    yield Effect("Powder_Par.plist", "fx_puff.png", rate=60, life=(0.5, 0.9), area=(36, 36), direction=(85, 165),
+                 speed=(50, 190), drag=2.4, gravity=(0, -40), size=(16, 46), growth=1.9, rotation=(0, 360),
+                 opacity=0.9, fade_out=0.6)  # fmt: skip

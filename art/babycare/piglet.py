@@ -1,0 +1,65 @@
+"""The piglet: a rig on the changing table, and a still in layers on the quilt."""
+
+from baker.picture import Picture
+from baker.rig import Rig
+from baker.svg import place, use
+from kit import cast
+
+VEST = {"top": use("popper-vest"), "nappy": None}
+
+# In the order of the slots, which is not quite that of the rack.
+NAPPIES = ("melon", "bow", "frog", "rainbow", "whale")
+
+# The socks lie a little left of the face, so the piglet on the quilt lies a little aslant.
+QUILT_SCALE = 1.36
+SOCKS = ((304, 880), (433, 880))
+
+
+def on_the_table():
+    rig = Rig("Baby_care_animation")
+    baby = cast.baby("lying", at=(0.8, -122), anchor="nappy", scale=1.42, clothes=VEST)
+    for number, nappy in enumerate(NAPPIES, 1):
+        drawing = use(f"nappy-{nappy}", baby.landmarks["nappy"])
+        baby.wear(f"Daiper_{number}", "body", drawing, before="upper_arm_l", alpha=0)
+    baby.add_to(rig)
+
+    # The head hardly sways, because the runny nose is a sprite that does not move with it.
+    content = rig.animation("Normal_animation", seconds=8, time_scale=0.2)
+    baby.kick(content, 0.3, 3, degrees=8).wave(content, 4, 6.4).feel(content, "happy", 4.6, 6)
+    baby.breathe(content).sway(content, 1).wiggle_ears(content).blink(content, 1.6, 3.8, 7.2)
+
+    fretting = rig.animation("daiper_sed_animation", seconds=7, time_scale=0.2)
+    baby.feel(fretting, "sad").cry(fretting, 0.1, 2.8).kick(fretting, 0.1, 2.8, degrees=10)
+    baby.kick(fretting, 4.4, 6.2, degrees=5).breathe(fretting).sway(fretting, 1).blink(fretting, 4, 6.2)
+    return rig
+
+
+def about_the_centre(layer, drawing, width, height):
+    """The layers all stand on the middle of the screen, each in the least frame that holds it."""
+    return Picture(f"baby_body_massage_{layer}.png", place(drawing, (-384, -512)), size=(width, height))
+
+
+def on_the_quilt():
+    baby = cast.baby("lying", arms=(66, 30, 8), at=(389, 396), scale=QUILT_SCALE, rotate=2.4, clothes=VEST)
+    legs = "".join(
+        use("baby-leg", (x + 3, y - 104), QUILT_SCALE, rotate=2) + use("baby-foot", (x + 4 * out, y + 10), 1.16, 10 * out)
+        for (x, y), out in zip(SOCKS, (-1, 1))
+    )
+    baby.without("leg_l", "leg_r", "foot_l", "foot_r")
+    features = ("eyes", "brows", "mouth", "snout")
+    figure = baby.svg(only=[layer.name for layer in baby.layers if layer.name not in features])
+
+    yield about_the_centre("body", legs + figure, 500, 872)
+    yield about_the_centre("white_part", baby.on("head", use("eye-whites")), 260, 300)
+    yield about_the_centre("lens", baby.svg(only=["eyes"]), 260, 300)
+    yield about_the_centre("face", baby.svg(only=["mouth"]), 90, 70)
+    yield about_the_centre("eyebrow", baby.svg(only=["brows"]), 240, 360)
+    yield about_the_centre("black_line", baby.on("head", use("lash-lines")), 260, 300)
+    yield about_the_centre("eyeclose", baby.on("head", use("shut-eyes")), 270, 310)
+    yield about_the_centre("nose", baby.svg(only=["snout"]), 110, 170)
+    yield about_the_centre("hair", baby.on("head", use("baby-curl")), 140, 660)
+
+
+def assets():
+    yield on_the_table()
+    yield from on_the_quilt()

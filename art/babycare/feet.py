@@ -12,7 +12,7 @@ TOES = {"inner_toe": (-61, -274), "outer_toe": (61, -274)}
 
 
 def card():
-    baby = cast.baby("lying", arms="wave-out", at=(384, 346), scale=1.26, clothes={"top": use("popper-vest"), "nappy": None})
+    baby = cast.baby("lying", arms="wave-out", at=(384, 346), scale=1.26, clothes={"nappy": None})
     baby.without("tail", "leg_l", "leg_r", "foot_l", "foot_r")
     drawing = use("close-up-card") + use("near-legs") + baby.svg()
     return Picture("Baby_leg_massage_popup.png", drawing, frame=(0, 0, 768, 1024))

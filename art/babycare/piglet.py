@@ -6,9 +6,10 @@ from baker.svg import place, use
 from kit import cast
 
 VEST = {"top": use("popper-vest"), "nappy": None}
+PYJAMAS = {"nappy": use("pyjama-shorts")}
 
 # In the order of the slots, which is not quite that of the rack.
-NAPPIES = ("melon", "bow", "frog", "rainbow", "whale")
+NAPPIES = ("melon", "kitten", "frog", "rainbow", "whale")
 
 # The socks lie a little left of the face, so the piglet on the quilt lies a little aslant.
 QUILT_SCALE = 1.36
@@ -40,24 +41,24 @@ def about_the_centre(layer, drawing, width, height):
 
 
 def on_the_quilt():
-    baby = cast.baby("lying", arms=(66, 30, 8), at=(389, 396), scale=QUILT_SCALE, rotate=2.4, clothes=VEST)
+    baby = cast.baby("lying", arms=(66, 30, 8), at=(388, 384), scale=QUILT_SCALE, rotate=2.2, clothes=PYJAMAS)
     legs = "".join(
         use("baby-leg", (x + 3, y - 104), QUILT_SCALE, rotate=2) + use("baby-foot", (x + 4 * out, y + 10), 1.16, 10 * out)
         for (x, y), out in zip(SOCKS, (-1, 1))
     )
-    baby.without("leg_l", "leg_r", "foot_l", "foot_r")
+    baby.without("tail", "leg_l", "leg_r", "foot_l", "foot_r")
     features = ("eyes", "brows", "mouth", "snout")
     figure = baby.svg(only=[layer.name for layer in baby.layers if layer.name not in features])
 
     yield about_the_centre("body", legs + figure, 500, 872)
-    yield about_the_centre("white_part", baby.on("head", use("eye-whites")), 260, 300)
-    yield about_the_centre("lens", baby.svg(only=["eyes"]), 260, 300)
-    yield about_the_centre("face", baby.svg(only=["mouth"]), 90, 70)
-    yield about_the_centre("eyebrow", baby.svg(only=["brows"]), 240, 360)
-    yield about_the_centre("black_line", baby.on("head", use("lash-lines")), 260, 300)
-    yield about_the_centre("eyeclose", baby.on("head", use("shut-eyes")), 270, 310)
-    yield about_the_centre("nose", baby.svg(only=["snout"]), 110, 170)
-    yield about_the_centre("hair", baby.on("head", use("baby-curl")), 140, 660)
+    yield about_the_centre("white_part", baby.on("head", use("eye-whites")), 260, 330)
+    yield about_the_centre("lens", baby.svg(only=["eyes"]), 260, 330)
+    yield about_the_centre("face", baby.svg(only=["mouth"]), 90, 90)
+    yield about_the_centre("eyebrow", baby.svg(only=["brows"]), 240, 390)
+    yield about_the_centre("black_line", baby.on("head", use("lash-lines")), 260, 330)
+    yield about_the_centre("eyeclose", baby.on("head", use("shut-eyes")), 270, 340)
+    yield about_the_centre("nose", baby.svg(only=["snout"]), 110, 190)
+    yield about_the_centre("hair", baby.on("head", use("baby-curl")), 140, 690)
 
 
 def assets():

@@ -7,8 +7,9 @@ from kit import cast
 from kit.figure import Frame
 
 LEAN = 9
+CURLED = (1, 0.72)
 HEEL = (8, 0)
-TOES = {"inner_toe": (-61, -274), "outer_toe": (61, -274)}
+TOES = {"inner_toe": (-61, -252), "outer_toe": (61, -252)}
 
 
 def card():
@@ -26,7 +27,7 @@ def sole():
         rig.bone(toe, foot.point(*joint), "foot")
         rig.slot(toe, toe, foot.draw(use("big-toe", joint)))
     rig.slot("sole", "foot", foot.draw(use("big-sole")))
-    giggles = use("giggle-lines", (122, -350), rotate=-14) + use("giggle-lines", (-122, -350), rotate=14, flip=True)
+    giggles = use("giggle-lines", (122, -322), rotate=-14) + use("giggle-lines", (-122, -322), rotate=14, flip=True)
     rig.slot("giggles", "foot", foot.draw(giggles), hidden=True)
 
     # The game cuts this off after three seconds, so it is back at rest every one and a half.
@@ -37,8 +38,8 @@ def sole():
 
     wriggle.rotate("foot", beats(0, -9, 5, -8, 5, -5, 0))
     wriggle.scale("foot", beats(1, (1.03, 0.95), 1, (1.03, 0.95), 1, (1.02, 0.97), 1))
-    wriggle.move("inner_toe", beats((0, 0), *[(2, 22), (0, 0)] * 4))
-    wriggle.move("outer_toe", beats((0, 0), (0, 0), *[(-2, 22), (0, 0)] * 3, (0, 0)))
+    wriggle.scale("inner_toe", beats(1, *[CURLED, 1] * 4))
+    wriggle.scale("outer_toe", beats(1, 1, *[CURLED, 1] * 3, 1))
     wriggle.show("giggles", [(0, None), (0.15, "giggles"), (0.6, None), (0.75, "giggles"), (1.3, None)])
     return rig
 

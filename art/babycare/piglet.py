@@ -6,7 +6,7 @@ from baker.svg import place, use
 from kit import cast
 
 VEST = {"top": use("popper-vest"), "nappy": None}
-PYJAMAS = {"nappy": use("pyjama-shorts")}
+PYJAMAS = {"nappy": use("pyjama-trousers")}
 
 # In the order of the slots, which is not quite that of the rack.
 NAPPIES = ("melon", "kitten", "frog", "rainbow", "whale")

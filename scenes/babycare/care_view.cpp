@@ -1,0 +1,141 @@
+#include "scenes/babycare/care_view.h"
+
+#include "app/motions.h"
+#include "engine/engine.h"
+#include "scenes/common/tools.h"
+
+namespace game {
+
+using namespace babycare;
+
+namespace {
+
+struct Hint {
+    Stage stage;
+    Vec2 at;
+    std::optional<Vec2> dragTo = {};
+};
+
+// A hint comes just before its step opens, so it goes by the busy stage that ends the step before.
+constexpr Hint kHints[] = {
+    {Stage::dirtyDiaperWaits, {430.8f, 185.69f}},
+    {Stage::dirtyDiaperLeaves, {110.4f, 671.55f}, Vec2{432, 310.08f}},
+    {Stage::powdering, {108, 521.92f}},
+    {Stage::diapersArrive, {733.2f, 633.69f}},
+    {Stage::diapersLeave, {106.8f, 382.2f}, Vec2{439.2f, 457.92f}},
+    {Stage::pageTurns, {114, 237.07f}, Vec2{637.2f, 243.38f}},
+    {Stage::oilPours, {651.6f, 254.2f}, Vec2{422.4f, 434.48f}},
+    {Stage::bodyMassaged, {111.6f, 475.04f}},
+    {Stage::planesFly, {358.8f, 99.73f}},
+    {Stage::firstSockLeaves, {489.6f, 99.73f}},
+    {Stage::popupOpens, {234, 26.14f}, Vec2{241.2f, 301.07f}},
+    {Stage::feetWiped, {432, 33.35f}, Vec2{644.4f, 243.38f}},
+    {Stage::feetOilPours, {631.2f, 231.66f}, Vec2{248.4f, 393.01f}},
+    {Stage::feetMassaged, {628.8f, 19.83f}, Vec2{216, 326.31f}},
+};
+
+constexpr const char* kPraise[] = {
+    "amezing123.mp3",   "awesome123.mp3", "fantastic123.mp3", "wonderful123.mp3",
+    "fantastic123.mp3", "great123.mp3",   "perfect123.mp3",   "well_done123.mp3",
+};
+
+}  // namespace
+
+ScenePtr Care_View::createScene() {
+    return Scene::of<Care_View>("Care_View");
+}
+
+Care_View::Care_View() : Activity("CareView", {.nextLevel = 9}) {
+    addPages(this, nursery);
+    exitButton = place(this, {.image = "level.png", .at = {62, 960}, .z = 100});
+    moreGamesButton = place(this, {.image = "more-games.png", .at = {156, 960}, .z = 100});
+    nextButton = place(this, {"next.png", {-1696.39f, 959.92f}});
+    nextButton->setGlobalZ(1);
+    nextButton->run(pulse(0.5f, 0.9f));
+    levelGridButton = place(this, {"QZ_New_game_icon.png", {256, 960}});
+    addPlaythings(this, nursery);
+
+    scheduleOnce(&Care_View::GenRightPointer_Method, 1);
+    audio().play("laughs2.mp3");
+}
+
+void Care_View::GenVar(Stage next, float delay) {
+    scheduleOnce(numbered("GenVar_%d", static_cast<int>(next)), delay, [this, next] {
+        // The feather can be picked once more just before the end, and must not be left hanging in the air.
+        releaseTool();
+        toolStep = next;
+    });
+}
+
+void Care_View::resetHint(float delay) {
+    nursery.hintHand->dismiss();
+    scheduleOnce(&Care_View::GenRightPointer_Method, delay);
+}
+
+/// Hints at a step after `delay`, and opens it a moment later.
+void Care_View::openStep(Stage next, float delay) {
+    GenVar(next, delay + 0.1f);
+    resetHint(delay);
+}
+
+void Care_View::GenRightPointer_Method() {
+    const auto* hint = std::ranges::find(kHints, toolStep, &Hint::stage);
+    if (hint == std::end(kHints)) return;
+    if (hint->dragTo) {
+        nursery.hintHand->lead(hint->at, *hint->dragTo, {.unseen = 0.5f});
+    } else {
+        nursery.hintHand->blinkAt(hint->at, 0.5f);
+    }
+}
+
+void Care_View::sparkle(Vec2 at, float scale, float secondsUntilPraise) {
+    burst(this, {.effect = "Gen_Par.plist", .z = 5000, .scale = scale, .sound = "particles_sound.mp3"}, at);
+    scheduleOnce(&Care_View::rendomsound, secondsUntilPraise);
+}
+
+void Care_View::Etc_Method() {
+    if (toolStep == Stage::powdering) sparkle({402, 297.46f}, 1);
+    if (toolStep == Stage::pageTurns) sparkle({398.4f, 482.25f}, 0.25f);
+    if (toolStep == Stage::bodyMassaged) {
+        sparkle({391.2f, 425.46f}, 1);
+        scheduleOnce(&Care_View::ToolBack_Sound, 1);
+        scheduleOnce(&Care_View::ToolCome_Sound, 2);
+    }
+}
+
+void Care_View::Lower_ETC_Method() {
+    sparkle({402, 208.23f}, 0.5f);
+}
+
+void Care_View::View_End_Method() {
+    burst(this, {.effect = "View_End.plist", .z = 5000, .sound = "particles_sound.mp3"}, kScreenCentre);
+    audio().play("cheer.mp3");
+    scheduleOnce(&Care_View::rendomsound, 0.25f);
+}
+
+void Care_View::rendomsound() {
+    praiseSound(kPraise);
+}
+
+void Care_View::ToolCome_Sound() {
+    audio().play("tool_aayu.mp3");
+}
+
+void Care_View::ToolBack_Sound() {
+    audio().play("Pachhu_gayu.mp3");
+}
+
+void Care_View::slide(std::initializer_list<Node*> group, Vec2 way, float wait) {
+    toolSlide(group, sequence(delay(wait), moveBy(1, way)));
+}
+
+/// Puts a puppet back to rest, and from the next frame on plays only this animation; with null, none.
+void Care_View::restart(Skeleton* puppet, const char* animation) {
+    puppet->setToSetupPose();
+    puppet->run(call([puppet, animation] {
+        puppet->clearTracks();
+        if (animation) puppet->setAnimation(1, animation);
+    }));
+}
+
+}  // namespace game

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "scenes/babycare/props.h"
+#include "scenes/babycare/stages.h"
+#include "scenes/common/activity.h"
+#include "scenes/common/feedback.h"
+
+namespace game {
+
+/// Level 8: the baby gets a clean diaper and a clean nose, a massage, a toy, and then has its feet seen to.
+class Care_View final : public Activity {
+public:
+    static ScenePtr createScene();
+
+    Care_View();
+
+    babycare::Stage stage() const { return toolStep; }
+    const babycare::Props& props() const { return nursery; }
+
+private:
+    struct ToolRule;
+    struct Pour;
+
+    // care_view.cpp: what the steps have in common
+    void GenVar(babycare::Stage next, float delay);
+    void resetHint(float delay);
+    void openStep(babycare::Stage next, float delay);
+    void GenRightPointer_Method();
+    void sparkle(Vec2 at, float scale, float secondsUntilPraise = 0.25f);
+    void Etc_Method();
+    void Lower_ETC_Method();
+    void View_End_Method();
+    void rendomsound();
+    void ToolCome_Sound();
+    void ToolBack_Sound();
+    static void slide(std::initializer_list<Node*> group, Vec2 way, float wait = 0);
+    static void restart(Skeleton* puppet, const char* animation);
+
+    // touches.cpp: tapping, picking, dragging and letting go
+    static std::span<const ToolRule> toolRules();
+    const ToolRule* heldTool() const;
+    void onTouchesBegan(Vec2 point) override;
+    void onTouchesMoved(Vec2 point) override;
+    void onTouchesEnded(Vec2 point) override;
+    void pickTool(const ToolRule& rule);
+    void releaseTool();
+    void rub(const Node* tool, Node* target, ProgressBar* bar, int opacityStep);
+    void finishRub(ProgressBar* bar, std::span<Sprite* const> targets, babycare::Stage done);
+
+    // changing.cpp: the care page. A "try" follows each move of its tool, and does nothing short of the target.
+    void takeOffDiaper();
+    void Diaper_Animation();
+    void tryPowder();
+    void Powder_Sound();
+    void Powder_Sound2();
+    void offerDiapers();
+    void chooseDiaper(Vec2 point);
+    void slideDiapers(Vec2 way);
+    void finishDiapers();
+    void tryNoseTissue();
+
+    // massage.cpp: oil, the body massage and the planes
+    void pourOil(const Pour& pour);
+    void Pouring_Sound();
+    void tryOil();
+    void tryFeetOil();
+    static void dismissHand(Sprite* hand);
+    void tryOilyHand();
+    void flyPlanes();
+    void Plane_Sound();
+
+    // feet.cpp: from the socks to the end
+    static void pullOff(Sprite* sock);
+    void takeOffFirstSock();
+    void takeOffSecondSock();
+    bool clearSpot(Sprite* spot, Sprite* pointer, Vec2 sparkleAt);
+    void clearDust();
+    void clearFeet();
+    void tryFeetTissue();
+    void tryFeetHand();
+    void tryFeather();
+    void tickle(Sprite* ring, const char* laugh, Vec2 featherAt);
+    void FeetLeft_Animation();
+    void FeetRight_Animation();
+    void STOP_FeetLeft_Animation();
+    void STOP_FeetRight_Animation();
+    void finishLevel();
+
+    babycare::Props nursery{};
+    babycare::Stage toolStep = babycare::Stage::dirtyDiaperWaits;
+    ContactLoopSound loopSound;
+    bool featherFlagLeft = false;
+    bool featherFlagRight = false;
+};
+
+}  // namespace game

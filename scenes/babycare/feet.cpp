@@ -1,0 +1,155 @@
+// The socks come off, and in a close-up the feet are wiped, massaged and tickled.
+
+#include "engine/engine.h"
+#include "scenes/babycare/care_view.h"
+#include "scenes/common/tools.h"
+
+namespace game {
+
+using namespace babycare;
+
+namespace {
+
+constexpr std::array<Vec2, 3> kDustSparkles{{{189.6f, 317.3f}, {600, 493.07f}, {634.8f, 336.23f}}};
+constexpr std::array<Vec2, 2> kFootSparkles{{{204, 368.68f}, {592.8f, 370.48f}}};
+constexpr Vec2 kFeatherTip{-200, 0};
+constexpr Vec2 kNextAt{356, 960};
+
+/// The least opacity of a spot that has not just been rubbed away.
+constexpr int kFaintest = Scrub{}.lastOpacity;
+
+}  // namespace
+
+void Care_View::pullOff(Sprite* sock) {
+    audio().play("button_touch123.mp3");
+    audio().play("general_tools_back_to_place.mp3");
+    slide({sock}, kDown);
+}
+
+void Care_View::takeOffFirstSock() {
+    toolStep = Stage::firstSockLeaves;
+    pullOff(nursery.socks[0]);
+    openStep(Stage::secondSockWaits, 1);
+}
+
+void Care_View::takeOffSecondSock() {
+    toolStep = Stage::popupOpens;
+    pullOff(nursery.socks[1]);
+    audio().play("crying1.mp3");
+    toolSlide({nursery.feetPopup, nursery.leftFootSkeleton, nursery.rightFootSkeleton}, sequence(delay(1), fadeIn(1)));
+    for (Sprite* dust : nursery.feetDust) dust->after(1, fadeTo(1, 255));
+    slide({nursery.feetPanel, nursery.tissueBoxButton, nursery.feetOilButton, nursery.featherButton}, kUp, 2);
+    slide({nursery.progressBack}, kLeft, 2);
+    for (Sprite* hand : nursery.dustHands) hand->after(3, game::show());
+    scheduleOnce(&Care_View::ToolCome_Sound, 1);
+    openStep(Stage::feetTissueWaits, 3);
+}
+
+/// Celebrates a spot that has just been rubbed away, and says whether it had.
+bool Care_View::clearSpot(Sprite* spot, Sprite* pointer, Vec2 sparkleAt) {
+    if (spot->opacity() >= kFaintest) return false;
+    sparkle(sparkleAt, 0.5f, 0.01f);
+    spot->setOpacity(kFaintest);
+    spot->setPosition(kFarAway);
+    pointer->hide();
+    return true;
+}
+
+void Care_View::clearDust() {
+    for (std::size_t i = 0; i < kDustSparkles.size(); ++i) {
+        clearSpot(nursery.feetDust[i], nursery.dustHands[i], kDustSparkles[i]);
+    }
+}
+
+void Care_View::clearFeet() {
+    if (clearSpot(nursery.footTargets[0], nursery.footHands[0], kFootSparkles[0])) audio().play("crying1.mp3");
+    clearSpot(nursery.footTargets[1], nursery.footHands[1], kFootSparkles[1]);
+}
+
+void Care_View::tryFeetTissue() {
+    for (Sprite* dust : nursery.feetDust) rub(nursery.feetTissue, dust, nursery.feetTissueBar, -3);
+    clearDust();
+    if (!nursery.feetTissueBar->isFull()) return;
+
+    finishRub(nursery.feetTissueBar, nursery.feetDust, Stage::feetWiped);
+    audio().play("laughs-08.mp3");
+    nursery.feetTissue->run(sequence(moveTo(1, kFeetTissueHome), game::hide()));
+    slide({nursery.feetOilPalm}, kLeft, 1);
+    nursery.feetTicks[0]->after(1, game::show());
+    scheduleOnce(&Care_View::ToolBack_Sound, 1);
+    scheduleOnce(&Care_View::ToolCome_Sound, 2);
+    scheduleOnce(&Care_View::rendomsound, 1);
+    openStep(Stage::feetOilWaits, 2);
+}
+
+void Care_View::tryFeetHand() {
+    nursery.feetMassageProxy->setPosition(nursery.feetOilyHand->position());
+    for (Sprite* foot : nursery.footTargets) rub(nursery.feetMassageProxy, foot, nursery.feetMassageBar, -2);
+    clearFeet();
+    if (!nursery.feetMassageBar->isFull()) return;
+
+    finishRub(nursery.feetMassageBar, nursery.footTargets, Stage::feetMassaged);
+    dismissHand(nursery.feetOilyHand);
+    nursery.feetTicks[1]->after(1, game::show());
+    for (Sprite* ring : nursery.featherRings) ring->after(1, game::show());
+    scheduleOnce(&Care_View::ToolBack_Sound, 1);
+    openStep(Stage::featherWaits, 1);
+}
+
+void Care_View::tryFeather() {
+    Sprite* tip = nursery.featherTipProxy;
+    tip->setPosition(nursery.feather->position() + kFeatherTip);
+    const auto [leftRing, rightRing] = nursery.featherRings;
+    if (!featherFlagLeft && tip->meets(leftRing)) {
+        featherFlagLeft = true;
+        scheduleOnce(&Care_View::FeetLeft_Animation, 2);
+        scheduleOnce(&Care_View::STOP_FeetLeft_Animation, 5);
+        tickle(leftRing, "laughs2.mp3", {368.4f, 430.87f});
+    } else if (!featherFlagRight && tip->meets(rightRing)) {
+        featherFlagRight = true;
+        scheduleOnce(&Care_View::FeetRight_Animation, 2);
+        scheduleOnce(&Care_View::STOP_FeetRight_Animation, 5);
+        tickle(rightRing, "laughs-50.mp3", {716.4f, 430.87f});
+    }
+}
+
+void Care_View::tickle(Sprite* ring, const char* laugh, Vec2 featherAt) {
+    toolStep = Stage::tickling;
+    audio().play("open_the_popup.mp3");
+    audio().play(laugh);
+    ring->setPosition(kFarAway);
+    ring->hide();
+    const Action strokes = repeat(2, sequence(moveBy(0.5f, {0, -100}), moveBy(0.5f, {0, 100})));
+    nursery.feather->run(sequence(jumpTo(1, featherAt, 150, 1), strokes, moveTo(1, kFeatherHome), game::hide()));
+    scheduleOnce(&Care_View::rendomsound, 3.25f);
+    GenVar(Stage::featherWaits, 4.1f);
+    if (featherFlagLeft && featherFlagRight) finishLevel();
+}
+
+void Care_View::FeetLeft_Animation() {
+    restart(nursery.leftFootSkeleton, "father_animation");
+}
+
+void Care_View::FeetRight_Animation() {
+    restart(nursery.rightFootSkeleton, "father_animation");
+}
+
+void Care_View::STOP_FeetLeft_Animation() {
+    restart(nursery.leftFootSkeleton, nullptr);
+}
+
+void Care_View::STOP_FeetRight_Animation() {
+    restart(nursery.rightFootSkeleton, nullptr);
+}
+
+void Care_View::finishLevel() {
+    slide({nursery.featherButton, nursery.feetOilButton, nursery.tissueBoxButton, nursery.feetPanel}, kDown, 4);
+    for (Sprite* tick : nursery.feetTicks) tick->after(4, sequence(game::show(), moveBy(1, kDown)));
+    toolSlide({nursery.feetPopup, nursery.leftFootSkeleton, nursery.rightFootSkeleton}, sequence(delay(5), fadeOut(1)));
+    nextButton->stopActions();
+    nextButton->after(5.5f, placeAt(kNextAt));
+    scheduleOnce(&Care_View::View_End_Method, 6);
+    GenVar(Stage::over, 5);
+}
+
+}  // namespace game

@@ -1,6 +1,7 @@
 #include "scenes/game.h"
 
 #include "scenes/bathroom/bath_view.h"
+#include "scenes/babycare/care_view.h"
 #include "scenes/birth/born_view.h"
 #include "shell/levels.h"
 #include "shell/splash.h"
@@ -11,6 +12,7 @@ namespace {
 constexpr Level kLevels[] = {
     {1, BornView::createScene},
     {6, Bath_View::createScene},
+    {8, Care_View::createScene},
 };
 
 }  // namespace

@@ -31,7 +31,7 @@ void Care_View::takeOffDiaper() {
     for (const char* file : {"crying1.mp3", "button_touch123.mp3", "general_tools_back_to_place.mp3"}) audio().play(file);
     slide({nursery.dirtyParticles, nursery.dirtyDiaper}, kDown);
     slide({nursery.powderButton, nursery.diaperButton, nursery.tissueButton, nursery.oilButton}, kRight, 1);
-    nursery.targetRing->after(2, game::show());
+    nursery.targetRing->after(2, show());
     scheduleOnce(&Care_View::Diaper_Animation, 0.01f);
     scheduleOnce(&Care_View::ToolCome_Sound, 1);
     openStep(Stage::powderWaits, 2);
@@ -45,16 +45,16 @@ void Care_View::tryPowder() {
     if (!nursery.powderTool->meets(nursery.targetRing)) return;
     toolStep = Stage::powdering;
     audio().play("open_the_popup.mp3");
-    nursery.targetRing->hide();
+    nursery.targetRing->setVisible(false);
     nursery.targetRing->run(moveTo(0.01f, kFarAway));
 
     const Action shake = repeat(2, sequence(moveBy(0.5f, {20, -20}), moveBy(0.5f, {-20, 20})));
     nursery.powderTool->run(sequence(jumpTo(1, kShakeAt, 100, 1), shake, moveTo(1, kShakeAt + kShakeLower), shake,
-                                     moveTo(1, {72, 614.08f}), game::hide()));
-    const Action puff = sequence(game::show(), delay(0.5f), game::hide());
+                                     moveTo(1, {72, 614.08f}), hide()));
+    const Action puff = sequence(show(), delay(0.5f), hide());
     const Action twoPuffs = sequence(puff, delay(0.5f), puff);
     nursery.powderParticles->after(1.5f, sequence(twoPuffs, moveBy(1.5f, kShakeLower), twoPuffs));
-    nursery.toolTicks[0]->after(7, game::show());
+    nursery.toolTicks[0]->after(7, show());
 
     schedule(&Care_View::Powder_Sound, {1, 1, 2});
     schedule(&Care_View::Powder_Sound2, {4, 1, 2});
@@ -74,7 +74,7 @@ void Care_View::offerDiapers() {
     toolStep = Stage::diapersArrive;
     audio().play("button_touch123.mp3");
     audio().play("tool_aayu.mp3");
-    nursery.dirtyParticles->hide();
+    nursery.dirtyParticles->setVisible(false);
     slideDiapers(kLeft);
     scheduleOnce(&Care_View::ToolCome_Sound, 1);
     openStep(Stage::choiceWaits, 1);
@@ -105,7 +105,7 @@ void Care_View::finishDiapers() {
     toolStep = Stage::diapersLeave;
     audio().play("button_touch123.mp3");
     slideDiapers(kRight);
-    nursery.toolTicks[1]->after(1, game::show());
+    nursery.toolTicks[1]->after(1, show());
     nursery.noseMucus->after(1, scaleTo(1, 1));
     after(1, sound("tissue_blow_nose.mp3"));
     after(2, sound("crying1.mp3"));
@@ -119,8 +119,8 @@ void Care_View::tryNoseTissue() {
 
     audio().play("laughs2.mp3");
     finishRub(nursery.noseBar, std::array{nursery.noseMucus}, Stage::pageTurns);
-    nursery.noseTissue->run(sequence(moveTo(1, kNoseTissueHome), game::hide()));
-    nursery.toolTicks[2]->after(1, game::show());
+    nursery.noseTissue->run(sequence(moveTo(1, kNoseTissueHome), hide()));
+    nursery.toolTicks[2]->after(1, show());
     for (Node* part : nursery.pages) slide({part}, kPageWidth * -1, 2);
     scheduleOnce(&Care_View::Etc_Method, 1);
     openStep(Stage::oilWaits, 3);

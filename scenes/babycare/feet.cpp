@@ -40,7 +40,7 @@ void Care_View::takeOffSecondSock() {
     for (Sprite* dust : nursery.feetDust) dust->after(1, fadeTo(1, 255));
     slide({nursery.feetPanel, nursery.tissueBoxButton, nursery.feetOilButton, nursery.featherButton}, kUp, 2);
     slide({nursery.progressBack}, kLeft, 2);
-    for (Sprite* hand : nursery.dustHands) hand->after(3, game::show());
+    for (Sprite* hand : nursery.dustHands) hand->after(3, show());
     scheduleOnce(&Care_View::ToolCome_Sound, 1);
     openStep(Stage::feetTissueWaits, 3);
 }
@@ -51,7 +51,7 @@ bool Care_View::clearSpot(Sprite* spot, Sprite* pointer, Vec2 sparkleAt) {
     sparkle(sparkleAt, 0.5f, 0.01f);
     spot->setOpacity(kFaintest);
     spot->setPosition(kFarAway);
-    pointer->hide();
+    pointer->setVisible(false);
     return true;
 }
 
@@ -73,9 +73,9 @@ void Care_View::tryFeetTissue() {
 
     finishRub(nursery.feetTissueBar, nursery.feetDust, Stage::feetWiped);
     audio().play("laughs-08.mp3");
-    nursery.feetTissue->run(sequence(moveTo(1, kFeetTissueHome), game::hide()));
+    nursery.feetTissue->run(sequence(moveTo(1, kFeetTissueHome), hide()));
     slide({nursery.feetOilPalm}, kLeft, 1);
-    nursery.feetTicks[0]->after(1, game::show());
+    nursery.feetTicks[0]->after(1, show());
     scheduleOnce(&Care_View::ToolBack_Sound, 1);
     scheduleOnce(&Care_View::ToolCome_Sound, 2);
     scheduleOnce(&Care_View::rendomsound, 1);
@@ -90,8 +90,8 @@ void Care_View::tryFeetHand() {
 
     finishRub(nursery.feetMassageBar, nursery.footTargets, Stage::feetMassaged);
     dismissHand(nursery.feetOilyHand);
-    nursery.feetTicks[1]->after(1, game::show());
-    for (Sprite* ring : nursery.featherRings) ring->after(1, game::show());
+    nursery.feetTicks[1]->after(1, show());
+    for (Sprite* ring : nursery.featherRings) ring->after(1, show());
     scheduleOnce(&Care_View::ToolBack_Sound, 1);
     openStep(Stage::featherWaits, 1);
 }
@@ -118,9 +118,9 @@ void Care_View::tickle(Sprite* ring, const char* laugh, Vec2 featherAt) {
     audio().play("open_the_popup.mp3");
     audio().play(laugh);
     ring->setPosition(kFarAway);
-    ring->hide();
+    ring->setVisible(false);
     const Action strokes = repeat(2, sequence(moveBy(0.5f, {0, -100}), moveBy(0.5f, {0, 100})));
-    nursery.feather->run(sequence(jumpTo(1, featherAt, 150, 1), strokes, moveTo(1, kFeatherHome), game::hide()));
+    nursery.feather->run(sequence(jumpTo(1, featherAt, 150, 1), strokes, moveTo(1, kFeatherHome), hide()));
     scheduleOnce(&Care_View::rendomsound, 3.25f);
     GenVar(Stage::featherWaits, 4.1f);
     if (featherFlagLeft && featherFlagRight) finishLevel();
@@ -144,7 +144,7 @@ void Care_View::STOP_FeetRight_Animation() {
 
 void Care_View::finishLevel() {
     slide({nursery.featherButton, nursery.feetOilButton, nursery.tissueBoxButton, nursery.feetPanel}, kDown, 4);
-    for (Sprite* tick : nursery.feetTicks) tick->after(4, sequence(game::show(), moveBy(1, kDown)));
+    for (Sprite* tick : nursery.feetTicks) tick->after(4, sequence(show(), moveBy(1, kDown)));
     toolSlide({nursery.feetPopup, nursery.leftFootSkeleton, nursery.rightFootSkeleton}, sequence(delay(5), fadeOut(1)));
     nextButton->stopActions();
     nextButton->after(5.5f, placeAt(kNextAt));

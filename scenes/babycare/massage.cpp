@@ -30,17 +30,17 @@ constexpr float kFlight = 1100;
 
 void Care_View::pourOil(const Pour& pour) {
     audio().play("open_the_popup.mp3");
-    pour.bottle->run(sequence(jumpTo(kPourStarts, kPourAt, 150, 1), delay(kFrameSeconds), game::hide()));
+    pour.bottle->run(sequence(jumpTo(kPourStarts, kPourAt, 150, 1), delay(kFrameSeconds), hide()));
     float due = kPourStarts;
     for (Sprite* frame : pour.frames) {
         due += kFrameSeconds;
-        const Action leave = frame == pour.frames.back() ? sequence(moveTo(1, pour.home), game::hide()) : game::hide();
-        frame->after(due, sequence(game::show(), delay(kFrameSeconds), leave));
+        const Action leave = frame == pour.frames.back() ? sequence(moveTo(1, pour.home), hide()) : hide();
+        frame->after(due, sequence(show(), delay(kFrameSeconds), leave));
     }
     pour.puddle->after(kPourStarts, scaleTo(kPourEnds - kPourStarts, 1));
-    pour.puddle->after(kHandIsOily, game::hide());
-    pour.palm->after(kHandIsOily, game::hide());
-    pour.oilyHand->after(kHandIsOily, game::show());
+    pour.puddle->after(kHandIsOily, hide());
+    pour.palm->after(kHandIsOily, hide());
+    pour.oilyHand->after(kHandIsOily, show());
     slide({nursery.progressBack}, kLeft, kPourEnds);
 
     scheduleOnce(&Care_View::Pouring_Sound, kPourStarts);
@@ -64,7 +64,7 @@ void Care_View::tryFeetOil() {
     toolStep = Stage::feetOilPours;
     pourOil({nursery.feetOilBottle, nursery.feetOilPourFrames, kFeetOilHome, nursery.feetOilPalm, nursery.feetPalmOil,
              nursery.feetOilyHand, Stage::feetHandWaits});
-    for (Sprite* hand : nursery.footHands) hand->after(kHandIsOily, game::show());
+    for (Sprite* hand : nursery.footHands) hand->after(kHandIsOily, show());
 }
 
 void Care_View::dismissHand(Sprite* hand) {
@@ -80,7 +80,7 @@ void Care_View::tryOilyHand() {
     finishRub(nursery.massageBar, std::array{nursery.bodyTarget}, Stage::bodyMassaged);
     dismissHand(nursery.oilyHand);
     const auto& ticks = nursery.toolTicks;
-    ticks[3]->after(1, game::show());
+    ticks[3]->after(1, show());
     slide({nursery.powderButton, nursery.diaperButton, nursery.tissueButton, nursery.oilButton}, kLeft, 2);
     slide({ticks[0], ticks[1], ticks[2], ticks[3]}, kLeft, 2);
     slide({nursery.planeButton}, kRight, 3);
@@ -92,7 +92,7 @@ void Care_View::flyPlanes() {
     toolStep = Stage::planesFly;
     audio().play("button_touch123.mp3");
     schedule(&Care_View::Plane_Sound, {0.01f, 4, 4});
-    nursery.toolTicks[4]->show();
+    nursery.toolTicks[4]->setVisible(true);
     slide({nursery.planeButton, nursery.toolTicks[4]}, kLeft);
     after(0.5f,
           sequence(sound("laughs2.mp3"), delay(1.31f), sound("laughs-50.mp3"), delay(1.15f), sound("laughs-08.mp3")));

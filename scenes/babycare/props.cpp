@@ -172,12 +172,12 @@ void addPages(Node* layer, Props& props) {
     props.socks = {onPage({"shocks_left_side1.png", Vec2{304.13f, 143.54f} + kPageWidth}),
                    onPage({"shocks_left_side2.png", Vec2{433.15f, 143.54f} + kPageWidth})};
     for (const char* part : {"white_part", "lens", "face", "eyebrow"}) massageLayer(part);
-    massageLayer("black_line")->hide();
+    massageLayer("black_line")->setVisible(false);
     Sprite* massageEyesClosed = massageLayer("eyeclose");
-    massageEyesClosed->hide();
+    massageEyesClosed->setVisible(false);
     massageEyesClosed->run(forever(blink(1, 1), delay(3)));
     massageLayer("nose");
-    massageLayer("hair")->hide();
+    massageLayer("hair")->setVisible(false);
 
     props.noseMucus = place(layer, {.image = "nose_mas.png", .at = {415, 530}, .scale = {1, 0}, .anchor = {0.5f, 1}});
     props.dirtyDiaper = place(layer, {"use_daiper_01.png", {403.2f, 217.24f}});

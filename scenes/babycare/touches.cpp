@@ -81,7 +81,7 @@ void Care_View::onTouchesEnded(Vec2 /*point*/) {
 void Care_View::pickTool(const ToolRule& rule) {
     toolStep = rule.held;
     cancelReturn(nursery.*rule.tool);
-    (nursery.*rule.tool)->show();
+    (nursery.*rule.tool)->setVisible(true);
     if (rule.voice) audio().play(rule.voice);
     if (rule.loop) loopSound.arm(rule.loop);
     audio().play("button_touch123.mp3");

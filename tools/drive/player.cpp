@@ -31,6 +31,7 @@ constexpr Script kScripts[] = {
     {"PlayArea_NewScreen", closeLevelGrid},
     {"BornView", playBirth},
     {"Bath_View", playBathroom},
+    {"Care_View", playBabyCare},
 };
 
 /// With its area on the screen.

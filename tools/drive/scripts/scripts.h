@@ -9,5 +9,6 @@ namespace drive {
 
 Intent playBirth(const Layer& screen);
 Intent playBathroom(const Layer& screen);
+Intent playBabyCare(const Layer& screen);
 
 }  // namespace drive

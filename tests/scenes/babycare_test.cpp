@@ -1,0 +1,239 @@
+#include "scenes/babycare/care_view.h"
+#include "tests/support/level_checks.h"
+#include "tests/support/play.h"
+
+namespace drive {
+namespace {
+
+using game::babycare::Props;
+using game::babycare::Stage;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+constexpr Vec2 kLeftSole{193, 330};
+constexpr Vec2 kRightSole{595, 368};
+// Where the finger holds the feather, with its tip on a ring.
+constexpr Vec2 kLeftTickle{390, 352};
+constexpr Vec2 kRightTickle{685, 352};
+
+class BabyCare : public testing::Test {
+protected:
+    Stage stage() const { return play.screen<game::Care_View>().stage(); }
+    const Props& props() const { return play.screen<game::Care_View>().props(); }
+
+    void reach(Stage wanted) {
+        play.playUntil([&] { return stage() == wanted; });
+        play.up();
+        play.takeEvents();
+    }
+    void pick(const Sprite* thing) { play.down(thing->position()); }
+
+    Names diapersWorn() const {
+        Names worn;
+        for (const auto& [slot, alpha] : props().babySkeleton->slotAlphas()) {
+            if (slot.starts_with("Daiper_") && alpha > 0) worn.push_back(slot);
+        }
+        return worn;
+    }
+
+    Play play{8};
+};
+
+/// With every praise clip as "praise", and short names for the commonest sounds.
+Names story(Names sounds) {
+    const std::map<std::string, std::string> shortNames{
+        {"button_touch123.mp3", "tap"},    {"general_tools_back_to_place.mp3", "away"},
+        {"open_the_popup.mp3", "contact"}, {"particles_sound.mp3", "sparkle"},
+        {"tool_aayu.mp3", "in"},           {"Pachhu_gayu.mp3", "out"},
+        {"making_coconut_oil_pouring.mp3", "oil"},
+    };
+    for (std::string& sound : sounds) {
+        if (shortNames.contains(sound)) {
+            sound = shortNames.at(sound);
+        } else {
+            sound = sound.ends_with("123.mp3") ? "praise" : sound.substr(0, sound.rfind(".mp3"));
+        }
+    }
+    return sounds;
+}
+
+TEST(BabyCareLevel, PlaysThrough) {
+    expectPlaysThrough(8);
+}
+
+TEST(BabyCareLevel, SurvivesToddlers) {
+    expectSurvivesToddlers(8);
+}
+
+TEST_F(BabyCare, SoundsItsStepsInOrder) {
+    ASSERT_TRUE(play.player.play(300));
+    play.wait(1);
+    // clang-format off
+    EXPECT_THAT(story(play.sounds()), ElementsAreArray({
+        "crying1", "tap", "away", "in",
+        "tap", "contact", "pour", "pour", "pour", "pour", "sparkle", "praise",
+        "tap", "in", "in", "laughs-50", "tap", "sparkle", "praise", "tap", "tissue_blow_nose", "crying1",
+        "towel", "tap", "laughs2", "sparkle", "praise",
+        "tap", "contact", "oil", "praise",
+        "crying1", "rubbing_cream", "tap", "laughs-50", "sparkle", "praise", "out", "in",
+        "tap", "PlaneSound", "laughs2", "laughs-50", "laughs-08", "PlaneSound", "PlaneSound", "PlaneSound",
+        "tap", "away", "tap", "away", "crying1", "in",
+        "towel", "tap", "sparkle", "praise", "sparkle", "praise", "laughs-08", "out", "praise", "in",
+        "tap", "sparkle", "sparkle", "sparkle", "praise", "contact", "oil", "praise",
+        "rubbing_cream", "tap", "sparkle", "crying1", "praise", "out",
+        "tap", "sparkle", "crying1", "sparkle", "praise", "contact", "laughs2", "praise",
+        "tap", "contact", "laughs-50", "praise",
+        "sparkle", "cheer", "praise",
+    }));
+    // clang-format on
+    EXPECT_EQ(stage(), Stage::over);
+}
+
+TEST_F(BabyCare, HintsAtEveryStepWithTheFingertipOnWhatToTouch) {
+    const std::pair<Stage, const Sprite*> steps[] = {
+        {Stage::powderWaits, props().powderButton},      {Stage::diaperButtonWaits, props().diaperButton},
+        {Stage::choiceWaits, props().panelDiapers[0]},   {Stage::noseTissueWaits, props().tissueButton},
+        {Stage::oilWaits, props().oilButton},            {Stage::oilyHandWaits, props().oilyHand},
+        {Stage::planeWaits, props().planeButton},        {Stage::firstSockWaits, props().socks[0]},
+        {Stage::secondSockWaits, props().socks[1]},      {Stage::feetTissueWaits, props().tissueBoxButton},
+        {Stage::feetOilWaits, props().feetOilButton},    {Stage::feetHandWaits, props().feetOilyHand},
+        {Stage::featherWaits, props().featherButton},
+    };
+    const Vec2 fingertip{-39, 39};
+    for (const auto& [step, thing] : steps) {
+        SCOPED_TRACE(static_cast<int>(step));
+        reach(step);
+        // A drag hint has set off by now, and is back at its start within a second and a half.
+        bool pointed = false;
+        for (int frame = 0; frame < 90 && !pointed; ++frame, play.frame()) {
+            pointed = props().hintHand->isVisible() && thing->contains(props().hintHand->position() + fingertip);
+        }
+        EXPECT_TRUE(pointed);
+    }
+}
+
+TEST_F(BabyCare, WearsOnlyTheLatestDiaperAndIgnoresAHastySecondChoice) {
+    reach(Stage::choiceWaits);
+    EXPECT_THAT(diapersWorn(), IsEmpty());
+    EXPECT_THAT(props().babySkeleton->playingAnimations(), ElementsAre("daiper_sed_animation"));
+
+    const char* slots[] = {"Daiper_5", "Daiper_2", "Daiper_3", "Daiper_4", "Daiper_1"};
+    for (std::size_t choice = 0; choice < 5; ++choice) {
+        play.tap(props().panelDiapers[choice]->position());
+        play.tap(props().panelDiapers[(choice + 2) % 5]->position());
+        play.wait(1);
+        EXPECT_THAT(diapersWorn(), ElementsAre(slots[choice]));
+    }
+    EXPECT_THAT(props().babySkeleton->playingAnimations(), ElementsAre("Normal_animation"));
+}
+
+TEST_F(BabyCare, EachBarFillsAtThe245thContactAndKeepsItsCountOverARelease) {
+    struct Rub {
+        Stage waiting;
+        const Sprite* button;
+        const ProgressBar* bar;
+        /// Where to rub, and how often. The last rub must be the one that ends the step.
+        std::vector<std::pair<Vec2, int>> spots;
+    };
+    const Rub rubs[] = {
+        {Stage::noseTissueWaits, props().tissueButton, props().noseBar, {{{415, 490}, 100}, {{415, 490}, 145}}},
+        {Stage::oilyHandWaits, props().oilyHand, props().massageBar, {{{388, 378}, 100}, {{388, 378}, 145}}},
+        // On the right sole the tissue covers two spots, and both count.
+        {Stage::feetTissueWaits, props().tissueBoxButton, props().feetTissueBar, {{{600, 400}, 82}, {kLeftSole, 81}}},
+        {Stage::feetHandWaits, props().feetOilyHand, props().feetMassageBar, {{kLeftSole, 123}, {kRightSole, 122}}},
+    };
+    for (const Rub& rub : rubs) {
+        SCOPED_TRACE(static_cast<int>(rub.waiting));
+        reach(rub.waiting);
+        pick(rub.button);
+        const Stage held = stage();
+        play.rubAt({384, 860}, 20);
+        EXPECT_EQ(rub.bar->percent(), 0);
+        play.rubAt(rub.spots[0].first, rub.spots[0].second);
+        play.up();
+        EXPECT_THAT(play.loops(), IsEmpty());
+        play.wait(0.6);
+
+        pick(rub.button);
+        play.rubAt(rub.spots[1].first, rub.spots[1].second - 1);
+        EXPECT_EQ(stage(), held);
+        EXPECT_FLOAT_EQ(rub.bar->percent(), 99.592102f);
+        play.move(rub.spots[1].first + Vec2{1, 2});
+        EXPECT_GT(stage(), held);
+        EXPECT_THAT(play.loops(), IsEmpty());
+    }
+}
+
+TEST_F(BabyCare, AToolPickedAgainOnItsWayHomeStaysUnderTheFinger) {
+    const std::tuple<Stage, const Sprite*, const Sprite*> tools[] = {
+        {Stage::powderWaits, props().powderButton, props().powderTool},
+        {Stage::noseTissueWaits, props().tissueButton, props().noseTissue},
+        {Stage::oilWaits, props().oilButton, props().oilBottle},
+        {Stage::oilyHandWaits, props().oilyHand, props().oilyHand},
+        {Stage::feetTissueWaits, props().tissueBoxButton, props().feetTissue},
+        {Stage::feetOilWaits, props().feetOilButton, props().feetOilBottle},
+        {Stage::feetHandWaits, props().feetOilyHand, props().feetOilyHand},
+        {Stage::featherWaits, props().featherButton, props().feather},
+    };
+    const Vec2 aloft{384, 860};
+    for (const auto& [waiting, button, tool] : tools) {
+        SCOPED_TRACE(static_cast<int>(waiting));
+        reach(waiting);
+        play.tap(button->position());
+        pick(button);
+        play.move(aloft);
+        play.wait(1);
+        EXPECT_TRUE(tool->isVisible());
+        EXPECT_EQ(tool->position(), aloft);
+
+        play.up();
+        play.wait(0.6);
+        EXPECT_EQ(stage(), waiting);
+        EXPECT_TRUE(button->contains(tool->position()));
+        EXPECT_EQ(tool->isVisible(), tool == button);
+    }
+}
+
+TEST_F(BabyCare, TheFeetAreTickledInEitherOrderAndEachOnlyOnce) {
+    reach(Stage::featherWaits);
+    pick(props().featherButton);
+    play.move(kRightTickle);
+    ASSERT_EQ(stage(), Stage::tickling);
+    play.up();
+    play.wait(2.2);
+    EXPECT_THAT(props().rightFootSkeleton->playingAnimations(), ElementsAre("father_animation"));
+    EXPECT_THAT(props().leftFootSkeleton->playingAnimations(), IsEmpty());
+    play.wait(3);
+    EXPECT_THAT(props().rightFootSkeleton->playingAnimations(), IsEmpty());
+
+    pick(props().featherButton);
+    play.move(kRightTickle);
+    EXPECT_EQ(stage(), Stage::featherHeld);
+    play.move(kLeftTickle);
+    play.up();
+    play.wait(5.4);
+    EXPECT_FALSE(play.sees("next.png"));
+    play.wait(0.2);
+    EXPECT_EQ(play.node("next.png").position(), (Vec2{356, 960}));
+    EXPECT_EQ(play.node("next.png").actionCount(), 0);
+}
+
+TEST_F(BabyCare, AFeatherPickedFromTheLeavingPanelIsNotLeftInTheAir) {
+    reach(Stage::featherWaits);
+    for (const Vec2 tickle : {kLeftTickle, kRightTickle}) {
+        pick(props().featherButton);
+        play.move(tickle);
+        play.up();
+        play.wait(4.1);
+    }
+    play.down({585, 5});
+    ASSERT_EQ(stage(), Stage::featherHeld);
+    play.move(game::kScreenCentre);
+    play.wait(2);
+    EXPECT_EQ(stage(), Stage::over);
+    EXPECT_FALSE(play.sees("use_feather.png"));
+}
+
+}  // namespace
+}  // namespace drive

@@ -9,6 +9,6 @@ def assets():
                  fade_out=0.45)  # fmt: skip
 
     # It is born just under the shaker's cap, and drifts on the way that the cap points.
-    yield Effect("Powder_Par.plist", "fx_puff.png", rate=60, life=(0.5, 0.9), area=(36, 36), direction=(85, 165),
-                 speed=(50, 190), drag=2.4, gravity=(0, -40), size=(16, 46), growth=1.9, rotation=(0, 360),
-                 opacity=0.9, fade_out=0.6)  # fmt: skip
+    yield Effect("Powder_Par.plist", "fx_puff.png", rate=70, life=(0.5, 1), area=(44, 44), direction=(60, 175),
+                 speed=(40, 260), drag=2.4, gravity=(0, -40), size=(8, 38), growth=1.9, rotation=(0, 360),
+                 opacity=0.8, fade_out=0.6)  # fmt: skip

@@ -13,7 +13,7 @@ TOES = {"inner_toe": (-61, -252), "outer_toe": (61, -252)}
 
 
 def card():
-    baby = cast.baby("lying", arms="wave-out", at=(384, 346), scale=1.26, clothes={"nappy": None})
+    baby = cast.baby("lying", "happy", arms=(92, 26, 14), at=(384, 346), scale=1.26, tilt=-3, clothes={"nappy": None})
     baby.without("tail", "leg_l", "leg_r", "foot_l", "foot_r")
     drawing = use("close-up-card") + use("near-legs") + baby.svg()
     return Picture("Baby_leg_massage_popup.png", drawing, frame=(0, 0, 768, 1024))

@@ -29,9 +29,13 @@ def on_the_table():
     baby.kick(content, 0.3, 3, degrees=8).wave(content, 4, 6.4).feel(content, "happy", 4.6, 6)
     baby.breathe(content).sway(content, 1).wiggle_ears(content).blink(content, 1.6, 3.8, 7.2)
 
-    fretting = rig.animation("daiper_sed_animation", seconds=7, time_scale=0.2)
-    baby.feel(fretting, "sad").cry(fretting, 0.1, 2.8).kick(fretting, 0.1, 2.8, degrees=10)
-    baby.kick(fretting, 4.4, 6.2, degrees=5).breathe(fretting).sway(fretting, 1).blink(fretting, 4, 6.2)
+    # One short cry and a long pout, so that the powder does not seem to be what upsets it.
+    fretting = rig.animation("daiper_sed_animation", seconds=24, time_scale=0.2)
+    baby.feel(fretting, "sad").cry(fretting, 0.1, 2.4).kick(fretting, 0.1, 2.4, degrees=10)
+    for start in (5, 11, 17):
+        baby.kick(fretting, start, start + 1.8, degrees=6).wiggle_ears(fretting, start + 2.5)
+        baby.hold_arms(fretting, "chin", start + 3, start + 5)
+    baby.breathe(fretting).sway(fretting, 1).blink(fretting)
     return rig
 
 

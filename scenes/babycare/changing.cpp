@@ -28,7 +28,8 @@ constexpr Vec2 kShakeLower{0, -117.18f};
 
 void Care_View::takeOffDiaper() {
     toolStep = Stage::dirtyDiaperLeaves;
-    for (const char* file : {"crying1.mp3", "button_touch123.mp3", "general_tools_back_to_place.mp3"}) audio().play(file);
+    for (const char* file : {"crying1.mp3", "button_touch123.mp3", "general_tools_back_to_place.mp3"})
+        audio().play(file);
     slide({nursery.dirtyParticles, nursery.dirtyDiaper}, kDown);
     slide({nursery.powderButton, nursery.diaperButton, nursery.tissueButton, nursery.oilButton}, kRight, 1);
     nursery.targetRing->after(2, show());

@@ -37,6 +37,8 @@ void Care_View::takeOffSecondSock() {
     pullOff(nursery.socks[1]);
     audio().play("crying1.mp3");
     toolSlide({nursery.feetPopup, nursery.leftFootSkeleton, nursery.rightFootSkeleton}, sequence(delay(1), fadeIn(1)));
+    // The open pop-up covers it wholly, and the frame is the dearest of the level.
+    nursery.massageBody->after(2, hide());
     for (Sprite* dust : nursery.feetDust) dust->after(1, fadeTo(1, 255));
     slide({nursery.feetPanel, nursery.tissueBoxButton, nursery.feetOilButton, nursery.featherButton}, kUp, 2);
     slide({nursery.progressBack}, kLeft, 2);
@@ -146,6 +148,7 @@ void Care_View::finishLevel() {
     slide({nursery.featherButton, nursery.feetOilButton, nursery.tissueBoxButton, nursery.feetPanel}, kDown, 4);
     for (Sprite* tick : nursery.feetTicks) tick->after(4, sequence(show(), moveBy(1, kDown)));
     toolSlide({nursery.feetPopup, nursery.leftFootSkeleton, nursery.rightFootSkeleton}, sequence(delay(5), fadeOut(1)));
+    nursery.massageBody->after(5, show());
     nextButton->stopActions();
     nextButton->after(5.5f, placeAt(kNextAt));
     scheduleOnce(&Care_View::View_End_Method, 6);

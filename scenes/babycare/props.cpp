@@ -47,8 +47,9 @@ Skeleton* addFoot(Node* layer, Vec2 at, Scale scale) {
 
 std::array<Sprite*, 8> addPourFrames(Node* layer) {
     std::array<Sprite*, 8> pour{};
-    std::ranges::transform(frames("oil_ani_0%d.png", 2, 9), pour.begin(),
-                           [layer](const std::string& frame) { return placeHidden(layer, {frame, kPourAt}); });
+    std::ranges::transform(frames("oil_ani_0%d.png", 2, 9), pour.begin(), [layer](const std::string& frame) {
+        return placeHidden(layer, {frame, kPourAt});
+    });
     return pour;
 }
 
@@ -78,7 +79,8 @@ void addButtons(Node* layer, Props& props) {
     props.tissueButton = park(layer, kLeft, {"tissue_paper.png", {72, 412.28f}});
     props.oilButton = park(layer, kLeft, {"oil_button.png", {72, 272.28f}});
 
-    props.diaperPanel = park(layer, kRight, {.image = "care_panel.png", .at = {670.8f, 493.07f}, .scale = {1.2f, 1.1f}});
+    props.diaperPanel =
+        park(layer, kRight, {.image = "care_panel.png", .at = {670.8f, 493.07f}, .scale = {1.2f, 1.1f}});
     const auto diapers = frames("panel_daiper_0%d.png", 1, 5);
     for (std::size_t i = 0; i < diapers.size(); ++i) {
         props.panelDiapers[i] = park(layer, kRight, {diapers[i], {699.6f, kPanelDiaperHeights[i]}});
@@ -168,7 +170,7 @@ void addPages(Node* layer, Props& props) {
     wearDiaper(props.babySkeleton, 0);
     props.pages.push_back(props.babySkeleton);
 
-    massageLayer("body");
+    props.massageBody = massageLayer("body");
     props.socks = {onPage({"shocks_left_side1.png", Vec2{304.13f, 143.54f} + kPageWidth}),
                    onPage({"shocks_left_side2.png", Vec2{433.15f, 143.54f} + kPageWidth})};
     for (const char* part : {"white_part", "lens", "face", "eyebrow"}) massageLayer(part);

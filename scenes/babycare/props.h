@@ -16,6 +16,7 @@ struct Props {
     /// The care page, and the massage page to its right, which slide left together.
     std::vector<Node*> pages;
     Skeleton* babySkeleton;
+    Sprite* massageBody;
     std::array<Sprite*, 2> socks;
     Sprite *noseMucus, *dirtyDiaper;
     Particles* dirtyParticles;

@@ -43,9 +43,12 @@ protected:
 /// With every praise clip as "praise", and short names for the commonest sounds.
 Names story(Names sounds) {
     const std::map<std::string, std::string> shortNames{
-        {"button_touch123.mp3", "tap"},    {"general_tools_back_to_place.mp3", "away"},
-        {"open_the_popup.mp3", "contact"}, {"particles_sound.mp3", "sparkle"},
-        {"tool_aayu.mp3", "in"},           {"Pachhu_gayu.mp3", "out"},
+        {"button_touch123.mp3", "tap"},
+        {"general_tools_back_to_place.mp3", "away"},
+        {"open_the_popup.mp3", "contact"},
+        {"particles_sound.mp3", "sparkle"},
+        {"tool_aayu.mp3", "in"},
+        {"Pachhu_gayu.mp3", "out"},
         {"making_coconut_oil_pouring.mp3", "oil"},
     };
     for (std::string& sound : sounds) {
@@ -92,12 +95,12 @@ TEST_F(BabyCare, SoundsItsStepsInOrder) {
 
 TEST_F(BabyCare, HintsAtEveryStepWithTheFingertipOnWhatToTouch) {
     const std::pair<Stage, const Sprite*> steps[] = {
-        {Stage::powderWaits, props().powderButton},      {Stage::diaperButtonWaits, props().diaperButton},
-        {Stage::choiceWaits, props().panelDiapers[0]},   {Stage::noseTissueWaits, props().tissueButton},
-        {Stage::oilWaits, props().oilButton},            {Stage::oilyHandWaits, props().oilyHand},
-        {Stage::planeWaits, props().planeButton},        {Stage::firstSockWaits, props().socks[0]},
-        {Stage::secondSockWaits, props().socks[1]},      {Stage::feetTissueWaits, props().tissueBoxButton},
-        {Stage::feetOilWaits, props().feetOilButton},    {Stage::feetHandWaits, props().feetOilyHand},
+        {Stage::powderWaits, props().powderButton},    {Stage::diaperButtonWaits, props().diaperButton},
+        {Stage::choiceWaits, props().panelDiapers[0]}, {Stage::noseTissueWaits, props().tissueButton},
+        {Stage::oilWaits, props().oilButton},          {Stage::oilyHandWaits, props().oilyHand},
+        {Stage::planeWaits, props().planeButton},      {Stage::firstSockWaits, props().socks[0]},
+        {Stage::secondSockWaits, props().socks[1]},    {Stage::feetTissueWaits, props().tissueBoxButton},
+        {Stage::feetOilWaits, props().feetOilButton},  {Stage::feetHandWaits, props().feetOilyHand},
         {Stage::featherWaits, props().featherButton},
     };
     const Vec2 fingertip{-39, 39};
@@ -217,6 +220,7 @@ TEST_F(BabyCare, TheFeetAreTickledInEitherOrderAndEachOnlyOnce) {
     play.wait(0.2);
     EXPECT_EQ(play.node("next.png").position(), (Vec2{356, 960}));
     EXPECT_EQ(play.node("next.png").actionCount(), 0);
+    EXPECT_TRUE(play.sees("baby_body_massage_body.png"));
 }
 
 TEST_F(BabyCare, AFeatherPickedFromTheLeavingPanelIsNotLeftInTheAir) {

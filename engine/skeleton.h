@@ -22,6 +22,7 @@ public:
     Skeleton(std::string file, const std::string& atlasFile);
 
     const std::string& file() const { return file_; }
+    const SkeletonData& data() const { return *data_; }
     void setTimeScale(float timeScale) { timeScale_ = timeScale; }
     void setSkin(const std::string& name);
 

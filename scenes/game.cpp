@@ -3,6 +3,7 @@
 #include "scenes/bathroom/bath_view.h"
 #include "scenes/babycare/care_view.h"
 #include "scenes/birth/born_view.h"
+#include "scenes/dressup/dressup_view.h"
 #include "shell/levels.h"
 #include "shell/splash.h"
 
@@ -13,6 +14,7 @@ constexpr Level kLevels[] = {
     {1, BornView::createScene},
     {6, Bath_View::createScene},
     {8, Care_View::createScene},
+    {4, DressupView::createScene},
 };
 
 }  // namespace

@@ -32,6 +32,7 @@ constexpr Script kScripts[] = {
     {"BornView", playBirth},
     {"Bath_View", playBathroom},
     {"Care_View", playBabyCare},
+    {"DressupView", playDressup},
 };
 
 /// With its area on the screen.

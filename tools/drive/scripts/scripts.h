@@ -10,5 +10,6 @@ namespace drive {
 Intent playBirth(const Layer& screen);
 Intent playBathroom(const Layer& screen);
 Intent playBabyCare(const Layer& screen);
+Intent playDressup(const Layer& screen);
 
 }  // namespace drive

@@ -19,6 +19,7 @@ HIP = (48, 380 + TALLER)
 ARM_ANGLE = 36
 
 THUMBNAIL = (124, 112)
+LOW_THUMBNAIL = (124, 94)  # where the game hangs the lock badge on the lower edge, this keeps it on its own shelf
 WITHOUT_SLEEVES = ("strawberry-top", "poncho")
 WITH_A_BACK = ("bee-top",)
 PEN = {"stroke-width": "4", "stroke-linejoin": "round", "stroke-linecap": "round"}
@@ -61,6 +62,7 @@ class Category:
     items: str
     worn: Callable = use
     shelved: Callable = use
+    thumbnail: tuple = THUMBNAIL
 
     def numbered(self):
         return enumerate(self.items.split(), 1)
@@ -71,7 +73,8 @@ HATS = Category("cap{}", "head", (318, 851), (344, 344), 3,
                 "pirate-hat wreath wizard-hat unicorn-band magic-hat")  # fmt: skip
 GLASSES = Category("Goggles{}", "head", (309, 651), (320, 200), 7,
                    "heart-glasses star-glasses daisy-glasses cat-glasses diving-mask "
-                   "butterfly-mask spectacles hero-mask pineapple-glasses rainbow-glasses")  # fmt: skip
+                   "butterfly-mask spectacles hero-mask pineapple-glasses rainbow-glasses",
+                   thumbnail=LOW_THUMBNAIL)  # fmt: skip
 NECKLACES = Category("Jewelry{}", "body", (307, 369), (180, 450), 7,
                      "pearls garland medal bow-tie sweets seashells locket jewels scarf ladybird")  # fmt: skip
 TOPS = Category("top_{}", "body", (305, 340), (410, 490), 5,
@@ -79,10 +82,12 @@ TOPS = Category("top_{}", "body", (305, 340), (410, 490), 5,
                 "raincoat bee-top poncho hoodie princess-top", top, hanging_top)  # fmt: skip
 BOTTOMS = Category("Bottom_{}", "figure", (308, 238), (350, 256), 6,
                    "jeans tutu melon-skirt beach-shorts mermaid-skirt "
-                   "petal-skirt starry-trousers grass-skirt ball-skirt flares", use, hanging_bottom)  # fmt: skip
+                   "petal-skirt starry-trousers grass-skirt ball-skirt flares",
+                   use, hanging_bottom, LOW_THUMBNAIL)  # fmt: skip
 SHOES = Category("Shoes{}", "figure", (310, 184), (290, 112), 7,
                  "trainer frog-boot rabbit-slipper ballet-shoe roller-skate "
-                 "cowgirl-boot party-shoe flipper snow-boot curly-slipper", shoes, shelved_shoes)  # fmt: skip
+                 "cowgirl-boot party-shoe flipper snow-boot curly-slipper",
+                 shoes, shelved_shoes, LOW_THUMBNAIL)  # fmt: skip
 CATEGORIES = (HATS, GLASSES, NECKLACES, TOPS, BOTTOMS, SHOES)
 
 
@@ -95,7 +100,7 @@ class Thumbnail(Picture):
     def bake(self, folder):
         ink = svg.render(self.library.standalone(self.drawing), -300, -320, 600, 920).getchannel("A").getbbox()
         left, upper, right, lower = ink
-        scale = min((self.frame[2] - 2) / (right - left), (self.frame[3] - 8) / (lower - upper))
+        scale = min((self.frame[2] - 4) / (right - left), (self.frame[3] - 8) / (lower - upper))
         centred = place(self.drawing, (300 - (left + right) / 2, 320 - (upper + lower) / 2))
         shelved = svg.group({"filter": "url(#on-the-shelf)"}, place(centred, scale=scale))
         fitted = Picture(self.files, shelved, frame=self.frame, bleed="all")
@@ -106,9 +111,11 @@ class Thumbnail(Picture):
 def dressed_mother():
     """Her arms keep still, because a top and its sleeves are one slot."""
     mother = cast.mother("standing", "smile", (ARM_ANGLE, 0, 10), FACE, SCALE, outfit="vest", taller=TALLER)
-    _merge(mother, "lag", "figure", ("leg_l", "leg_r"))
-    _merge(mother, "body", "body", ("trunk", "upper_arm_l", "upper_arm_r", "forearm_l", "forearm_r"))
-    mother.without("skirt", "belly", "top", "flower", "tear_l", "tear_r")
+    mother.without("leg_l", "leg_r", "trunk", "skirt", "belly", "top", "flower", "tear_l", "tear_r")
+    mother.wear("lag", "figure", mirrored(use("bare-shin", HIP)), before="upper_arm_l")
+    mother.wear("body", "body", use("bare-shoulders"), before="upper_arm_l")
+    _merge(mother, "body", ("upper_arm_l", "upper_arm_r", "forearm_l", "forearm_r"))
+    _merge(mother, "face", ("fringe",))
     for name in ("hand_l", "hand_r"):
         hand = mother.layer(name)
         mother.without(name).layers.insert(mother.layers.index(mother.layer("ear_l")), hand)
@@ -128,9 +135,9 @@ def dressed_mother():
     return mother
 
 
-def _merge(figure, name, bone, layers):
-    drawing = figure.svg(only=layers)
-    figure.wear(name, bone, "", before=layers[0]).without(*layers).layer(name).drawings = {name: drawing}
+def _merge(figure, name, others):
+    figure.layer(name).drawings[name] += figure.svg(only=others)
+    figure.without(*others)
 
 
 def _close_eyes(animation, keys):
@@ -166,6 +173,7 @@ def assets():
         x, y = category.lands_at
         face = (RIG_AT[0] + FACE[0] - x, y - RIG_AT[1] + FACE[1])
         for number, item in category.numbered():
-            yield Thumbnail(f"ThumbImage_{index}_0{number}_M.png", svg.group(PEN, category.shelved(item)), THUMBNAIL)
+            shelved = svg.group(PEN, category.shelved(item))
+            yield Thumbnail(f"ThumbImage_{index}_0{number}_M.png", shelved, category.thumbnail)
             flying = place(svg.group(PEN, category.worn(item)), face, SCALE)
             yield Picture(f"Default_{index}_{number}_M.png", flying, category.reach)

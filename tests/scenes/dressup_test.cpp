@@ -124,7 +124,7 @@ TEST(Dressup, AnItemHasLandedBeforeTheNextTapCounts) {
     room.choose(1);
     room.down({655, 740});
     room.up();
-    while (room.view().isInputLocked()) room.frame();
+    room.playUntil([&] { return !room.view().isInputLocked(); }, 1);
     room.choose(2);
     EXPECT_THAT(room.outfit(), UnorderedElementsAre("cap1", "Goggles7", "Jewelry7", "top_5", "Bottom_6", "Shoes7"));
 }

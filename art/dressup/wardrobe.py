@@ -111,7 +111,9 @@ class Thumbnail(Picture):
 def dressed_mother():
     """Her arms keep still, because a top and its sleeves are one slot."""
     mother = cast.mother("standing", "smile", (ARM_ANGLE, 0, 10), FACE, SCALE, outfit="vest", taller=TALLER)
-    mother.without("leg_l", "leg_r", "trunk", "skirt", "belly", "top", "flower", "tear_l", "tear_r")
+    mother.without("hair", "leg_l", "leg_r", "trunk", "skirt", "belly", "top", "flower", "tear_l", "tear_r")
+    mother.wear("hair_l", "hair", use("side-hair", flip=True), before="tail")
+    mother.wear("hair_r", "hair", use("side-hair"), before="tail")
     mother.wear("lag", "figure", mirrored(use("bare-shin", HIP)), before="upper_arm_l")
     mother.wear("body", "body", use("bare-shoulders"), before="upper_arm_l")
     _merge(mother, "body", ("upper_arm_l", "upper_arm_r", "forearm_l", "forearm_r"))

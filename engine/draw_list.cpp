@@ -28,6 +28,11 @@ void DrawList::addPicture(Texture& texture, const Transform& transform, Colour t
         coversScreen_ = true;
     }
 
+    // A wash of one colour, such as a dimmer, is quicker drawn without its pixels.
+    if (coverage.flat && !opaque && tint == kWhite && state.stencil != Stencil::write) {
+        return addQuad(nullptr, wanted, transform, *coverage.flat, true);
+    }
+
     const auto add = [&](const Rect& patch) {
         const Rect part = patch.intersection(wanted);
         if (part.isEmpty() || !isSeen(transform.apply(part))) return;

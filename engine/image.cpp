@@ -1,5 +1,7 @@
 #include "engine/image.h"
 
+#include <functional>
+
 namespace engine {
 namespace {
 
@@ -78,7 +80,9 @@ Coverage Coverage::of(const Image& image) {
 
     const Rect bounds = ink->intersection({0, 0, float(image.width), float(image.height)});
     const bool large = bounds.width * bounds.height >= kSmallestPatchedArea;
-    return {bounds, large ? grid.patches(bounds) : std::vector{bounds}, everyAlpha == 255};
+    const bool flat = std::ranges::adjacent_find(image.pixels, std::not_equal_to{}) == image.pixels.end();
+    return {bounds, large ? grid.patches(bounds) : std::vector{bounds}, everyAlpha == 255,
+            flat ? std::optional(image.pixels.front()) : std::nullopt};
 }
 
 }  // namespace engine

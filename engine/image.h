@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -19,8 +20,9 @@ struct Image {
 /// Where a picture has ink, in its own space (y up), so that its clear parts need not be drawn.
 struct Coverage {
     Rect bounds;
-    std::vector<Rect> patches;  ///< the ink more closely, in boxes that do not overlap
-    bool opaque = false;        ///< no pixel lets anything through
+    std::vector<Rect> patches;        ///< the ink more closely, in boxes that do not overlap
+    bool opaque = false;              ///< no pixel lets anything through
+    std::optional<Colour> flat = {};  ///< the colour of every pixel, if they are all alike
 
     static Coverage of(const Image& image);
 };

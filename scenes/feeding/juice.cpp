@@ -1,0 +1,210 @@
+// Four fruits go into the juicer, are mixed, poured into the glass and drunk.
+
+#include "engine/engine.h"
+#include "scenes/feeding/eating_view.h"
+#include "scenes/feeding/hints.h"
+
+namespace game {
+
+using namespace feeding;
+
+namespace {
+
+constexpr std::array<Vec2, 4> fruitJuicerTargets{{{540, 470}, {566, 475}, {521, 462}, {558, 454}}};
+constexpr Vec2 kLidOnTable{368, 279};
+constexpr Vec2 kGlassFromFinger{-161, -305};
+constexpr float kDrinkingSeconds = 4.57f;
+
+constexpr Rect kJuicerMouth{548, 551, 30, 30};
+constexpr Rect kPouringSpot{276, 382, 100, 100};
+constexpr Rect kDrinkingSpot{370, 448, 50, 50};
+
+// Where the hint hand stands to point at the juicer's top, and at the bowl or the glass.
+constexpr Vec2 kHintAtJuicer{379, 509};
+constexpr Vec2 kHintAtLeft{77, 366};
+
+Action wobble() {
+    constexpr Scale kSteps[] = {{0.95f, 0.95f}, {1, 1.05f}, {1, 1}, {1.1f, 0.9f}, {0.95f, 1}, {1, 1}};
+    std::vector<Action> steps;
+    for (const Scale step : kSteps) steps.push_back(scaleTo(0.5f, step));
+    return forever(sequence(std::move(steps)));
+}
+
+void hintLid(HintHand* hand) {
+    hand->setVisible(true);
+    hand->perform(kHintAtJuicer, beckon());
+}
+
+}  // namespace
+
+void Eating_View::startJuice() {
+    toolSlide({table.bowlLayer, table.juicerLayer}, moveTo(0.5f, {}));
+    juiceStage = JuiceStage::openLid;
+    pointRight(table.hintHand);
+    hintLid(table.hintHand);
+}
+
+void Eating_View::touchJuice(Vec2 point) {
+    switch (juiceStage) {
+        case JuiceStage::idle: break;
+        case JuiceStage::openLid:
+            if (table.juicerLid->contains(point)) openLid();
+            break;
+        case JuiceStage::dropFruits: pickFruit(point); break;
+        case JuiceStage::closeLid:
+            if (table.juicerLid->contains(point)) closeLid();
+            break;
+        case JuiceStage::switchOn:
+            if (table.mixerSwitch->contains(point)) startMixer();
+            break;
+        case JuiceStage::switchOff:
+            if (opacityMarker(table.mixerAnim) == kJuiceMixed && table.mixerSwitch->contains(point)) stopMixer();
+            break;
+        case JuiceStage::reopenLid:
+            if (table.juicerLid->contains(point)) reopenLid();
+            break;
+        case JuiceStage::pour:
+            if (canPick(table.mixerGlass, point)) pickUp(table.mixerGlass);
+            break;
+        case JuiceStage::giveGlass:
+            if (canPick(table.glassBack, point)) pickUp(table.glassBack);
+            break;
+    }
+}
+
+void Eating_View::spinLidTo(Vec2 spot) {
+    audio().play("button_touch.mp3");
+    table.juicerLid->run(together(rotateBy(0.5f, 720), moveTo(0.5f, spot)));
+}
+
+void Eating_View::openLid() {
+    spinLidTo(kLidOnTable);
+    mark(table.juicerLid, Marker::held);
+    hintDrag(table.hintHand, kHintAtLeft, kHintAtJuicer, 1);
+    juiceStage = JuiceStage::dropFruits;
+}
+
+void Eating_View::pickFruit(Vec2 point) {
+    const auto found = std::ranges::find_if(table.fruits, [&](const Sprite* fruit) { return canPick(fruit, point); });
+    if (found == table.fruits.end()) return;
+    audio().play("button_mathutaru_2.mp3");
+    table.hintHand->dismiss();
+    heldFruit = found - table.fruits.begin();
+    mark(*found, Marker::held);
+}
+
+void Eating_View::dragFruit(Vec2 point) {
+    Sprite* fruit = table.fruits[*heldFruit];
+    carry(fruit, point);
+    if (!isHeld(fruit) || !fruit->meets(kJuicerMouth)) return;
+
+    mark(fruit, Marker::used);
+    Appreciation();
+    burst(this, {"Done_sparkle.plist"}, {545, 523});
+    table.baby_Active->run(sequence(engine::hide(), delay(2), engine::show()));
+    table.baby_Happy->run(sequence(engine::show(), delay(2), engine::hide()));
+    audio().play("laughs-08.mp3");
+    audio().play("Change_Sound.mp3");
+
+    fruit->setPosition({kJuicerMouth.x, kJuicerMouth.y});
+    fruit->run(sequence(jumpBy(0.5f, {}, 100, 1), scaleTo(0.5f, 0.7f), moveTo(0.5f, fruitJuicerTargets[*heldFruit])));
+    heldFruit.reset();
+    if (++fruitsInJuicer == table.fruits.size()) clearBowlAway();
+}
+
+void Eating_View::releaseFruit() {
+    Sprite* fruit = table.fruits[*heldFruit];
+    if (!isHeld(fruit)) return;
+    toolReturn(fruit, sequence(moveTo(0.5f, kFruitsAt[*heldFruit]), fadeToMarker(0.5f, Marker::ready)));
+}
+
+void Eating_View::clearBowlAway() {
+    toolSlide({table.bowlBack, table.bowlTop}, easeBackIn(moveBy(0.5f, kParkedLeft)));
+    juiceStage = JuiceStage::closeLid;
+    table.hintHand->setVisible(true);
+    table.hintHand->setRotation(90);
+    table.hintHand->perform({371, 361}, beckon());
+}
+
+void Eating_View::closeLid() {
+    spinLidTo(kLidAt);
+    table.hintHand->run(together(moveTo(0.5f, {496, 292}), rotateTo(0.5f, 0)));
+    juiceStage = JuiceStage::switchOn;
+}
+
+void Eating_View::startMixer() {
+    audio().play("button_touch.mp3");
+    audio().play("Mixture.mp3");
+    juiceStage = JuiceStage::switchOff;
+    table.hintHand->setVisible(false);
+    table.hintHand->after(3.5f, engine::show());
+
+    mark(table.mixerSwitch, Marker::held);
+    table.mixerSwitch->setImage("Juicer_Mixer_on_button.png");
+    table.mixerSwitch->run(sequence(scaleTo(0.5f, 0.8f), scaleTo(0.5f, 1)));
+
+    for (Sprite* fruit : table.fruits) fruit->run(fadeOut(0.5f));
+    table.juicerLayer->run(wobble());
+    table.mixerAnim->run(sequence(fadeIn(0.5f), repeat(10, animate(frames("fruit_mixer_ani_0%d.png", 1, 5), 0.2f))));
+    table.mixerAnim->after(3.5f, fadeToMarker(0.1f, kJuiceMixed));
+}
+
+void Eating_View::stopMixer() {
+    table.juicerLayer->stopActions();
+    audio().stopAll();
+    audio().play("button_touch.mp3");
+    mark(table.mixerSwitch, Marker::used);
+    table.mixerSwitch->setImage("Juicer_Mixer_off_button.png");
+
+    table.mixerAnim->stopActions();
+    table.mixerAnim->setVisible(false);
+    table.mixerDown->setVisible(false);
+    table.mixerGlass->setVisible(true);
+    table.glassLayer->run(moveTo(0.5f, {}));
+    hintLid(table.hintHand);
+    juiceStage = JuiceStage::reopenLid;
+}
+
+void Eating_View::reopenLid() {
+    spinLidTo(kLidOnTable);
+    table.juicerTopPart->setVisible(false);
+    table.juicerUp->setVisible(false);
+    hintDrag(table.hintHand, kHintAtJuicer, kHintAtLeft, 1);
+    juiceStage = JuiceStage::pour;
+}
+
+void Eating_View::dragJar(Vec2 point) {
+    table.mixerGlass->setPosition(point);
+    if (!table.mixerGlass->meets(kPouringSpot)) return;
+
+    audio().play("fill_glass.mp3");
+    mark(table.mixerGlass, Marker::used);
+    table.mixerGlass->run(sequence(easeBackIn(rotateTo(0.5f, -90)), engine::hide()));
+    table.juicePour->after(0.5f, engine::show());
+    table.juicePour->run(sequence(animate(frames("juice_ani_0%d.png", 1, 4), 0.5f), engine::hide()));
+    table.glassFill->after(0.5f, progress(2, 0, 100));
+    table.mixerDown->after(2, sequence(engine::show(), delay(0.5f), moveTo(0.5f, {574, 395})));
+    table.juicerLayer->after(3, moveTo(0.5f, {1500, 0}));
+    burst(this, {.effect = "day.plist", .sound = "general_success3.mp3"}, {157, 306});
+
+    hintDrag(table.hintHand, kHintAtLeft, {301, 571}, 1);
+    table.hintHand->after(3.5f, engine::show());
+    juiceStage = JuiceStage::giveGlass;
+}
+
+void Eating_View::dragGlass(Vec2 point) {
+    table.glassLayer->setPosition(point + kGlassFromFinger);
+    table.touchProxy->setPosition(point);
+    if (!table.touchProxy->meets(kDrinkingSpot)) return;
+
+    Appreciation();
+    table.juiceDirt->after(kDrinkingSeconds, fadeIn(0.5f));
+    audio().play("drink.mp3");
+    mark(table.glassBack, Marker::used);
+    table.glassLayer->setPosition({216, 126});
+    table.glassFill->run(progress(kDrinkingSeconds, 100, 0));
+    table.glassLayer->after(kDrinkingSeconds, moveTo(0.5f, kParkedLeft));
+    react(Reaction::ate);
+}
+
+}  // namespace game

@@ -1,0 +1,165 @@
+// The bottle is opened, filled with water and powder, closed, shaken and given to the baby.
+
+#include "engine/engine.h"
+#include "scenes/feeding/eating_view.h"
+#include "scenes/feeding/hints.h"
+
+namespace game {
+
+using namespace feeding;
+
+namespace {
+
+/// Something that is tipped into the bottle. Its frames stand in for it while it lies on its side.
+struct Pour {
+    Rect target;
+    const char* sound;
+    Vec2 at;
+    const char* frames;
+    int firstFrame;
+    int lastFrame;
+    float fillSeconds;
+};
+
+constexpr Pour kWater{{272, 456, 30, 30}, "fill_glass.mp3", {263, 596}, "water_ani_0%d.png", 0, 10, 2.4f};
+constexpr Pour kPowder{{274, 416, 30, 30}, "pouring.mp3", {290, 560}, "milk_powder_ani_0%d.png", 1, 8, 1.8f};
+constexpr float kSecondsPerFrame = 0.2f;
+
+constexpr Vec2 kBottleFromFinger{-156, -320};
+/// Where the finger is when the teat is at the mouth.
+constexpr Rect kFeedingSpot{388, 434, 20, 20};
+
+void pour(const Pour& what, Sprite* vessel, Sprite* stream, ProgressBar* fill) {
+    const auto pictures = frames(what.frames, what.firstFrame, what.lastFrame);
+    const float seconds = kSecondsPerFrame * static_cast<float>(pictures.size());
+
+    audio().play(what.sound);
+    vessel->stopActions();  // it may have been caught while it was sliding in
+    vessel->setPosition(what.at);
+    mark(vessel, Marker::used);
+    vessel->run(sequence(rotateTo(0.5f, -90), hide(), delay(seconds), show(), rotateTo(0.5f, 0),
+                         moveTo(0.5f, {1000, what.at.y})));
+    stream->after(0.5f, sequence(show(), animate(pictures, kSecondsPerFrame), hide()));
+    fill->after(0.5f, progress(what.fillSeconds, 0, 100));
+}
+
+/// One round of the hint from the water or the powder to the bottle.
+Action pointToBottle(Vec2 from) {
+    return sequence(flipX(true), moveTo(0.5f, {254, 442}), hide(), moveTo(0.5f, from), flipX(false), show(),
+                    delay(0.25f));
+}
+
+void hintCap(HintHand* hand, Vec2 at) {
+    hand->setFlippedX(true);
+    hand->perform(at, beckon());
+}
+
+void hintFeeding(HintHand* hand) {
+    constexpr Vec2 kFrom{221, 438};
+    const Action round = sequence(moveTo(0.5f, {390, 535}), hide(), moveTo(0.5f, kFrom), show(), delay(1));
+    hand->perform(kFrom, sequence(delay(3), show(), repeat(1000, round)));
+    hand->run(forever(rotateTo(0.5f, 90), rotateTo(0.5f, 0), delay(1)));
+}
+
+Action shake() {
+    const Action rock = sequence(rotateTo(0.25f, -15), rotateTo(0.25f, 15), rotateTo(0.25f, 0));
+    return together(jumpBy(1, {}, 100, 2), repeat(2, rock));
+}
+
+}  // namespace
+
+void Eating_View::startMilk() {
+    table.milkLayer->run(moveTo(0.5f, {0, 20}));
+    milkStage = MilkStage::openCap;
+    table.hintHand->setVisible(true);
+    hintCap(table.hintHand, {250, 438});
+}
+
+void Eating_View::touchMilk(Vec2 point) {
+    switch (milkStage) {
+        case MilkStage::idle: break;
+        case MilkStage::openCap:
+            if (table.bottleCap->contains(point)) openCap();
+            break;
+        case MilkStage::pourWater:
+            if (canPick(table.waterBottle, point)) pickUp(table.waterBottle);
+            break;
+        case MilkStage::pourPowder:
+            if (canPick(table.powderBox, point)) pickUp(table.powderBox);
+            break;
+        case MilkStage::closeCap:
+            if (table.bottleCap->contains(point)) closeAndShake();
+            break;
+        case MilkStage::feed:  // a touch anywhere will do
+            if (opacityMarker(table.bottleCap) == kBottleReady) pickUp(table.bottleCap, kBottleHeld);
+            break;
+    }
+}
+
+void Eating_View::openCap() {
+    constexpr Vec2 kHintFrom{437, 405};
+    audio().play("baby_bottle_cap_open.mp3");
+    table.bottleCap->run(jumpTo(0.5f, {292, 249}, 100, 2));
+    table.waterBottle->run(moveTo(0.5f, {530, 317}));
+    table.hintHand->setPosition(kHintFrom);
+    table.hintHand->run(forever(pointToBottle(kHintFrom)));
+    milkStage = MilkStage::pourWater;
+}
+
+void Eating_View::dragWater(Vec2 point) {
+    constexpr Vec2 kHintFrom{437, 350};
+    carry(table.waterBottle, point);
+    if (!table.waterBottle->meets(kWater.target)) return;
+
+    pour(kWater, table.waterBottle, table.waterPour, table.waterFill);
+    table.powderBox->after(2.9f, moveTo(0.5f, {546, 305}));
+    table.hintHand->perform(kHintFrom, sequence(delay(3.4f), engine::show(), forever(pointToBottle(kHintFrom))));
+    milkStage = MilkStage::pourPowder;
+}
+
+void Eating_View::dragPowder(Vec2 point) {
+    carry(table.powderBox, point);
+    if (!table.powderBox->meets(kPowder.target)) return;
+
+    pour(kPowder, table.powderBox, table.powderPour, table.milkFill);
+    hintCap(table.hintHand, {401, 341});
+    table.hintHand->after(2.3f, engine::show());
+    milkStage = MilkStage::closeCap;
+}
+
+void Eating_View::closeAndShake() {
+    table.hintHand->dismiss();
+    audio().play("baby_bottle_cap_open.mp3");
+    table.bottleCap->run(jumpTo(0.5f, kBottleAt, 100, 2));
+    table.bottleCap->after(1.5f, [cap = table.bottleCap] { mark(cap, kBottleReady); });
+    milkStage = MilkStage::feed;
+
+    audio().playLoop("bottle_shake.mp3");
+    scheduleOnce(&Eating_View::Stop_Sound, 2);
+    toolSlide({table.bottleEmpty, table.bottleCap, table.milkFill, table.waterFill}, sequence(delay(0.5f), shake()));
+    hintFeeding(table.hintHand);
+}
+
+void Eating_View::Stop_Sound() {
+    audio().stopAll();
+}
+
+void Eating_View::dragBottle(Vec2 point) {
+    cancelReturn(table.bottleCap);
+    carry(table.milkLayer, point + kBottleFromFinger);
+    table.touchProxy->setPosition(point);
+    if (!table.touchProxy->meets(kFeedingSpot)) return;
+
+    audio().play("baby_suck_milk.mp3");
+    mark(table.bottleCap, kBottleFed);
+    table.milkLayer->setVisible(false);
+    react(Reaction::drankMilk);
+}
+
+void Eating_View::releaseBottle() {
+    audio().play("tool_fly_back.mp3");
+    toolReturn(table.milkLayer, moveTo(0.6f, {}));
+    toolReturn(table.bottleCap, sequence(delay(0.6f), fadeToMarker(0.1f, kBottleReady)));
+}
+
+}  // namespace game

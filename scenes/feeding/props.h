@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+
+#include "engine/layer.h"
+#include "engine/skeleton.h"
+#include "scenes/common/hint_hand.h"
+#include "scenes/common/tools.h"
+#include "scenes/feeding/stages.h"
+
+namespace game::feeding {
+
+/// All that stands on the table, or waits beside it.
+struct Props {
+    /// One for each mood; one shows at a time.
+    Skeleton *baby_Active2, *baby_Active, *baby_Happy, *baby_Clapping, *baby_Sad, *baby_Eating, *baby_Drink;
+    Sprite *foodPanel, *bib, *thoughtCloud;
+    std::array<Sprite*, 4> foodButtons;
+
+    Layer *plateLayer, *clockLayer;
+    Sprite *oven, *ovenDoor, *plate, *clockHourHand, *clockMinuteHand;
+    std::array<Sprite*, 3> cookies;
+
+    Layer *juicerLayer, *bowlLayer, *glassLayer;
+    Sprite *mixerAnim, *mixerDown, *juicerTopPart, *mixerGlass, *juicerUp, *juicerLid, *mixerSwitch;
+    Sprite *bowlBack, *bowlTop, *glassBack, *juicePour;
+    std::array<Sprite*, 4> fruits;
+    ProgressBar* glassFill;
+
+    Layer* milkLayer;
+    Sprite *bottleEmpty, *bottleCap, *waterBottle, *powderBox, *waterPour, *powderPour;
+    ProgressBar *waterFill, *milkFill;
+
+    Sprite *milkDirt, *juiceDirt, *cookieDirt, *tissue;
+    /// Rides with the finger that carries the plate, the glass or the bottle, and bears the plate's marker.
+    Sprite* touchProxy;
+    HintHand* hintHand;
+
+    Sprite* buttonFor(Wish wish) const { return foodButtons.at(static_cast<std::size_t>(wish) - 1); }
+};
+
+// Markers with a meaning of their own: on the bottle's cap, the plate's proxy and the whirlpool.
+constexpr Marker kBottleReady = Marker::second;
+constexpr Marker kBottleHeld = Marker::third;
+constexpr Marker kBottleFed = Marker::fourth;
+constexpr Marker kPlateComingOut = Marker::second;
+constexpr Marker kPlateServed = Marker::third;
+constexpr Marker kPlateGrasped = Marker::fourth;
+constexpr Marker kJuiceMixed = Marker::held;
+
+/// How far from its place a thing waits for its turn.
+constexpr Vec2 kParkedLeft{-1000, 0};
+constexpr Vec2 kParkedRight{1000, 0};
+
+// Places that the layout and the steps both need.
+constexpr std::array<Vec2, 4> buttonTargets{{{152, 96}, {307, 96}, {456, 97}, {610, 96}}};
+constexpr std::array<Vec2, 4> kFruitsAt{{{197, 371}, {126, 347}, {186, 329}, {235, 348}}};
+constexpr Vec2 kLidAt{545, 546};
+constexpr Vec2 kBottleAt{154, 343};
+constexpr Vec2 kTissueAt{610, 96};
+constexpr Vec2 kTouchProxyAt{168, 281};
+
+/// Adds the room and the props to the layer.
+Props buildProps(Node* layer);
+
+/// Whether a touch lands on a prop that is ready for it.
+inline bool canPick(const Node* prop, Vec2 point) {
+    return opacityMarker(prop) == Marker::ready && prop->contains(point);
+}
+
+inline bool isHeld(const Node* prop) {
+    return opacityMarker(prop) == Marker::held;
+}
+
+/// A tool stays held until it is home again, so any touch may catch it on the way; that ends the flight.
+void carry(Node* tool, Vec2 to);
+Action fadeToMarker(float seconds, Marker marker);
+
+}  // namespace game::feeding

@@ -1,0 +1,267 @@
+#include <map>
+#include <set>
+
+#include "scenes/feeding/eating_view.h"
+#include "tests/support/level_checks.h"
+#include "tests/support/play.h"
+
+namespace drive {
+namespace {
+
+using namespace game::feeding;
+using game::Eating_View;
+using game::Marker;
+using game::opacityMarker;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kLevel = 7;
+constexpr Vec2 kMouth{395, 565};
+constexpr Vec2 kNowhere{700, 800};
+
+/// With every praise clip as "praise".
+Names story(Names sounds) {
+    const Names praise{"amazing", "awesome", "delicious", "perfect", "well_done", "you_are_very_telented", "great"};
+    for (std::string& sound : sounds) {
+        sound.erase(sound.rfind(".mp3"));
+        if (std::ranges::count(praise, sound) > 0) sound = "praise";
+    }
+    return sounds;
+}
+
+/// The sounds from the tap on a food's button to its last mouthful.
+Names storyOf(Wish food) {
+    // clang-format off
+    static const std::map<Wish, Names> kStories{
+        {Wish::milk, {"button_touch", "baby_bottle_cap_open", "button_touch", "fill_glass", "button_touch", "pouring",
+                      "baby_bottle_cap_open", "bottle_shake", "button_touch", "baby_suck_milk"}},
+        {Wish::juice, {"button_touch", "button_touch",
+                       "button_mathutaru_2", "praise", "laughs-08", "Change_Sound",
+                       "button_mathutaru_2", "praise", "laughs-08", "Change_Sound",
+                       "button_mathutaru_2", "praise", "laughs-08", "Change_Sound",
+                       "button_mathutaru_2", "praise", "laughs-08", "Change_Sound",
+                       "button_touch", "button_touch", "Mixture", "button_touch", "button_touch",
+                       "button_touch", "fill_glass", "general_success3", "button_touch", "praise", "drink"}},
+        {Wish::cookies, {"button_touch", "button_touch", "button_touch", "tool_pick_up", "NFF-clock-tick", "oven_ready",
+                         "button_touch", "bubble_pop", "praise", "button_touch", "eat", "yummy",
+                         "button_touch", "eat", "yummy", "button_touch", "eat", "yummy", "praise"}},
+    };
+    // clang-format on
+    return kStories.at(food);
+}
+
+Names storyOf(const std::vector<Wish>& order) {
+    Names sounds{"tool_fly_in", "button_touch", "Change_Sound", "Drop_Effectt", "popup_open"};
+    sounds.insert(sounds.end(), 4, "tool_fly_in");
+    for (const Wish food : order) {
+        std::ranges::copy(storyOf(food), std::back_inserter(sounds));
+        sounds.insert(sounds.end(), {"crying-10", "popup_open", "button_touch", "towel", "praise", "particle", "praise",
+                                     "laughs-49", "general_clap", "general_clap", "general_clap"});
+        sounds.emplace_back(food == order.back() ? "win" : "popup_open");
+    }
+    return sounds;
+}
+
+int moodsShown(const Props& props) {
+    const auto moods = {props.baby_Active2, props.baby_Active, props.baby_Happy, props.baby_Clapping,
+                        props.baby_Sad,     props.baby_Eating, props.baby_Drink};
+    return static_cast<int>(std::ranges::count_if(moods, &Node::isVisible));
+}
+
+class Feeding : public testing::Test {
+protected:
+    const Eating_View& scene() const { return play.screen<Eating_View>(); }
+    const Props& props() const { return scene().props(); }
+
+    /// Plays until then, and lets things settle.
+    void reach(const std::function<bool()>& done, double settle = 1.2) {
+        play.playUntil(done);
+        play.up();
+        play.wait(settle);
+        play.takeEvents();
+    }
+    void reach(Wish wish) {
+        reach([&] { return scene().wish() == wish; }, 2);
+    }
+    void reach(MilkStage stage, double settle = 1.2) {
+        reach([&] { return scene().milkStep() == stage; }, settle);
+    }
+    void reach(JuiceStage stage, double settle = 1.2) {
+        reach([&] { return scene().juiceStep() == stage; }, settle);
+    }
+    void reach(CookieStage stage) {
+        reach([&] { return scene().cookieStep() == stage; });
+    }
+
+    /// Lets go of a tool, catches it on its way home and takes it straight to its target.
+    void fumble(const Node* tool, Vec2 target) {
+        play.down(tool->screenBox().centre());
+        play.move(kNowhere);
+        play.up();
+        play.down(kNowhere);
+        play.move(target);
+        play.up();
+        play.wait(1.5);
+    }
+
+    Play play{kLevel};
+};
+
+TEST(FeedingLevel, PlaysThrough) {
+    expectPlaysThrough(kLevel);
+}
+
+TEST(FeedingLevel, SurvivesToddlers) {
+    expectSurvivesToddlers(kLevel);
+}
+
+TEST(FeedingLevel, ServesTheFoodsInAllSixOrdersWithTheirSoundsAndOneBaby) {
+    std::set<std::vector<Wish>> orders;
+    for (std::uint64_t seed = 1; seed <= 40 && orders.size() < 6; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Play play(kLevel, {.seed = seed});
+        const auto& scene = play.screen<Eating_View>();
+        std::vector<Wish> order;
+        Wish last = Wish::none;
+        int badFrames = 0;
+        play.playUntil([&] {
+            const Wish wish = scene.wish();
+            if (std::exchange(last, wish) != wish && wish <= Wish::cookies) order.push_back(wish);
+            badFrames += moodsShown(scene.props()) != 1;
+            return wish == Wish::levelComplete;
+        });
+        EXPECT_EQ(badFrames, 0);
+        EXPECT_THAT(order, testing::UnorderedElementsAre(Wish::milk, Wish::juice, Wish::cookies));
+        EXPECT_EQ(story(play.sounds()), storyOf(order));
+        orders.insert(order);
+    }
+    EXPECT_EQ(orders.size(), 6);
+}
+
+TEST_F(Feeding, OnlyTheWantedButtonAnswersAndOnlyOnce) {
+    reach(Wish::juice);
+    for (const char* other : {"Eating_btn_1.png", "Eating_btn_3.png", "Eating_btn_4.png", "next.png"}) play.tap(other);
+    EXPECT_THAT(play.sounds(), IsEmpty());
+
+    play.tap("Eating_btn_2.png");
+    play.tap("Eating_btn_2.png");
+    EXPECT_THAT(play.sounds(), ElementsAre("button_touch.mp3"));
+    EXPECT_EQ(scene().juiceStep(), JuiceStage::openLid);
+}
+
+TEST_F(Feeding, TheFaceIsCleanAtThe124thRubOverAnyReleases) {
+    reach(Wish::cleanFace);
+    play.down(play.centreOf("Eating_btn_4.png"));
+    play.rubAt(kNowhere, 20);
+    play.rubAt(kMouth, 40);
+    EXPECT_THAT(play.loops(), ElementsAre("towel.mp3"));
+    play.up();
+    EXPECT_THAT(play.loops(), IsEmpty());
+
+    // Caught on its way home, the tissue stays in hand for longer than the flight would have lasted.
+    play.down(kNowhere);
+    play.rubAt(kMouth, 83);
+    EXPECT_TRUE(play.sees("tissue_use.png"));
+    EXPECT_TRUE(props().baby_Sad->isVisible());
+    play.rubAt(kMouth, 1);
+    EXPECT_TRUE(props().baby_Happy->isVisible());
+    EXPECT_THAT(play.loops(), IsEmpty());
+}
+
+TEST_F(Feeding, AnAnswerBeforeTheCloudAndTheDirtHaveComeLosesNeither) {
+    reach(MilkStage::feed, 0);
+    play.playUntil([&] { return scene().wish() == Wish::cleanFace; });
+    play.down(play.centreOf("Eating_btn_4.png"));
+    play.rubAt(kMouth, 90);
+    EXPECT_TRUE(props().baby_Sad->isVisible());
+    EXPECT_TRUE(props().thoughtCloud->box().isEmpty());
+}
+
+TEST_F(Feeding, AToolUsedOnItsWayHomeStaysUsed) {
+    play.wait(2);
+    fumble(props().bib, {389, 480});
+    EXPECT_EQ(props().bib->opacity(), 0);
+
+    std::map<Wish, std::function<void()>> meals;
+    meals[Wish::milk] = [&] {
+        reach(MilkStage::pourWater);
+        fumble(props().waterBottle, {280, 470});
+        EXPECT_EQ(opacityMarker(props().waterBottle), Marker::used);
+        reach(MilkStage::feed, 2.1);
+        fumble(props().bottleEmpty, {395, 440});
+        EXPECT_EQ(opacityMarker(props().bottleCap), kBottleFed);
+    };
+    meals[Wish::juice] = [&] {
+        reach(JuiceStage::dropFruits);
+        fumble(props().fruits[0], {550, 560});
+        EXPECT_EQ(opacityMarker(props().fruits[0]), Marker::used);
+    };
+    meals[Wish::cookies] = [&] {
+        reach(CookieStage::bake);
+        fumble(props().plate, {540, 400});
+        EXPECT_EQ(opacityMarker(props().touchProxy), Marker::used);
+        EXPECT_EQ(props().plateLayer->position(), (Vec2{300, 106}));
+    };
+    while (!meals.empty() && !HasFailure()) {
+        play.playUntil([&] { return meals.contains(scene().wish()); });
+        meals.extract(scene().wish()).mapped()();
+    }
+}
+
+TEST_F(Feeding, TheBottleWaitsForItsShake) {
+    reach(MilkStage::feed, 1.4);
+    play.tap(kNowhere);
+    EXPECT_THAT(play.sounds(), IsEmpty());
+    play.wait(0.1);
+    play.down(kNowhere);
+    EXPECT_EQ(opacityMarker(props().bottleCap), kBottleHeld);
+}
+
+TEST_F(Feeding, TheMixerRunsItsTimeAndAStrayFruitCountsOnlyOncePicked) {
+    reach(JuiceStage::dropFruits);
+    play.tap("fruit_01.png");
+    play.wait(1.1);
+    play.drag(kNowhere, {550, 560});
+    play.up();
+    EXPECT_EQ(props().fruits[0]->position(), (Vec2{550, 560}));
+    EXPECT_EQ(opacityMarker(props().fruits[0]), Marker::ready);
+
+    reach(JuiceStage::switchOff, 3.3);
+    play.tap({546, 295});
+    EXPECT_EQ(scene().juiceStep(), JuiceStage::switchOff);
+    play.wait(0.3);
+    play.tap({546, 295});
+    EXPECT_EQ(scene().juiceStep(), JuiceStage::reopenLid);
+}
+
+TEST_F(Feeding, ThePlateStaysInTheOvenUntilItRings) {
+    play.playUntil([&] { return opacityMarker(props().touchProxy) == Marker::used; });
+    play.up();
+    play.wait(5);
+    play.drag(play.centreOf("eating_plate.png"), {215, 300});
+    play.up();
+    EXPECT_EQ(props().plateLayer->position(), (Vec2{300, 106}));
+    EXPECT_TRUE(play.sees("eating_oven_cookie.png"));
+    play.wait(1);
+    EXPECT_NEAR(play.timeOf("oven_ready.mp3") - play.timeOf("NFF-clock-tick.mp3"), 6, 0.02);
+}
+
+TEST_F(Feeding, ACookieIsEatenOnlyOnce) {
+    reach(CookieStage::feed);
+    play.tap({238, 290});  // where two overlap
+    EXPECT_TRUE(isHeld(props().cookies[2]));
+    EXPECT_FALSE(isHeld(props().cookies[1]));
+    play.wait(1.1);
+
+    // It is home again, yet follows the next touch to the mouth, where another tries to take it.
+    play.down(kNowhere);
+    play.move(kMouth);
+    play.up();
+    play.down(props().cookies[2]->screenBox().centre());
+    play.move(kMouth);
+    EXPECT_THAT(play.sounds(), Contains("eat.mp3").Times(1));
+}
+
+}  // namespace
+}  // namespace drive

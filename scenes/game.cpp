@@ -4,6 +4,7 @@
 #include "scenes/babycare/care_view.h"
 #include "scenes/birth/born_view.h"
 #include "scenes/dressup/dressup_view.h"
+#include "scenes/feeding/eating_view.h"
 #include "shell/levels.h"
 #include "shell/splash.h"
 
@@ -15,6 +16,7 @@ constexpr Level kLevels[] = {
     {6, Bath_View::createScene},
     {8, Care_View::createScene},
     {4, DressupView::createScene},
+    {7, Eating_View::createScene},
 };
 
 }  // namespace

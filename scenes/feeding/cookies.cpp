@@ -170,7 +170,8 @@ void Eating_View::dragCookie(Vec2 point) {
 void Eating_View::releaseCookie() {
     Sprite* cookie = table.cookies[*heldCookie];
     if (!isHeld(cookie)) return;
-    toolReturn(cookie, sequence(moveTo(0.5f, kCookiesAt[*heldCookie] + kReturnLift), fadeToMarker(0.5f, Marker::ready)));
+    toolReturn(cookie,
+               sequence(moveTo(0.5f, kCookiesAt[*heldCookie] + kReturnLift), fadeToMarker(0.5f, Marker::ready)));
 }
 
 }  // namespace game

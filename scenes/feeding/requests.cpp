@@ -13,7 +13,7 @@ namespace {
 constexpr Wish kFoods[] = {Wish::milk, Wish::juice, Wish::cookies};
 
 constexpr const char* kPraise[] = {
-    "amazing.mp3",   "awesome.mp3", "delicious.mp3", "perfect.mp3", "well_done.mp3", "you_are_very_telented.mp3",
+    "amazing.mp3", "awesome.mp3", "delicious.mp3", "perfect.mp3", "well_done.mp3", "you_are_very_telented.mp3",
     "great.mp3",
 };
 

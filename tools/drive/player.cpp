@@ -33,6 +33,7 @@ constexpr Script kScripts[] = {
     {"Bath_View", playBathroom},
     {"Care_View", playBabyCare},
     {"DressupView", playDressup},
+    {"Eating_View", playFeeding},
 };
 
 /// With its area on the screen.

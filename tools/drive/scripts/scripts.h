@@ -11,5 +11,6 @@ Intent playBirth(const Layer& screen);
 Intent playBathroom(const Layer& screen);
 Intent playBabyCare(const Layer& screen);
 Intent playDressup(const Layer& screen);
+Intent playFeeding(const Layer& screen);
 
 }  // namespace drive

@@ -169,7 +169,7 @@ void Eating_View::dragCookie(Vec2 point) {
 
 void Eating_View::releaseCookie() {
     Sprite* cookie = table.cookies[*heldCookie];
-    if (!isHeld(cookie)) return;
+    if (!goesHomeWhenReleased(cookie)) return;
     toolReturn(cookie,
                sequence(moveTo(0.5f, kCookiesAt[*heldCookie] + kReturnLift), fadeToMarker(0.5f, Marker::ready)));
 }

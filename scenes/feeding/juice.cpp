@@ -114,7 +114,7 @@ void Eating_View::dragFruit(Vec2 point) {
 
 void Eating_View::releaseFruit() {
     Sprite* fruit = table.fruits[*heldFruit];
-    if (!isHeld(fruit)) return;
+    if (!goesHomeWhenReleased(fruit)) return;
     toolReturn(fruit, sequence(moveTo(0.5f, kFruitsAt[*heldFruit]), fadeToMarker(0.5f, Marker::ready)));
 }
 

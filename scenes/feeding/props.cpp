@@ -132,6 +132,11 @@ void carry(Node* tool, Vec2 to) {
     tool->setPosition(to);
 }
 
+bool goesHomeWhenReleased(const Node* morsel) {
+    constexpr Rect kWindow{0, 0, kDesignSize.width, kDesignSize.height};
+    return isHeld(morsel) || !kWindow.contains(morsel->screenBox().centre());
+}
+
 Action fadeToMarker(float seconds, Marker marker) {
     return fadeTo(seconds, static_cast<std::uint8_t>(marker));
 }

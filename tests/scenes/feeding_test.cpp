@@ -235,6 +235,16 @@ TEST_F(Feeding, TheMixerRunsItsTimeAndAStrayFruitCountsOnlyOncePicked) {
     EXPECT_EQ(scene().juiceStep(), JuiceStage::reopenLid);
 }
 
+TEST_F(Feeding, AStrayFruitLeftOutsideTheWindowComesBack) {
+    reach(JuiceStage::dropFruits);
+    play.tap("fruit_01.png");
+    play.wait(1.1);
+    play.drag(kNowhere, {900, 800});
+    play.up();
+    play.wait(1.1);
+    EXPECT_EQ(props().fruits[0]->position(), kFruitsAt[0]);
+}
+
 TEST_F(Feeding, ThePlateStaysInTheOvenUntilItRings) {
     play.playUntil([&] { return opacityMarker(props().touchProxy) == Marker::used; });
     play.up();

@@ -5,6 +5,7 @@
 #include "scenes/birth/born_view.h"
 #include "scenes/dressup/dressup_view.h"
 #include "scenes/feeding/eating_view.h"
+#include "scenes/spa/spa_view.h"
 #include "shell/levels.h"
 #include "shell/splash.h"
 
@@ -17,6 +18,7 @@ constexpr Level kLevels[] = {
     {8, Care_View::createScene},
     {4, DressupView::createScene},
     {7, Eating_View::createScene},
+    {9, Spa_view::createScene},
 };
 
 }  // namespace

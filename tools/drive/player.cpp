@@ -34,6 +34,7 @@ constexpr Script kScripts[] = {
     {"Care_View", playBabyCare},
     {"DressupView", playDressup},
     {"Eating_View", playFeeding},
+    {"Spa_view", playSpa},
 };
 
 /// With its area on the screen.

@@ -12,5 +12,6 @@ Intent playBathroom(const Layer& screen);
 Intent playBabyCare(const Layer& screen);
 Intent playDressup(const Layer& screen);
 Intent playFeeding(const Layer& screen);
+Intent playSpa(const Layer& screen);
 
 }  // namespace drive

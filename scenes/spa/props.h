@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+
+#include "app/shared_state.h"
+#include "engine/particles.h"
+#include "engine/progress_bar.h"
+#include "engine/skeleton.h"
+#include "scenes/common/hint_hand.h"
+
+namespace game::spa {
+
+/// A thing that waits beside the screen, and slides in to its home when its turn comes.
+struct Tool {
+    Sprite* sprite = nullptr;
+    Vec2 home;
+    Vec2 wings;
+
+    Sprite* operator->() const { return sprite; }
+
+    /// Waits, and then slides in while `meanwhile` runs. `then` follows its arrival.
+    void enter(float wait, Action meanwhile = delay(0), Action then = delay(0)) const;
+    /// Calls off what is left of enter(), and puts the tool where that would have left it.
+    void settle() const;
+    Action goHome(float seconds) const { return moveTo(seconds, home); }
+    Action leave() const { return easeBackIn(moveTo(1, wings)); }
+};
+
+/// All that stands in the spa, or waits beside it.
+struct Props {
+    Skeleton *mother, *motherDressed;
+    Sprite *faceMask, *tummyMask, *shampooBlob;
+    std::array<Sprite*, 20> bubbles;
+    std::array<Sprite*, 50> bodyDrops;
+    std::array<Sprite*, 20> hairDrops;
+
+    Tool maskBowl, maskBrush, shower, shampooBottle, shampooHand, waterJug, towel, dryer, hanger;
+    Sprite *towelInUse, *showerProxy, *towelProxy, *dryerProxy;
+
+    Sprite *steamFire, *stoneIndicator, *jugPour;
+    Tool stonePlate, oilPlate;
+    std::array<Tool, 8> stones;
+    std::array<Tool, 3> oilBottles;
+    std::array<Sprite*, 3> oilPour, oilSplash;
+
+    Tool progressBack;
+    ProgressBar* progressBar;
+    Particles *showerWater, *soapBubbles, *fireFlame, *spaSteam, *dryerAir;
+    HintHand* hintHand;
+};
+
+constexpr Vec2 kParked{2000, 2000};
+constexpr Vec2 kFarAway{20000, 20000};
+
+constexpr Vec2 kFaceAt{302.08f, 822.88f};
+constexpr Vec2 kTummyAt{310.27f, 536.56f};
+
+/// Adds the props to the layer, in front of what it has.
+Props buildProps(Node* layer);
+
+}  // namespace game::spa

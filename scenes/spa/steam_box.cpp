@@ -1,0 +1,146 @@
+// The steam box is lit, filled with stones and scented, and then water raises its steam.
+
+#include "engine/engine.h"
+#include "scenes/common/tools.h"
+#include "scenes/spa/spa_view.h"
+
+namespace game {
+
+using namespace spa;
+
+namespace {
+
+constexpr Vec2 kStonesOnSteamBox[] = {{457, 53}, {357, 100}, {466, 93},  {528, 66},
+                                      {308, 75}, {377, 63},  {544, 103}, {247, 74}};
+constexpr Vec2 kOilPoursAt{507, 163};
+constexpr Vec2 kJugPoursAt{506, 231};
+
+// A pour ends by rocking between its last two frames. Each is stopped before it would start again.
+std::vector<std::string> oilFrames(int flavour) {
+    return frames("flavour-" + std::to_string(flavour + 1) + "-Ani-%d.png",
+                  {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 10, 11});
+}
+
+std::vector<std::string> jugFrames() {
+    return frames("water-jug-Ani-%d.png", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 10, 9});
+}
+
+}  // namespace
+
+void Spa_view::lightSteamBox() {
+    advance();
+    audio().playLoop("p1_fireplace.mp3");
+    room.fireFlame->setVisible(true);
+    room.steamFire->run(fadeIn(1));
+    room.stoneIndicator->after(1, show());
+    room.stonePlate.enter(1, cue(Sfx::slide), hint(Hint::stoneToSteamBox));
+    for (const Tool& stone : room.stones) stone.enter(1);
+}
+
+/// Moves what is held, and says whether it has arrived.
+bool Spa_view::carryToSteamBox(Vec2 point) {
+    held->sprite->setPosition(point);
+    return held->sprite->meets(room.steamFire);
+}
+
+void Spa_view::dragStone(Vec2 point) {
+    if (!carryToSteamBox(point)) return;
+
+    Sprite* stone = std::exchange(held, nullptr)->sprite;
+    mark(stone, Marker::used);
+    stone->run(together(jumpTo(1, kStonesOnSteamBox[selStone], 50, 1), cue(Sfx::stone)));
+    room.hintHand->dismiss();
+    room.stoneIndicator->setVisible(false);
+    scheduleOnce(&Spa_view::random, 1.5f);
+    stoneIsLanding = true;
+    scheduleOnce(&Spa_view::zero_stone, 1);
+    if (++stonesPlaced == std::ssize(room.stones)) finishStones();
+}
+
+void Spa_view::zero_stone() {
+    stoneIsLanding = false;
+}
+
+void Spa_view::finishStones() {
+    advance();
+    sparkleAfter(1, Effect::steamBox);
+    scheduleOnce(&Spa_view::random, 1.2f);
+    room.stonePlate->after(1.5f, sequence(call([this] { texture_stone(); }), delay(1),
+                                          together(easeBackOut(moveTo(1, room.stonePlate.wings)), cue(Sfx::slide))));
+    room.oilPlate.enter(3.7f, cue(Sfx::slide));
+    for (const Tool& bottle : room.oilBottles) bottle.enter(3.7f);
+}
+
+void Spa_view::texture_stone() {
+    for (int i = 0; i < std::ssize(room.stones); ++i) room.stones[i]->setImage(numbered("hot-stone-%d.png", i + 1));
+}
+
+void Spa_view::dragOil(Vec2 point) {
+    if (!carryToSteamBox(point)) return;
+
+    Sprite* bottle = held->sprite;
+    advance();
+    bottle->setPosition(kOilPoursAt);
+    bottle->setVisible(false);
+    mark(bottle, Marker::used);
+    bottle->after(4, sequence(show(), call([this] { back_move(); })));
+
+    Sprite* pour = room.oilPour[selFlavour];
+    pour->setPosition(kOilPoursAt);
+    after(0.2f, [this, pour] { animation(pour, oilFrames(selFlavour), Sfx::startOil); });
+    after(4, [this, pour] { stopall_action_anim(pour, Sfx::stopOil); });
+    room.oilSplash[selFlavour]->run(scaleTo(3.5f, 1));
+    room.oilSplash[selFlavour]->after(5, fadeOut(0.5f));
+
+    sparkleAfter(4, Effect::steamBox);
+    sparkleAfter(4.5f, Effect::flowers);
+    scheduleOnce(&Spa_view::random, 4);
+    room.oilPlate->after(5, room.oilPlate.leave());
+    for (const Tool& oil : room.oilBottles) oil->after(5, oil.leave());
+    room.waterJug.enter(6, cue(Sfx::slide));
+}
+
+void Spa_view::back_move() {
+    const Tool& bottle = room.oilBottles[selFlavour];
+    bottle->run(bottle.goHome(1));
+}
+
+void Spa_view::dragJug(Vec2 point) {
+    if (!carryToSteamBox(point)) return;
+
+    advance();
+    room.waterJug->setVisible(false);
+    room.waterJug->after(3.5f, sequence(show(), room.waterJug.goHome(0.5f), room.waterJug.leave()));
+    room.jugPour->setPosition(kJugPoursAt);
+    animation(room.jugPour, jugFrames(), Sfx::startWater);
+    after(3.5f, [this] { stopall_action_anim(room.jugPour, Sfx::stopWater); });
+
+    after(4, [this] { raiseSteam(); });
+    scheduleOnce(&Spa_view::random, 4);
+    for (Sprite* drop : room.bodyDrops) drop->run(fadeIn(7));
+    for (Sprite* drop : room.hairDrops) drop->run(fadeIn(7));
+    room.towel.enter(7.2f, cue(Sfx::slide));
+    room.progressBack.enter(7.2f);
+}
+
+void Spa_view::raiseSteam() {
+    all_part(Effect::steamBox);
+    room.spaSteam->setVisible(true);
+    room.spaSteam->after(3, hide());
+    room.steamFire->setVisible(false);
+    room.fireFlame->setVisible(false);
+    for (const Tool& stone : room.stones) stone->setVisible(false);
+}
+
+void Spa_view::animation(Sprite* pour, const std::vector<std::string>& pictures, Sfx sound) {
+    pour->run(animate(pictures, 0.3f));
+    sfx_sd(sound);
+}
+
+void Spa_view::stopall_action_anim(Sprite* pour, Sfx sound) {
+    pour->stopActions();
+    pour->setVisible(false);
+    sfx_sd(sound);
+}
+
+}  // namespace game

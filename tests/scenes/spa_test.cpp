@@ -1,0 +1,175 @@
+#include "scenes/common/tools.h"
+#include "scenes/spa/spa_view.h"
+#include "tests/support/level_checks.h"
+#include "tests/support/play.h"
+
+namespace drive {
+namespace {
+
+using game::spa::Props;
+using game::spa::Stage;
+using game::spa::Tool;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+constexpr Vec2 kEmbers{398, 80};
+constexpr Vec2 kNowhere{700, 250};
+
+class Spa : public testing::Test {
+protected:
+    const game::Spa_view& scene() const { return play.screen<game::Spa_view>(); }
+    const Props& props() const { return scene().props(); }
+
+    void begin(Stage wanted) {
+        play.playUntil([&] { return scene().stage() == wanted; });
+        play.up();
+    }
+
+    /// Plays until a stage, and lets its tool arrive.
+    void reach(Stage wanted) {
+        begin(wanted);
+        play.wait(9);
+        play.takeEvents();
+    }
+
+    void pick(const Tool& tool) { play.down(tool->screenBox().centre()); }
+
+    Play play{9};
+};
+
+/// With every praise clip as "praise".
+Names story(Names sounds) {
+    const Names praise{"amazing", "fantastic", "great", "perfect", "welldone_new", "wonderful"};
+    for (std::string& sound : sounds) {
+        sound.erase(sound.rfind(".mp3"));
+        if (std::ranges::count(praise, sound) > 0) sound = "praise";
+    }
+    return sounds;
+}
+
+TEST(SpaLevel, PlaysThrough) {
+    expectPlaysThrough(9);
+}
+
+TEST(SpaLevel, SurvivesToddlers) {
+    expectSurvivesToddlers(9);
+}
+
+TEST_F(Spa, SoundsItsStepsInOrder) {
+    const char* pick = "category_selection_1";
+    const char* slide = "item_jump";
+    const char* sparkle = "fix_success";
+    play.playUntil([&] { return scene().stage() == Stage::stones; });
+    // clang-format off
+    EXPECT_THAT(story(play.sounds()), ElementsAreArray({
+        slide, pick, "brush_comb_hair1", sparkle, slide, sparkle, "praise",
+        slide, pick, "shower_new", sparkle, sparkle, "praise",
+        slide, pick, "brush_comb_hair1", sparkle, slide, sparkle, "praise",
+        slide, pick, "shower_new", sparkle, sparkle, "praise",
+        pick, "pink_shampoo", sparkle, "praise",
+        pick, "shampoo", sparkle, sparkle, slide, "praise",
+        slide, pick, "shower_new", sparkle, sparkle, slide, "praise",
+        "p1_fireplace",
+    }));
+    reach(Stage::aromaOil);
+    ASSERT_TRUE(play.player.play(300));
+    EXPECT_THAT(story(play.sounds()), ElementsAreArray({
+        pick, "pour_oil_to_car", sparkle, "praise", sparkle,
+        slide, pick, "pour_water", sparkle, "praise",
+        slide, pick, "towel_wipe", sparkle, sparkle, "praise",
+        pick, "dryer_new", sparkle, sparkle, "praise",
+        pick, sparkle, "last_cheer_new",
+    }));
+    // clang-format on
+    EXPECT_THAT(props().motherDressed->playingAnimations(), ElementsAre("animation-2"));
+    EXPECT_TRUE(props().motherDressed->isVisible());
+    EXPECT_FALSE(props().mother->isVisible());
+    EXPECT_FALSE(play.sees("drope.png"));
+}
+
+TEST_F(Spa, MasksAreCountedExactlyAndKeptOverARelease) {
+    struct Rub {
+        Stage stage;
+        Tool Props::*tool;
+        Vec2 finger;
+        int moves;
+    };
+    for (const Rub& rub : {
+             Rub{Stage::faceMask, &Props::maskBrush, {302, 823}, 213},
+             Rub{Stage::faceRinse, &Props::shower, {322, 713}, 213},
+             Rub{Stage::tummyMask, &Props::maskBrush, {310, 537}, 213},
+             Rub{Stage::tummyRinse, &Props::shower, {330, 427}, 225},
+         }) {
+        SCOPED_TRACE(static_cast<int>(rub.stage));
+        reach(rub.stage);
+        pick(props().*rub.tool);
+        play.rubAt(kNowhere, 30);
+        play.rubAt(rub.finger, 100);
+        play.up();
+        EXPECT_THAT(play.loops(), IsEmpty());
+
+        pick(props().*rub.tool);
+        play.rubAt(rub.finger, rub.moves - 101);
+        EXPECT_EQ(scene().stage(), rub.stage);
+        play.move(rub.finger + Vec2{1, 1});
+        EXPECT_NE(scene().stage(), rub.stage);
+    }
+}
+
+TEST_F(Spa, TheSeventeenthDropEndsTheDryer) {
+    reach(Stage::dryer);
+    begin(Stage::dress);
+    const auto isCaught = [](const Sprite* drop) { return game::opacityMarker(drop) == game::Marker::held; };
+    EXPECT_EQ(std::ranges::count_if(props().hairDrops, isCaught), 17);
+}
+
+TEST_F(Spa, AToolCaughtOnItsWayInStaysUnderTheFingerAndKeepsItsHome) {
+    const Tool& brush = props().maskBrush;
+    while (brush->box().x > 750) play.frame();
+    play.down({766, 570});
+    play.move(kNowhere);
+    play.wait(2);
+    EXPECT_EQ(brush->position(), kNowhere);
+    play.up();
+    EXPECT_EQ(brush->position(), (Vec2{692, 570}));
+}
+
+TEST_F(Spa, AHintThatComesTooLateStaysAway) {
+    begin(Stage::steamBox);
+    play.tap(kEmbers);
+    play.wait(2.5);
+    EXPECT_GT(props().hintHand->position().y, 130) << "it shows the stones' way, and no longer the tap";
+}
+
+TEST_F(Spa, StonesGoOneASecondAndThoseInQuickSuccessionShareAPraise) {
+    reach(Stage::stones);
+    for (int stone = 7; stone >= 0; --stone) {
+        play.drag(props().stones[stone].home, kEmbers);
+        play.up();
+        if (stone > 0) play.down(props().stones[stone - 1].home);
+        EXPECT_FALSE(scene().isHolding());
+        play.up();
+        play.wait(1);
+    }
+    play.wait(1);
+    EXPECT_THAT(story(play.sounds()), Contains("stone").Times(8));
+    EXPECT_THAT(story(play.sounds()), Contains("praise").Times(1));
+    EXPECT_EQ(play.centreOf("hot-stone-8.png"), (Vec2{247, 74}));
+}
+
+TEST_F(Spa, AnyOneOilIsPouredAndTheOthersLeaveUntouched) {
+    reach(Stage::aromaOil);
+    play.drag(props().oilBottles[2].home, kEmbers);
+    play.up();
+    play.drag(props().oilBottles[0].home, kEmbers);
+    play.up();
+    play.wait(8);
+    EXPECT_THAT(play.sounds(), Contains("pour_oil_to_car.mp3").Times(1));
+    EXPECT_THAT(play.loops(), ElementsAre("p1_fireplace.mp3"));
+    for (const Tool& bottle : props().oilBottles) EXPECT_EQ(bottle->position().x, 1200);
+}
+
+}  // namespace
+}  // namespace drive

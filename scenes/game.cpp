@@ -1,7 +1,7 @@
 #include "scenes/game.h"
 
-#include "scenes/bathroom/bath_view.h"
 #include "scenes/babycare/care_view.h"
+#include "scenes/bathroom/bath_view.h"
 #include "scenes/birth/born_view.h"
 #include "scenes/dressup/dressup_view.h"
 #include "scenes/feeding/eating_view.h"
@@ -13,12 +13,8 @@ namespace game {
 namespace {
 
 constexpr Level kLevels[] = {
-    {1, BornView::createScene},
-    {6, Bath_View::createScene},
-    {8, Care_View::createScene},
-    {4, DressupView::createScene},
-    {7, Eating_View::createScene},
-    {9, Spa_view::createScene},
+    {1, BornView::createScene},    {4, DressupView::createScene}, {6, Bath_View::createScene},
+    {7, Eating_View::createScene}, {8, Care_View::createScene},   {9, Spa_view::createScene},
 };
 
 }  // namespace

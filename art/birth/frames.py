@@ -36,7 +36,7 @@ def gauge():
             + place(f'<use href="#gauge-bulb" transform="scale(1 {squeeze})"/>', at=(322, 838), rotate=-26)
             + (use("gauge-puff") if squeeze < 1 else "")
         )
-        yield Picture(f"use_{frame}_princess.png", drawing, frame=(-21, 407, 440, 620), bleed="bottom")
+        yield Picture(f"use_{frame}_princess.png", drawing, frame=(-21, 392, 440, 650), bleed="bottom")
 
 
 def syringe(pressed):

@@ -24,7 +24,8 @@ def check_up():
         at=(FACE[0] + to_rig[0], FACE[1] + to_rig[1]), scale=SCALE,
         clothes={"belly": use("full-term-tummy"), "top": use("ribboned-gown-top")},
     )
-    mother.without("pillow", "quilt").add_to(rig)
+    # The room has the pillow, and her tummy and the quilt hide the trunk and the skirt.
+    mother.without("pillow", "quilt", "trunk", "skirt").add_to(rig)
     rig.slot("quilt", "root", use("quilt-turned-down", at=to_rig), before="upper_arm_l")
 
     idle = rig.animation("normal_animation", seconds=9, time_scale=0.1)

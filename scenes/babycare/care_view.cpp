@@ -34,26 +34,18 @@ constexpr Hint kHints[] = {
     {Stage::feetMassaged, {628.8f, 19.83f}, Vec2{216, 326.31f}},
 };
 
-constexpr const char* kPraise[] = {
-    "amezing123.mp3",   "awesome123.mp3", "fantastic123.mp3", "wonderful123.mp3",
-    "fantastic123.mp3", "great123.mp3",   "perfect123.mp3",   "well_done123.mp3",
-};
-
 }  // namespace
 
 ScenePtr Care_View::createScene() {
     return Scene::of<Care_View>("Care_View");
 }
 
-Care_View::Care_View() : Activity("CareView", {.nextLevel = 9}) {
+Care_View::Care_View() : Chores("CareView", {.nextLevel = 9}) {
     addPages(this, nursery);
-    exitButton = place(this, {.image = "level.png", .at = {62, 960}, .z = 100});
-    moreGamesButton = place(this, {.image = "more-games.png", .at = {156, 960}, .z = 100});
-    nextButton = place(this, {"next.png", {-1696.39f, 959.92f}});
-    nextButton->setGlobalZ(1);
-    nextButton->run(pulse(0.5f, 0.9f));
-    levelGridButton = place(this, {"QZ_New_game_icon.png", {256, 960}});
+    addTopBar(960, 156);
     addPlaythings(this, nursery);
+    addProgressBack();
+    addHintHand();
 
     scheduleOnce(&Care_View::GenRightPointer_Method, 1);
     audio().play("laughs2.mp3");
@@ -68,7 +60,7 @@ void Care_View::GenVar(Stage next, float delay) {
 }
 
 void Care_View::resetHint(float delay) {
-    nursery.hintHand->dismiss();
+    hintHand->dismiss();
     scheduleOnce(&Care_View::GenRightPointer_Method, delay);
 }
 
@@ -80,49 +72,21 @@ void Care_View::openStep(Stage next, float delay) {
 
 void Care_View::GenRightPointer_Method() {
     const auto* hint = std::ranges::find(kHints, toolStep, &Hint::stage);
-    if (hint == std::end(kHints)) return;
-    if (hint->dragTo) {
-        nursery.hintHand->lead(hint->at, *hint->dragTo, {.unseen = 0.5f});
-    } else {
-        nursery.hintHand->blinkAt(hint->at, 0.5f);
-    }
-}
-
-void Care_View::sparkle(Vec2 at, float scale, float secondsUntilPraise) {
-    burst(this, {.effect = "Gen_Par.plist", .z = 5000, .scale = scale, .sound = "particles_sound.mp3"}, at);
-    scheduleOnce(&Care_View::rendomsound, secondsUntilPraise);
+    if (hint != std::end(kHints)) showHint({hint->at, hint->dragTo});
 }
 
 void Care_View::Etc_Method() {
-    if (toolStep == Stage::powdering) sparkle({402, 297.46f}, 1);
-    if (toolStep == Stage::pageTurns) sparkle({398.4f, 482.25f}, 0.25f);
+    if (toolStep == Stage::powdering) celebrate({402, 297.46f}, 1);
+    if (toolStep == Stage::pageTurns) celebrate({398.4f, 482.25f}, 0.25f);
     if (toolStep == Stage::bodyMassaged) {
-        sparkle({391.2f, 425.46f}, 1);
+        celebrate({391.2f, 425.46f}, 1);
         scheduleOnce(&Care_View::ToolBack_Sound, 1);
         scheduleOnce(&Care_View::ToolCome_Sound, 2);
     }
 }
 
 void Care_View::Lower_ETC_Method() {
-    sparkle({402, 208.23f}, 0.5f);
-}
-
-void Care_View::View_End_Method() {
-    burst(this, {.effect = "View_End.plist", .z = 5000, .sound = "particles_sound.mp3"}, kScreenCentre);
-    audio().play("cheer.mp3");
-    scheduleOnce(&Care_View::rendomsound, 0.25f);
-}
-
-void Care_View::rendomsound() {
-    praiseSound(kPraise);
-}
-
-void Care_View::ToolCome_Sound() {
-    audio().play("tool_aayu.mp3");
-}
-
-void Care_View::ToolBack_Sound() {
-    audio().play("Pachhu_gayu.mp3");
+    celebrate({402, 208.23f}, 0.5f);
 }
 
 void Care_View::slide(std::initializer_list<Node*> group, Vec2 way, float wait) {

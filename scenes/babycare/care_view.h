@@ -2,13 +2,13 @@
 
 #include "scenes/babycare/props.h"
 #include "scenes/babycare/stages.h"
-#include "scenes/common/activity.h"
+#include "scenes/common/chores.h"
 #include "scenes/common/feedback.h"
 
 namespace game {
 
 /// Level 8: the baby gets a clean diaper and a clean nose, a massage, a toy, and then has its feet seen to.
-class Care_View final : public Activity {
+class Care_View final : public Chores {
 public:
     static ScenePtr createScene();
 
@@ -26,13 +26,8 @@ private:
     void resetHint(float delay);
     void openStep(babycare::Stage next, float delay);
     void GenRightPointer_Method();
-    void sparkle(Vec2 at, float scale, float secondsUntilPraise = 0.25f);
     void Etc_Method();
     void Lower_ETC_Method();
-    void View_End_Method();
-    void rendomsound();
-    void ToolCome_Sound();
-    void ToolBack_Sound();
     static void slide(std::initializer_list<Node*> group, Vec2 way, float wait = 0);
     static void restart(Skeleton* puppet, const char* animation);
 

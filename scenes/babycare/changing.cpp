@@ -99,7 +99,7 @@ void Care_View::chooseDiaper(Vec2 point) {
     wearDiaper(nursery.babySkeleton, choice.slot);
     scheduleOnce(&Care_View::Lower_ETC_Method, 0.1f);
     GenVar(Stage::choiceWaits, 1);
-    nursery.hintHand->dismiss();
+    hintHand->dismiss();
 }
 
 void Care_View::finishDiapers() {
@@ -110,7 +110,7 @@ void Care_View::finishDiapers() {
     nursery.noseMucus->after(1, scaleTo(1, 1));
     after(1, sound("tissue_blow_nose.mp3"));
     after(2, sound("crying1.mp3"));
-    slide({nursery.progressBack}, kLeft);
+    slide({progressBack}, kLeft);
     openStep(Stage::noseTissueWaits, 2);
 }
 

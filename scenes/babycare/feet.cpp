@@ -41,7 +41,7 @@ void Care_View::takeOffSecondSock() {
     nursery.massageBody->after(2, hide());
     for (Sprite* dust : nursery.feetDust) dust->after(1, fadeTo(1, 255));
     slide({nursery.feetPanel, nursery.tissueBoxButton, nursery.feetOilButton, nursery.featherButton}, kUp, 2);
-    slide({nursery.progressBack}, kLeft, 2);
+    slide({progressBack}, kLeft, 2);
     for (Sprite* hand : nursery.dustHands) hand->after(3, show());
     scheduleOnce(&Care_View::ToolCome_Sound, 1);
     openStep(Stage::feetTissueWaits, 3);
@@ -50,7 +50,7 @@ void Care_View::takeOffSecondSock() {
 /// Celebrates a spot that has just been rubbed away, and says whether it had.
 bool Care_View::clearSpot(Sprite* spot, Sprite* pointer, Vec2 sparkleAt) {
     if (spot->opacity() >= kFaintest) return false;
-    sparkle(sparkleAt, 0.5f, 0.01f);
+    celebrate(sparkleAt, 0.5f, 0.01f);
     spot->setOpacity(kFaintest);
     spot->setPosition(kFarAway);
     pointer->setVisible(false);

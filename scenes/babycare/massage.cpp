@@ -41,7 +41,7 @@ void Care_View::pourOil(const Pour& pour) {
     pour.puddle->after(kHandIsOily, hide());
     pour.palm->after(kHandIsOily, hide());
     pour.oilyHand->after(kHandIsOily, show());
-    slide({nursery.progressBack}, kLeft, kPourEnds);
+    slide({progressBack}, kLeft, kPourEnds);
 
     scheduleOnce(&Care_View::Pouring_Sound, kPourStarts);
     scheduleOnce(&Care_View::rendomsound, kPourEnds);

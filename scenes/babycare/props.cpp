@@ -1,12 +1,12 @@
 #include "scenes/babycare/props.h"
 
+#include "scenes/common/chores.h"
 #include "scenes/common/tools.h"
 
 namespace game::babycare {
 namespace {
 
 constexpr Vec2 kMassagePageCentre = kScreenCentre + kPageWidth;
-constexpr Vec2 kBarAt{718.8f, 603.04f};
 constexpr Vec2 kProxyParking{3384, 54.08f};
 constexpr Vec2 kFeetOilTargetAt{606, 264.11f};
 constexpr std::array kPanelDiaperHeights{634.59f, 554.37f, 477.75f, 397.52f, 320.0f};
@@ -20,16 +20,6 @@ Sprite* park(Node* layer, Vec2 side, Placement row) {
 Sprite* placeHidden(Node* layer, Placement row) {
     row.hidden = true;
     return place(layer, row);
-}
-
-Sprite* addRing(Node* layer, Vec2 at) {
-    Sprite* ring = placeHidden(layer, {"Round.png", at});
-    ring->run(forever(rotateBy(5, 360)));
-    return ring;
-}
-
-Sprite* addTick(Node* layer, Vec2 at) {
-    return placeHidden(layer, {"right_img.png", at});
 }
 
 Sprite* addSmallHand(Node* layer, Vec2 at) {
@@ -140,13 +130,9 @@ void addProxies(Node* layer, Props& props) {
 
 void addGuides(Node* layer, Props& props) {
     // An empty bar draws nothing, so all four wait in place, and only the frame that they share slides in.
-    props.progressBack = park(layer, kRight, {.image = "progress_bar_back.png", .at = kBarAt, .z = 200});
     for (ProgressBar** bar : {&props.noseBar, &props.massageBar, &props.feetTissueBar, &props.feetMassageBar}) {
-        *bar = place<ProgressBar>(layer, {.image = "progress_bar_top.png", .at = kBarAt, .z = 200},
-                                  ProgressBar::Fills::upwards);
+        *bar = addBar(layer);
     }
-    props.hintHand = place<HintHand>(
-        layer, {.image = "Hand_Indicator.png", .at = {2227.15f, 319.2f}, .z = 100, .rotation = -45, .hidden = true});
 }
 
 }  // namespace

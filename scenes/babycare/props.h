@@ -7,7 +7,6 @@
 #include "engine/particles.h"
 #include "engine/progress_bar.h"
 #include "engine/skeleton.h"
-#include "scenes/common/hint_hand.h"
 
 namespace game::babycare {
 
@@ -43,9 +42,7 @@ struct Props {
     std::array<Sprite*, 2> footTargets;
     Sprite *massageProxy, *bodyTarget, *feetMassageProxy, *feetOilTarget, *featherTipProxy;
 
-    Sprite* progressBack;
     ProgressBar *noseBar, *massageBar, *feetTissueBar, *feetMassageBar;
-    HintHand* hintHand;
 };
 
 // Whatever slides in or out goes this far, in a second.

@@ -84,8 +84,7 @@ void Care_View::pickTool(const ToolRule& rule) {
     (nursery.*rule.tool)->setVisible(true);
     if (rule.voice) audio().play(rule.voice);
     if (rule.loop) loopSound.arm(rule.loop);
-    audio().play("button_touch123.mp3");
-    nursery.hintHand->dismiss();
+    pickEffects();
 }
 
 void Care_View::releaseTool() {
@@ -111,7 +110,7 @@ void Care_View::finishRub(ProgressBar* bar, std::span<Sprite* const> targets, St
         target->setPosition(kFarAway);
     }
     loopSound.stop();
-    slide({nursery.progressBack, bar}, kRight, 1);
+    slide({progressBack, bar}, kRight, 1);
 }
 
 }  // namespace game

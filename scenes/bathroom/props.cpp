@@ -46,8 +46,8 @@ void Bath_View::addWall() {
         spots[k].liquid = place(this, {.image = "wall_sprey_liquid.png", .at = kSpotsAt[k], .opacity = 11});
     }
     for (std::size_t k = 0; k < spots.size(); ++k) spots[k].counter = addProxy(this, 3.2f, kSpotsAt[k]);
-    for (std::size_t k = 0; k < spots.size(); ++k) spots[k].sprayRing = addRing(kSpotsAt[k]);
-    for (std::size_t k = 0; k < spots.size(); ++k) spots[k].spongeRing = addRing(kSpongeRingsAt[k]);
+    for (std::size_t k = 0; k < spots.size(); ++k) spots[k].sprayRing = addRing(this, kSpotsAt[k]);
+    for (std::size_t k = 0; k < spots.size(); ++k) spots[k].spongeRing = addRing(this, kSpongeRingsAt[k]);
 }
 
 void Bath_View::addFloorAndTub() {
@@ -78,8 +78,8 @@ void Bath_View::addStickerPanelAndRings() {
     }
     room.doneButton = place(this, {"done.png", Vec2{692.4f, 306.48f} + kRight, kPanelZ});
 
-    for (std::size_t k = 0; k < kLeakCount; ++k) room.leaks[k].ring = addRing(kLeaksAt[k], /*hidden=*/false);
-    room.pipeRing = addRing({646.8f, 512.9f});
+    for (std::size_t k = 0; k < kLeakCount; ++k) room.leaks[k].ring = addRing(this, kLeaksAt[k], /*hidden=*/false);
+    room.pipeRing = addRing(this, {646.8f, 512.9f});
 }
 
 void Bath_View::addTools() {
@@ -87,15 +87,15 @@ void Bath_View::addTools() {
     room.stickerButton = place(this, {"sticker_button.png", kStickerHome, kColumnZ});
     room.broom.button = place(this, {"dust_broom.png", kBroomHome, kColumnZ});
     room.waterBroom.button = place(this, {"water_broom_button.png", kWaterBroomHome, kColumnZ});
-    room.tube.tick = addTick(kTubeHome + kTickOffset, kColumnZ);
-    room.stickerTick = addTick(kStickerHome + kTickOffset, kColumnZ);
-    room.broom.tick = addTick(kBroomHome + kTickOffset, kColumnZ);
-    room.waterBroom.tick = addTick(kWaterBroomHome + kTickOffset, kColumnZ);
+    room.tube.tick = addTick(this, kTubeHome + kTickOffset, kColumnZ);
+    room.stickerTick = addTick(this, kStickerHome + kTickOffset, kColumnZ);
+    room.broom.tick = addTick(this, kBroomHome + kTickOffset, kColumnZ);
+    room.waterBroom.tick = addTick(this, kWaterBroomHome + kTickOffset, kColumnZ);
 
     room.spray.button = place(this, {"sprey_button.png", kSprayHome + kLeft, kColumnZ});
     room.sponge.button = place(this, {"greensponge_button.png", kSpongeHome + kLeft, kColumnZ});
-    room.spray.tick = addTick(kSprayHome + kTickOffset, kColumnZ);
-    room.sponge.tick = addTick(kSpongeHome + kTickOffset, kColumnZ);
+    room.spray.tick = addTick(this, kSprayHome + kTickOffset, kColumnZ);
+    room.sponge.tick = addTick(this, kSpongeHome + kTickOffset, kColumnZ);
 
     constexpr Vec2 kSprayGrip{0.5f, 0.7f};
     room.tube.inHand = placeHidden(this, {"fix_tube.png", kTubeHome, kInHandZ});
@@ -137,8 +137,8 @@ void Bath_View::addTubPopup() {
     room.liquidBottle = place(
         this, {.image = "tub_liquid_bottle.png", .at = kBottleHome + kDown, .z = kPopupZ, .rotation = kBottleUpright});
     room.tubSponge = place(this, {"tub_use_sponge.png", kTubSpongeHome + kDown, kPopupZ});
-    room.bottleTick = addTick({297.2f, 40}, 12, 0.8f);
-    room.tubSpongeTick = addTick({465.2f, 15}, 12, 0.8f);
+    room.bottleTick = addTick(this, {297.2f, 40}, 12, 0.8f);
+    room.tubSpongeTick = addTick(this, {465.2f, 15}, 12, 0.8f);
 }
 
 void Bath_View::addProxiesAndBars() {
@@ -150,8 +150,8 @@ void Bath_View::addProxiesAndBars() {
     room.pipeProxy = addProxy(this, {6, 2}, kTubSideAt);
 
     addProgressBack();
-    for (Tool* tool : {&room.broom, &room.waterBroom, &room.spray, &room.sponge}) tool->bar = addBar();
-    room.tubSpongeBar = addBar();
+    for (Tool* tool : {&room.broom, &room.waterBroom, &room.spray, &room.sponge}) tool->bar = addBar(this);
+    room.tubSpongeBar = addBar(this);
 }
 
 }  // namespace game

@@ -9,7 +9,6 @@ namespace {
 
 constexpr Vec2 kBarAt{718.8f, 603.04f};
 constexpr float kNextX = 356;
-constexpr float kPraiseDelay = 0.25f;
 
 // "Fantastic" is meant to come twice as often as the others.
 constexpr const char* kPraise[] = {
@@ -18,6 +17,20 @@ constexpr const char* kPraise[] = {
 };
 
 }  // namespace
+
+Sprite* addRing(Node* layer, Vec2 at, bool hidden) {
+    Sprite* ring = place(layer, {.image = "Round.png", .at = at, .hidden = hidden});
+    ring->run(forever(rotateBy(5, 360)));
+    return ring;
+}
+
+Sprite* addTick(Node* layer, Vec2 at, int z, float scale) {
+    return place(layer, {.image = "right_img.png", .at = at, .z = z, .scale = scale, .hidden = true});
+}
+
+ProgressBar* addBar(Node* layer) {
+    return place<ProgressBar>(layer, {"progress_bar_top.png", kBarAt, 200}, ProgressBar::Fills::upwards);
+}
 
 void Chores::addTopBar(float y, float moreGamesX) {
     exitButton = place(this, {"level.png", {62, y}, 100});
@@ -28,22 +41,8 @@ void Chores::addTopBar(float y, float moreGamesX) {
     levelGridButton = place(this, {"QZ_New_game_icon.png", {256, y}});
 }
 
-Sprite* Chores::addRing(Vec2 at, bool hidden) {
-    Sprite* ring = place(this, {.image = "Round.png", .at = at, .hidden = hidden});
-    ring->run(forever(rotateBy(5, 360)));
-    return ring;
-}
-
-Sprite* Chores::addTick(Vec2 at, int z, float scale) {
-    return place(this, {.image = "right_img.png", .at = at, .z = z, .scale = scale, .hidden = true});
-}
-
 void Chores::addProgressBack() {
     progressBack = place(this, {"progress_bar_back.png", kBarAt + Vec2{500, 0}, 200});
-}
-
-ProgressBar* Chores::addBar() {
-    return place<ProgressBar>(this, {"progress_bar_top.png", kBarAt, 200}, ProgressBar::Fills::upwards);
 }
 
 void Chores::addHintHand() {
@@ -68,9 +67,9 @@ void Chores::sparkle(Vec2 at, float scale) {
     burst(this, {.effect = "Gen_Par.plist", .z = 5000, .scale = scale, .sound = "particles_sound.mp3"}, at);
 }
 
-void Chores::celebrate(Vec2 at, float scale) {
+void Chores::celebrate(Vec2 at, float scale, float secondsUntilPraise) {
     sparkle(at, scale);
-    scheduleOnce(&Chores::rendomsound, kPraiseDelay);
+    scheduleOnce(&Chores::rendomsound, secondsUntilPraise);
 }
 
 void Chores::revealNext() {

@@ -16,22 +16,25 @@ struct ChoreHint {
     std::optional<Vec2> to = {};
 };
 
+/// A spinning target.
+Sprite* addRing(Node* layer, Vec2 at, bool hidden = true);
+/// A hidden done mark.
+Sprite* addTick(Node* layer, Vec2 at, int z = 0, float scale = 1);
+/// An empty bar draws nothing, so it stands in its place from the start.
+ProgressBar* addBar(Node* layer);
+
 /// An activity with the props and services that every chore uses.
 class Chores : public Activity {
 protected:
     using Activity::Activity;
 
+    static constexpr float kPraiseDelay = 0.25f;
+
     // Each of these is called where its nodes belong in the scene's drawing order.
     /// Next waits off the screen, until revealNext().
     void addTopBar(float y, float moreGamesX);
-    /// A spinning target.
-    Sprite* addRing(Vec2 at, bool hidden = true);
-    /// A hidden done mark.
-    Sprite* addTick(Vec2 at, int z = 0, float scale = 1);
     /// The one frame of all the bars, parked 500 to their right.
     void addProgressBack();
-    /// An empty bar draws nothing, so it stands in its place from the start.
-    ProgressBar* addBar();
     void addHintHand();
 
     void showHint(const ChoreHint& hint);
@@ -39,7 +42,7 @@ protected:
     void pickEffects();
     void sparkle(Vec2 at, float scale);
     /// A sparkle, and praise a moment later.
-    void celebrate(Vec2 at, float scale);
+    void celebrate(Vec2 at, float scale, float secondsUntilPraise = kPraiseDelay);
     void revealNext();
 
     // For the scheduler.

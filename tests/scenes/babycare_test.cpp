@@ -110,7 +110,8 @@ TEST_F(BabyCare, HintsAtEveryStepWithTheFingertipOnWhatToTouch) {
         // A drag hint has set off by now, and is back at its start within a second and a half.
         bool pointed = false;
         for (int frame = 0; frame < 90 && !pointed; ++frame, play.frame()) {
-            pointed = props().hintHand->isVisible() && thing->contains(props().hintHand->position() + fingertip);
+            const Node* hand = nodesShowing("Hand_Indicator.png").back();
+            pointed = hand->isVisible() && thing->contains(hand->position() + fingertip);
         }
         EXPECT_TRUE(pointed);
     }

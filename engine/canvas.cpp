@@ -8,7 +8,7 @@ namespace {
 
 void blend(Colour& pixel, Colour colour, float strength) {
     const auto mix = [strength](int from, int to) {
-        return static_cast<std::uint8_t>(static_cast<float>(from) + static_cast<float>(to - from) * strength + 0.5f);
+        return static_cast<std::uint8_t>(from + std::lrint(static_cast<float>(to - from) * strength));
     };
     pixel = {mix(pixel.red, colour.red), mix(pixel.green, colour.green), mix(pixel.blue, colour.blue),
              mix(pixel.alpha, 255)};

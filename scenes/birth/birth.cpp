@@ -25,6 +25,7 @@ void BornView::closeCurtain() {
 }
 
 void BornView::updates() {
+    ward.motherInBed->setVisible(false);  // the curtain hides her, so she need not be drawn
     const AudioId ticking = audio().play("clocktick.mp3");
     ward.clock->run(sequence(sound("pop_up_open 2 copy.mp3"), easeBackOut(scaleTo(1.01f, 1.01f))));
     ward.minuteHand->run(rotateBy(4, 360));
@@ -43,7 +44,7 @@ void BornView::revealBaby() {
     audio().play("curtain_effect_sound.mp3");
     ward.curtain->run(sequence(moveBy(1, {2000, 0}), hide(), call([this] { ward.curtainBack->setVisible(false); })));
     loopSound.play("crying_baby copy.mp3");
-    ward.motherInBed->run(sequence(hide(), placeAt(kFarAway)));
+    ward.motherInBed->setPosition(kFarAway);
     for (Sprite* piece : ward.birthPicture) piece->run(show());
     after(4, [this] { loopSound.stop(); });
     ViewCompleteParticle();

@@ -54,6 +54,7 @@ private:
     void putBack(const birth::Tool& tool, float delay);
     void endReading(Vec2 burstAt);
     void tryThermometer();
+    bool cableMeetsRing() const;
     void trySecondCable();
     void tryFirstCable();
     void pressButton(Sprite* button);
@@ -85,7 +86,9 @@ private:
     birth::Stage toolStage = birth::Stage::thermometer;
     birth::Step subState = birth::Step::thermometerWaits;
     ContactLoopSound loopSound;
+    Vec2 touchPoint;
     Vec2 homePoint;
+    Vec2 grip;  ///< where the held tool rides, from the finger
     Sprite* heldPill = nullptr;
     int pillsTaken = 0;
     int pumpReading = 0;

@@ -66,8 +66,13 @@ void BornView::tryThermometer() {
     finishTool(Stage::thermometerDone, 3.7f);
 }
 
+/// A cable held by its cord has its pad far from the finger, so bringing the finger to the ring counts too.
+bool BornView::cableMeetsRing() const {
+    return ward.hitProxy->meets(ward.targetRing) || ward.targetRing->contains(touchPoint);
+}
+
 void BornView::trySecondCable() {
-    if (!ward.hitProxy->meets(ward.targetRing)) return;
+    if (!cableMeetsRing()) return;
     subState = Step::secondCablePlaced;
     hideRing();
     showRing({473, 146});
@@ -79,7 +84,7 @@ void BornView::trySecondCable() {
 }
 
 void BornView::tryFirstCable() {
-    if (!ward.hitProxy->meets(ward.targetRing)) return;
+    if (!cableMeetsRing()) return;
     subState = Step::firstCablePlaced;
     toolStage = Stage::buttonA;
     hideRing();

@@ -25,6 +25,8 @@ struct BornView::ToolRule {
 
 namespace {
 
+constexpr float kPadReach = 70;
+
 void tetherSecondCable(Vec2& cable, Vec2& proxy) {
     if (cable.x >= 385) cable.x = 386, proxy.x = 386;
     if (cable.y <= 52) cable.x = 50, proxy.x = 113;
@@ -131,8 +133,12 @@ void BornView::pickTool(const ToolRule& rule, Vec2 point) {
     const Tool& tool = ward.*rule.tool;
     grab(tool, rule.held);
     if (rule.loop) loopSound.arm(rule.loop);
+    grip = rule.grip;
     if (rule.socket) {
         mark(tool.inUse, Marker::held);
+        // A cable taken by its pad, as the hint shows, keeps the pad under the finger.
+        const Vec2 fromFinger = tool.inUse->position() - point;
+        if ((fromFinger + rule.workingEnd).length() <= kPadReach) grip = fromFinger;
     } else {
         tool.thumb->setVisible(false);
         tool.inUse->setVisible(true);
@@ -154,7 +160,8 @@ void BornView::pickPills(Vec2 point) {
 }
 
 void BornView::dragTool(const ToolRule& rule, Vec2 point) {
-    Vec2 toolAt = point + rule.grip;
+    touchPoint = point;
+    Vec2 toolAt = point + grip;
     Vec2 proxyAt = toolAt + rule.workingEnd;
     if (rule.tether) rule.tether(toolAt, proxyAt);
     (ward.*rule.tool).inUse->setPosition(toolAt);

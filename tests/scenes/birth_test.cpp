@@ -172,6 +172,20 @@ TEST_F(Birth, ACableKeepsToItsReachAndGoesBackToTheMachine) {
     EXPECT_EQ(cable->position(), game::birth::kSecondCableAt);
 }
 
+TEST_F(Birth, ACableIsPlacedByFollowingItsHintWhereverItIsTaken) {
+    reach(Step::secondCableWaits);
+    const Sprite* cable = props().secondCable.inUse;
+    play.drag({327, 212}, {347, 222});  // by its pad
+    EXPECT_EQ(cable->position(), game::birth::kSecondCableAt + (Vec2{20, 10}));
+    play.move(props().targetRing->position());
+    EXPECT_EQ(step(), Step::secondCablePlaced);
+
+    reach(Step::firstCableWaits);
+    play.up();
+    play.drag({150, 80}, props().targetRing->position());  // by its cord
+    EXPECT_EQ(step(), Step::firstCablePlaced);
+}
+
 TEST_F(Birth, APopUpSuspendsTheStep) {
     play.playUntil([&] { return step() == Step::thermometerPlaced; });
     play.up();

@@ -78,7 +78,7 @@ void Player::step() {
 
     switch (intent.kind) {
         case Intent::Kind::wait: return session_.up();
-        case Intent::Kind::press: return finger ? session_.up() : pressWhenStill(goal);
+        case Intent::Kind::press: return finger ? session_.up() : pressWhenStill(intent.area.centre());
         case Intent::Kind::drop: return finger == goal ? session_.up() : moveTowards(goal);
         case Intent::Kind::rub: return moveTowards(scribbleIn(intent.area));
         case Intent::Kind::carry:
@@ -92,7 +92,7 @@ void Player::pressWhenStill(Vec2 point) {
     framesWatched_ = still ? framesWatched_ + 1 : 0;
     if (framesWatched_ < kReactionFrames) return session_.frame();
     framesWatched_ = 0;
-    session_.down(point);
+    session_.down(insideWindow(point));
 }
 
 void Player::moveTowards(Vec2 point) {

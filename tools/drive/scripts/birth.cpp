@@ -14,10 +14,12 @@ constexpr Vec2 kSnout{390, 600};
 constexpr Vec2 kForehead{400, 720};
 constexpr Vec2 kTummy{420, 230};
 
+// Where the pads are drawn, from the middle of their cables.
+constexpr Vec2 kSecondCablePad{264, -72};
+constexpr Vec2 kFirstCablePad{266, -100};
+
 // Where each tool's working end is drawn, from the finger that holds it.
 constexpr Vec2 kThermometerTip{40, 56};
-constexpr Vec2 kSecondCablePad{260, -187};
-constexpr Vec2 kFirstCablePad{260, -240};
 constexpr Vec2 kStethoscopeDisc{10, 50};
 constexpr Vec2 kMaskCup{45, -45};
 constexpr Vec2 kNeedle{50, -80};
@@ -41,10 +43,10 @@ Intent playBirth(const Layer& screen) {
     switch (scene.step()) {
         case Step::thermometerWaits: return press(props.thermometer.thumb);
         case Step::thermometerHeld: return carryTo(kMouth - kThermometerTip);
-        case Step::secondCableWaits: return press(props.secondCable.thumb);
-        case Step::secondCableHeld: return carryTo(ring - kSecondCablePad);
-        case Step::firstCableWaits: return press(props.firstCable.thumb);
-        case Step::firstCableHeld: return carryTo(ring - kFirstCablePad);
+        case Step::secondCableWaits: return press(props.secondCable.thumb->position() + kSecondCablePad);
+        case Step::secondCableHeld: return carryTo(ring);
+        case Step::firstCableWaits: return press(props.firstCable.thumb->position() + kFirstCablePad);
+        case Step::firstCableHeld: return carryTo(ring);
         case Step::buttonAWaits: return press(props.buttonA);
         case Step::buttonBWaits: return press(props.buttonB);
         case Step::stethoscopeWaits: return press(props.stethoscope.thumb);

@@ -14,7 +14,8 @@ def birth():
 
 
 def meals():
-    return cast.mother("seated", "happy", arms="down", at=(0, -30), scale=0.38).svg() + use("emblem-table")
+    mother = cast.mother("seated", "happy", arms="tummy", at=(0, -30), scale=0.38).without("trunk", "skirt", "belly", "tail")
+    return mother.svg() + use("emblem-table")
 
 
 def feeding():
@@ -58,4 +59,4 @@ def assets():
             yield Picture(name.format(level), place(card, at=(0, -2), scale=size[0] / CARD_WIDTH), size=size)
 
     for frame, (turn, scale) in enumerate(((-8, 1), (0, 1.1), (8, 1.04)), 1):
-        yield Picture(f"NewTag_{frame}.png", use("new-badge", rotate=turn, scale=scale), size=(64, 64))
+        yield Picture(f"NewTag_{frame}.png", use("new-badge", at=(22, -16), rotate=turn, scale=scale * 0.85), size=(100, 88))

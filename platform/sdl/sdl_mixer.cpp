@@ -1,0 +1,99 @@
+#include "platform/sdl/sdl_mixer.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "platform/sdl/read_file.h"
+
+namespace platform {
+namespace {
+
+constexpr int kBufferFrames = 1024;  // 23 ms
+
+}  // namespace
+
+SdlMixer::~SdlMixer() {
+    if (device_ != Device::open) return;
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_CloseAudio();
+    Mix_Quit();
+}
+
+void SdlMixer::openDevice() {
+    if (device_ != Device::notYet) return;
+    if (!audio_.emplace(SDL_INIT_AUDIO) ||
+        Mix_OpenAudioDevice(Mp3Stream::kRate, AUDIO_S16SYS, Mp3Stream::kChannels, kBufferFrames, nullptr, 0) != 0) {
+        engine::log("audio", std::string("no device, so the game is silent (") + SDL_GetError() + ')');
+        device_ = Device::none;
+        voices_.clear();
+        return;
+    }
+    device_ = Device::open;
+    const auto fill = [](void* self, Uint8* buffer, int bytes) {
+        static_cast<SdlMixer*>(self)->mix({reinterpret_cast<std::int16_t*>(buffer), bytes / sizeof(std::int16_t)});
+    };
+    Mix_HookMusic(fill, this);
+}
+
+const std::string& SdlMixer::bytesOf(const std::string& file) {
+    const auto [entry, isNew] = files_.try_emplace(file);
+    if (isNew) entry->second = readFile(folder_ / file);
+    return entry->second;
+}
+
+void SdlMixer::play(engine::AudioId id, const std::string& file, bool loop, float volume) {
+    if (device_ == Device::none) return;
+    Voice voice{.bytes = bytesOf(file), .loop = loop, .volume = volume};
+    const std::lock_guard lock(mutex_);
+    voices_.emplace(id, std::move(voice));
+}
+
+void SdlMixer::pause(engine::AudioId id) {
+    const std::lock_guard lock(mutex_);
+    if (const auto found = voices_.find(id); found != voices_.end()) {
+        found->second.paused = true;
+        found->second.stream.reset();
+    }
+}
+
+void SdlMixer::resume(engine::AudioId id) {
+    const std::lock_guard lock(mutex_);
+    if (const auto found = voices_.find(id); found != voices_.end()) found->second.paused = false;
+}
+
+void SdlMixer::stop(engine::AudioId id) {
+    const std::lock_guard lock(mutex_);
+    voices_.erase(id);
+}
+
+std::size_t SdlMixer::Voice::read(std::span<std::int16_t> samples) {
+    if (!stream) stream.emplace(bytes).seek(position);
+    std::size_t done = 0;
+    while (true) {
+        const std::size_t count = stream->read(samples.subspan(done));
+        done += count;
+        position += count;
+        const bool isEmpty = position == 0;
+        if (done == samples.size() || !loop || isEmpty) return done;
+        stream->seek(position = 0);
+    }
+}
+
+void SdlMixer::mix(std::span<std::int16_t> output) {
+    const std::lock_guard lock(mutex_);
+    sum_.assign(output.size(), 0);
+    for (auto entry = voices_.begin(); entry != voices_.end();) {
+        Voice& voice = entry->second;
+        // Until the sum is complete, the output serves to decode into.
+        const std::size_t count = voice.paused ? 0 : voice.read(output);
+        for (std::size_t index = 0; index < count; ++index) sum_[index] += output[index] * voice.volume;
+        const bool isOver = !voice.paused && count < output.size();
+        entry = isOver ? voices_.erase(entry) : std::next(entry);
+    }
+    std::ranges::transform(sum_, output.begin(),
+                           [](float sample) { return std::int16_t(std::clamp<float>(sample, INT16_MIN, INT16_MAX)); });
+}
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/platform.h"
+#include "platform/sdl/handles.h"
+#include "platform/sdl/mp3_stream.h"
+
+namespace platform {
+
+/// Plays the MP3s of one folder. SDL2_mixer's own channels want a sound decoded whole, which for one long tune is
+/// 20 MB and many frames' time. So sounds stay as they are on disk, and each voice decodes only what is due.
+class SdlMixer final : public engine::Mixer {
+public:
+    explicit SdlMixer(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    ~SdlMixer() override;
+
+    /// A sound card can be slow to wake, so the caller picks the moment; sounds played before it wait for it.
+    /// Without a device it says so in the log, and stays silent.
+    void openDevice();
+
+    void preload(const std::string& file) override { bytesOf(file); }
+    void play(engine::AudioId id, const std::string& file, bool loop, float volume) override;
+    void pause(engine::AudioId id) override;
+    void resume(engine::AudioId id) override;
+    void stop(engine::AudioId id) override;
+
+private:
+    enum class Device { notYet, open, none };
+
+    struct Voice {
+        /// Returns how many samples it wrote, which is fewer than asked for once the sound is over.
+        std::size_t read(std::span<std::int16_t> samples);
+
+        std::string_view bytes;
+        bool loop = false;
+        float volume = 1;
+        bool paused = false;
+        std::size_t position = 0;
+        std::optional<Mp3Stream> stream = {};  ///< only while it is heard, since paused loops can pile up
+    };
+
+    const std::string& bytesOf(const std::string& file);
+    /// Runs on the audio thread.
+    void mix(std::span<std::int16_t> output);
+
+    std::filesystem::path folder_;
+    std::map<std::string, std::string> files_;
+    std::optional<Subsystem> audio_;
+    Device device_ = Device::notYet;
+
+    std::mutex mutex_;  ///< guards all below
+    std::map<engine::AudioId, Voice> voices_;
+    std::vector<float> sum_;
+};
+
+}  // namespace platform

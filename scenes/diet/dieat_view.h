@@ -1,0 +1,137 @@
+#pragma once
+
+#include "scenes/common/activity.h"
+#include "scenes/diet/meal.h"
+#include "scenes/diet/props.h"
+
+namespace game {
+
+/// Level 3: the mother asks for five meals in a random order, and each is made and fed to her.
+class dieat_view final : public Activity {
+public:
+    static ScenePtr createScene();
+
+    dieat_view();
+
+    const diet::Props& props() const { return kitchen; }
+    /// Fruit, sandwich, juice, milk and soup, as on the table's buttons.
+    const std::array<diet::Meal, diet::kMeals>& meals() const { return menu; }
+    /// Null while the finger holds nothing.
+    const diet::Drag* heldProp() const { return held; }
+    bool isStirring() const;
+
+private:
+    enum class JuiceKind { orange = 1, mango = 2 };
+
+    // dieat_view.cpp: hints, praise and the mother
+    void hint(diet::Hint path, float delay);
+    void callhandpointer();
+    void hintTap(Vec2 at, float delay);
+    void dismissHint();
+    void turnHand(float degrees);
+    void appreciate_sound();
+    void praiseAfter(float delay);
+    void successBurst(Vec2 at);
+    void chew(float seconds);
+    void sip(float seconds);
+    void proceed(diet::Stage& stage, diet::Stage busy, float seconds, diet::Stage next);
+
+    // requests.cpp: from one meal to the next
+    void random_popup();
+    void chooseMeal(int meal);
+    void all_button_go();
+    void all_button_come();
+    void endMeal(float secondsUntilNext);
+    void end_particle();
+
+    // touches.cpp: pick, follow, drop and release
+    void onTouchesBegan(Vec2 point) override;
+    void onTouchesMoved(Vec2 point) override;
+    void onTouchesEnded(Vec2 point) override;
+    void touchMeal(const diet::Meal& meal, Vec2 point);
+    void pick(const diet::Meal& meal, const diet::Drag& drag);
+
+    // fruit.cpp
+    diet::Meal fruitMeal();
+    void beginFruit();
+    void eatApple(Sprite* apple);
+    void apple_finish();
+
+    // sandwich.cpp
+    diet::Meal sandwichMeal();
+    void beginSandwich();
+    void lay(Sprite* part, Vec2 at);
+    void layBread();
+    void bringFilling(int filling, float delay);
+    void layFilling(int filling);
+    void closeSandwich();
+    void eatSandwich();
+    void sandwich_particle();
+
+    // juice.cpp
+    diet::Meal juiceMeal();
+    void juice_random();
+    void beginJuice();
+    void takeCapOff(diet::Hint next, diet::Stage busy);
+    void dropFruit(Sprite* fruit);
+    void orange_layer_go();
+    void putCapOn();
+    void mixJuice();
+    void pourJuice();
+    void drinkJuice();
+
+    // milk.cpp, with what the two drinks have in common
+    diet::Meal milkMeal();
+    void beginMilk();
+    void pourMilk();
+    void drinkMilk();
+    static void fillGlass(Sprite* drink);
+    void putStrawIn(Sprite* loose, Sprite* inGlass, diet::Hint next);
+    void drain(Sprite* drink, const char* verdict);
+
+    // soup.cpp: from lighting the stove to the stirred batter
+    diet::Meal soupMeal();
+    void beginSoup();
+    void lightStove();
+    void pourWater();
+    void scoopFlour();
+    void tipFlour();
+    void pourOil();
+    diet::Drag panSpoonDrag(diet::Stage waiting, diet::Hint path);
+    void startStirring(diet::Stage stirring);
+    void stir(Vec2 point);
+    void stirBatter();
+    void putPanSpoonAway();
+    void pan_particle();
+
+    // soup_serving.cpp: from the vegetables to the last spoonful
+    void addServingSteps(diet::Meal& soup);
+    void tipPlate(int vegetable);
+    void stirSoup();
+    void finishSoup();
+    void turnStoveOff();
+    void pourSoup();
+    void dipSpoon(diet::Stage busy);
+    Action feedSpoonful();
+    void feedFirstSpoonful();
+    void feedLastSpoonful();
+
+    diet::Props kitchen{};
+    std::array<diet::Meal, diet::kMeals> menu{};
+    std::array<bool, diet::kMeals> mealAsked{};
+    diet::Stage fruitStage = diet::Stage::unasked;
+    diet::Stage sandwichStage = diet::Stage::unasked;
+    diet::Stage juiceStage = diet::Stage::unasked;
+    diet::Stage milkStage = diet::Stage::unasked;
+    diet::Stage soupStage = diet::Stage::unasked;
+    int chosenMeal = 0;
+    const diet::Drag* held = nullptr;
+    Vec2 hintFrom;
+    Vec2 hintTo;
+    int applesEaten = 0;
+    int juiceFruitsIn = 0;
+    bool mixerGate = false;  ///< opens once the cap has settled
+    JuiceKind juiceKind = JuiceKind::orange;
+};
+
+}  // namespace game

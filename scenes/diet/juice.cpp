@@ -1,0 +1,178 @@
+#include "engine/engine.h"
+#include "scenes/diet/dieat_view.h"
+
+namespace game {
+
+using namespace diet;
+
+namespace {
+
+constexpr Vec2 kCapOnTable{435, 64};
+constexpr Vec2 kOverTheJar{586, 639};
+constexpr Vec2 kGlassAt{205, 246};
+constexpr Vec2 kStrawAt{566, 145};
+constexpr Vec2 kGlassRim[] = {{148, 388}, {158, 358}, {148, 319}};
+
+constexpr Hint kFruitHint{{321, 276}, {585, 667}};
+constexpr Hint kJarHint{{589, 669}, {202, 439}};
+constexpr Hint kStrawHint{{556, 251}, {161, 419}};
+constexpr Hint kGlassHint{{87, 233}, {375, 500}};
+
+Action spinTo(Vec2 point) {
+    return together(moveTo(0.3f, point), rotateTo(0.3f, 720));
+}
+
+}  // namespace
+
+Meal dieat_view::juiceMeal() {
+    std::vector<Tap> taps{
+        {Stage::capIsOn, kitchen.mixerCap, [this] { takeCapOff(kFruitHint, Stage::capComingOff); }},
+        {Stage::capIsOff, kitchen.mixerCap, [this] { putCapOn(); }},
+        {Stage::powerWaits, kitchen.powerZone, [this] { mixJuice(); }},
+        {Stage::mixed, kitchen.mixerCap, [this] { takeCapOff(kJarHint, Stage::capComingOffAgain); }},
+    };
+    const auto strawIsIn = [this] {
+        putStrawIn(kitchen.juiceStrawButton, kitchen.juiceStraw, kGlassHint);
+        juiceStage = Stage::juiceWaits;
+    };
+    std::vector<Drag> drags{
+        {.waiting = Stage::jarWaits,
+         .held = Stage::jarHeld,
+         .prop = kitchen.mixerJar,
+         .zone = kitchen.juiceGlassFront,
+         .home = kJarAt,
+         .way = kSnaps,
+         .hint = kJarHint,
+         .onDrop = [this] { pourJuice(); },
+         .onPick = [this] { kitchen.mixerLayer->setZ(12); }},
+        {.waiting = Stage::juiceStrawWaits,
+         .held = Stage::juiceStrawHeld,
+         .prop = kitchen.juiceStrawButton,
+         .zone = nullptr,
+         .home = kStrawAt,
+         .way = kSnaps,
+         .hint = kStrawHint,
+         .onDrop = strawIsIn,
+         .points = kGlassRim,
+         .heldRotation = 90,
+         .onPick = [this] { kitchen.juiceStrawButton->setZ(kitchen.juiceGlassFront->z() + 1); }},
+        {.waiting = Stage::juiceWaits,
+         .held = Stage::juiceHeld,
+         .prop = kitchen.juiceGlassBack,
+         .zone = kitchen.mouthZone,
+         .home = kGlassAt,
+         .way = kSnaps,
+         .hint = kGlassHint,
+         .onDrop = [this] { drinkJuice(); },
+         .companion = kitchen.juiceGlassFront},
+    };
+    for (std::size_t index = 0; index < kJuiceFruitsAt.size(); ++index) {
+        Sprite* fruit = kitchen.juiceFruits[index];
+        drags.push_back({.waiting = Stage::juiceFruitWaits,
+                         .held = Stage::juiceFruitWaits,
+                         .prop = fruit,
+                         .zone = kitchen.jarZone,
+                         .home = kJuiceFruitsAt[index],
+                         .way = kFlies,
+                         .hint = kFruitHint,
+                         .onDrop = [this, fruit] { dropFruit(fruit); },
+                         .marked = true,
+                         .dropsSoFar = &juiceFruitsIn,
+                         .onPick = [this, fruit] { fruit->setZ(kitchen.mixerJar->z() + 1); }});
+    }
+    return {&juiceStage, [this] { beginJuice(); }, 2, std::move(taps), std::move(drags)};
+}
+
+void dieat_view::juice_random() {
+    const bool orange = chance().next() % 2 == 0;
+    juiceKind = orange ? JuiceKind::orange : JuiceKind::mango;
+    for (Sprite* fruit : kitchen.juiceFruits) fruit->setImage(orange ? "juice-orange.png" : "juice-mango.png");
+    kitchen.juiceInGlass->setImage(orange ? "glass-orange-juice.png" : "glass-mango-juice.png");
+}
+
+void dieat_view::beginJuice() {
+    turnHand(kPointingDown);
+    hintTap({585, 681}, 2);
+    kitchen.juiceLayer->after(1, coming(slideTo({})));
+    kitchen.mixerLayer->after(1, slideTo({}));
+}
+
+void dieat_view::takeCapOff(Hint next, Stage busy) {
+    hint(next, 0.7f);
+    audio().play("item_selection_1.mp3");
+    kitchen.mixerCap->run(sequence(jumpTo(0.3f, kCapAt, 30, 1), spinTo(kCapOnTable)));
+    proceed(juiceStage, busy, 0.7f, busy + 1);
+}
+
+void dieat_view::dropFruit(Sprite* fruit) {
+    ++juiceFruitsIn;
+    fruit->setPosition(kOverTheJar);
+    audio().play("item_dust.mp3");
+    fruit->setZ(kitchen.mixerJar->z() - 1);
+    fruit->run(sequence(together(jumpTo(0.5f, kOverTheJar, 50, 1), rotateBy(0.5f, 360)),
+                        together(moveTo(0.5f, {586, 580}), scaleTo(0.5f, 0)), hide(), moveTo(0.1f, {2000, 2000})));
+    proceed(juiceStage, Stage::juiceFruitFalling, 1, Stage::juiceFruitWaits);
+    praiseAfter(1);
+    scheduleEvery(&dieat_view::orange_layer_go, 0.1f);
+}
+
+void dieat_view::orange_layer_go() {
+    if (std::ranges::any_of(kitchen.juiceFruits, &Node::isVisible)) return;
+    unschedule(&dieat_view::orange_layer_go);
+    hintTap({429, 154}, 1);
+    kitchen.juiceLayer->after(0.2f, going(easeBackOut(moveTo(1, kLayerOffLeft))));
+    juiceStage = Stage::capIsOff;
+}
+
+void dieat_view::putCapOn() {
+    turnHand(kPointingRight);
+    hintTap({520, 170}, 0.5f);
+    audio().play("item_selection_1.mp3");
+    kitchen.mixerCap->run(spinTo(kCapAt));
+    juiceStage = Stage::powerWaits;
+    after(0.5f, [this] { mixerGate = true; });
+}
+
+void dieat_view::mixJuice() {
+    constexpr float kSeconds = 4;
+    if (!mixerGate) return;
+    turnHand(kPointingDown);
+    hintTap({586, 688}, 5);
+    audio().play("mixer.mp3");
+    kitchen.mixerLayer->run(forever(scaleTo(0.5f, {1, 0.9f}), scaleTo(0.5f, 1)));
+    kitchen.mixerLight->run(sequence(show(), delay(kSeconds), hide()));
+    kitchen.juiceGlassBack->after(kSeconds, coming(moveTo(1, kGlassAt)));
+    kitchen.juiceGlassFront->after(kSeconds, moveTo(1, kGlassAt));
+    after(kSeconds, [this] {
+        kitchen.mixerLayer->stopActions();
+        kitchen.mixerLayer->setScale(1);
+    });
+    proceed(juiceStage, Stage::mixing, kSeconds, Stage::mixed);
+}
+
+void dieat_view::pourJuice() {
+    const char* pattern = juiceKind == JuiceKind::orange ? "orange-juice-Ani-%d.png" : "mango-juice-Ani-%d.png";
+    kitchen.mixerLayer->setZ(kitchen.juiceGlassFront->z() - 1);
+    kitchen.mixerJar->setPosition({346, 388});
+    hint(kStrawHint, 5.7f);
+    kitchen.mixerJar->run(
+        sequence(pouring("mixer-jar.png", pattern, 10), moveTo(0.5f, kJarAt), sound("tool_fly_back.mp3")));
+    praiseAfter(2.4f);
+    kitchen.mixerLayer->after(3.7f, easeBackOut(moveTo(1, kLayerOffRight)));
+    fillGlass(kitchen.juiceInGlass);
+    kitchen.juiceStrawButton->after(4.7f, coming(slideTo(kStrawAt)));
+    proceed(juiceStage, Stage::pouringJuice, 5.7f, Stage::juiceStrawWaits);
+}
+
+void dieat_view::drinkJuice() {
+    constexpr Vec2 kAway{1200, 246};
+    kitchen.juiceGlassBack->setPosition(kGlassAtHerMouth - Vec2{0, 5});
+    kitchen.juiceGlassFront->setPosition(kGlassAtHerMouth - Vec2{0, 2});
+    drain(kitchen.juiceInGlass, "yummy.mp3");
+    kitchen.juiceGlassBack->after(5.2f, sequence(moveTo(0.5f, kGlassAt), going(moveTo(0.5f, kAway))));
+    kitchen.juiceGlassFront->after(5.2f, sequence(moveTo(0.5f, kGlassAt), moveTo(0.5f, kAway)));
+    endMeal(6.2f);
+    juiceStage = Stage::juiceServed;
+}
+
+}  // namespace game

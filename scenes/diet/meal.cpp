@@ -1,0 +1,63 @@
+#include "scenes/diet/meal.h"
+
+#include "scenes/common/tools.h"
+
+namespace game::diet {
+
+bool Drag::canBePickedAt(Vec2 point) const {
+    if (marked && opacityMarker(prop) != Marker::ready) return false;
+    return prop->contains(point) || (alsoPickedBy && alsoPickedBy->contains(point));
+}
+
+bool Drag::hasArrived() const {
+    if (zone) return prop->meets(zone);
+    return std::ranges::any_of(points, [this](Vec2 point) { return prop->contains(point); });
+}
+
+void Drag::placeAt(Vec2 point) const {
+    prop->setPosition(point);
+    if (companion) companion->setPosition(point);
+}
+
+Action withSound(const char* file, Action action) {
+    return together(std::move(action), sound(file));
+}
+
+Action slideTo(Vec2 point) {
+    return easeBackInOut(moveTo(1, point));
+}
+
+Action coming(Action move) {
+    return withSound("panel_come.mp3", std::move(move));
+}
+
+Action going(Action move) {
+    return withSound("tool_fly_back.mp3", std::move(move));
+}
+
+Action leavingBy(Vec2 onTable) {
+    return sequence(moveTo(0.5f, onTable), going(moveTo(0.5f, {-200, onTable.y})));
+}
+
+Action tilting(float seconds, Action atTheBottom) {
+    return sequence(rotateTo(seconds, -25), std::move(atTheBottom), rotateTo(seconds, 0));
+}
+
+Action becomes(Sprite* sprite, const char* image) {
+    return call([sprite, image] { sprite->setImage(image); });
+}
+
+Action bite(Sprite* food, const char* image, Vec2 at) {
+    return sequence(delay(0.5f), becomes(food, image), placeAt(at), sound("eating_short.mp3"));
+}
+
+Action pouring(const std::string& upright, std::string_view pattern, int lastFrame) {
+    constexpr int kFramesHeld = 4;
+    std::vector<std::string> pictures = frames(pattern, 1, lastFrame);
+    pictures.insert(pictures.begin(), upright);
+    pictures.insert(pictures.end(), kFramesHeld, numbered(pattern, lastFrame));
+    pictures.push_back(upright);
+    return withSound("pour_water.mp3", animate(pictures, 0.2f));
+}
+
+}  // namespace game::diet

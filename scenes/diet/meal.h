@@ -1,0 +1,98 @@
+#pragma once
+
+// A meal is a list of things to tap and to drag, each in its own stage. touches.cpp plays any such list.
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "app/motions.h"
+#include "engine/sprite.h"
+#include "scenes/diet/stages.h"
+
+namespace game::diet {
+
+/// The two ends of the hint hand's slide.
+struct Hint {
+    Vec2 from;
+    Vec2 to;
+};
+
+// How the hint hand is turned.
+constexpr float kPointingRight = 90;
+constexpr float kPointingDown = -180;
+
+// What more than one stretch of play uses.
+constexpr Vec2 kGlassAtHerMouth{542.719055f, 358.476837f};
+constexpr Vec2 kBesideTheStove{147, 186};
+constexpr Hint kPlateHint{{143, 283}, {418, 358}};
+
+/// How a prop goes back when it is let go short of its target.
+struct WayHome {
+    bool flies;
+    float hintAfter;
+};
+
+constexpr WayHome kFlies{.flies = true, .hintAfter = 0.3f};
+constexpr WayHome kFliesHintingSooner{.flies = true, .hintAfter = 0.1f};
+constexpr WayHome kSnaps{.flies = false, .hintAfter = 0.1f};
+
+struct Tap {
+    Stage waiting;
+    const Sprite* on;
+    std::function<void()> then;
+};
+
+struct Drag {
+    Stage waiting;
+    Stage held;
+    Sprite* prop;
+    /// It has arrived when its box meets this one's, or covers one of the `points`.
+    const Sprite* zone;
+    Vec2 home;
+    WayHome way;
+    Hint hint;  ///< shown again after a miss
+    std::function<void()> onDrop;
+
+    std::span<const Vec2> points = {};
+    bool marked = false;              ///< one of a group, whose opacity tells whether it is ready, held or used
+    const int* dropsSoFar = nullptr;  ///< of its group: after the first, a miss brings no hint
+    const Sprite* alsoPickedBy = nullptr;
+    Sprite* companion = nullptr;  ///< goes wherever the prop goes
+    float heldRotation = 0;
+    float homeRotation = 0;
+    std::function<void()> onPick = {};
+
+    bool canBePickedAt(Vec2 point) const;
+    bool hasArrived() const;
+    void placeAt(Vec2 point) const;
+};
+
+struct Meal {
+    Stage* stage;
+    /// Brings the props in, which takes `arrivalSeconds`, and sets the first hint.
+    std::function<void()> begin;
+    float arrivalSeconds;
+    std::vector<Tap> taps;
+    std::vector<Drag> drags;
+};
+
+/// The sound starts with the action.
+Action withSound(const char* file, Action action);
+/// The eased second in which most props come onto the table.
+Action slideTo(Vec2 point);
+/// A move with the sound of something coming, or going.
+Action coming(Action move);
+Action going(Action move);
+/// An emptied vessel touches down on the table, and goes off to the left.
+Action leavingBy(Vec2 onTable);
+/// Dips a spoon and levels it again, each in `seconds`.
+Action tilting(float seconds, Action atTheBottom);
+/// Changes a sprite's picture when its turn comes.
+Action becomes(Sprite* sprite, const char* image);
+/// Half a second, and then a bite is gone from the food.
+Action bite(Sprite* food, const char* image, Vec2 at);
+/// Tilts a vessel through its frames, stays on the last, and stands it up again.
+Action pouring(const std::string& upright, std::string_view pattern, int lastFrame);
+
+}  // namespace game::diet

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+
+#include "engine/label.h"
+#include "engine/layer.h"
+#include "engine/skeleton.h"
+#include "scenes/common/hint_hand.h"
+
+namespace game::diet {
+
+constexpr int kMeals = 5;
+constexpr int kFillings = 5;
+constexpr std::array<float, kMeals> kButtonX{83, 230, 380, 532, 685};
+constexpr float kButtonsAway = -100;
+
+/// The soup's vegetables, in the order in which they go into the pan. Their pictures are named after them.
+constexpr std::array kVegetables{"garlic", "onion", "tomato", "carrots", "papper", "parsley"};
+
+constexpr std::array<Vec2, 4> kJuiceFruitsAt{{{201, 212}, {136, 149}, {248, 146}, {319, 200}}};
+constexpr Vec2 kJarAt{613, 472};
+constexpr Vec2 kCapAt{590, 593};
+constexpr Vec2 kPanAt{517, 237};
+constexpr float kPanSpoonLying = -120;
+
+// Where the layers wait. In play each stands at (0, 0), so that its children's places are the scene's.
+constexpr Vec2 kLayerOffLeft{-600, 0};
+constexpr Vec2 kLayerOffRight{1200, 0};
+
+/// Everything in the kitchen. The scene's tree owns them all.
+struct Props {
+    std::array<Sprite*, kMeals> mealPopups, mealButtons;
+    Skeleton *motherSkeleton, *drinkSkeleton;
+    Sprite* mouthZone;
+    HintHand* hintHand;
+
+    Sprite* fruitPlate;  ///< also brings the sandwich's fillings
+    std::array<Sprite*, 3> apples;
+
+    Sprite *sandwichPlate, *plateZone, *bread, *topBread, *finishedSandwich;
+    std::array<Sprite*, kFillings> plateVeg, sandwichVeg;
+
+    Layer *juiceLayer, *mixerLayer;
+    std::array<Sprite*, kJuiceFruitsAt.size()> juiceFruits;
+    Sprite *mixerJar, *mixerCap, *mixerLight, *jarZone, *powerZone;
+    Sprite *juiceGlassBack, *juiceGlassFront, *juiceInGlass, *juiceStraw, *juiceStrawButton;
+
+    Sprite *milkBottle, *milkGlass, *milkInGlass, *milkStraw, *milkStrawButton;
+
+    Layer *bowlLayer, *panLayer;
+    Label* stoveLabel;
+    Sprite *stoveButton, *pan, *readyPan, *panZone, *packetZone;
+    Sprite *waterBottle, *flourPacket, *flourSpoon, *oilBottle, *panSpoon, *soupSpoon;
+    Sprite *waterInPan, *flourInPan, *oilInPan, *mix, *veggiesMix, *soupInBowl;
+    std::array<Sprite*, kVegetables.size()> vegetablePlates, panVegetables;
+};
+
+/// Adds all but the top bar, with every meal's things parked, hidden or scaled to nothing.
+Props buildProps(Node* layer);
+
+}  // namespace game::diet

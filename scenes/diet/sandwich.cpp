@@ -1,0 +1,140 @@
+#include "engine/engine.h"
+#include "scenes/diet/dieat_view.h"
+
+namespace game {
+
+using namespace diet;
+
+namespace {
+
+constexpr Vec2 kPlateAt{563, 160};
+constexpr Vec2 kBreadAt{166, 160};
+constexpr Vec2 kSandwichAt{560, 173};
+constexpr Vec2 kCarrierAt{170, 170};
+constexpr Vec2 kCarrierAway{-200, 170};
+constexpr float kOffRight = 1200;
+
+constexpr Vec2 kOverThePlate{573, 238};
+constexpr Hint kBreadHint{{157, 233}, {560, 267}};
+constexpr Hint kTopBreadHint{{160, 232}, kOverThePlate};
+constexpr Hint kSandwichHint{{439, 174}, {375, 500}};
+
+struct Filling {
+    Vec2 wholeAt;  ///< the vegetable that it was cut from, which stays on the carrier plate
+    Vec2 home;
+    Vec2 hintFrom;
+    Vec2 onBread;
+
+    constexpr Hint hint() const { return {hintFrom, kOverThePlate}; }
+};
+
+constexpr Filling kFillingRows[kFillings] = {
+    {{170, 170}, {145, 152}, {175, 221}, {580, 177}},  // lettuce
+    {{164, 184}, {177, 146}, {163, 221}, {653, 202}},  // tomato
+    {{170, 170}, {173, 164}, {159, 242}, {520, 196}},  // cucumber
+    {{170, 170}, {213, 166}, {173, 227}, {550, 210}},  // onion
+    {{170, 170}, {217, 161}, {179, 224}, {580, 204}},  // pepper
+};
+
+void clearAway(Sprite* part) {
+    part->after(0.5f, moveTo(0.5f, {kOffRight, part->position().y}));
+}
+
+}  // namespace
+
+Meal dieat_view::sandwichMeal() {
+    std::vector<Drag> drags{
+        {Stage::breadWaits, Stage::breadHeld, kitchen.bread, kitchen.plateZone, kBreadAt, kFlies, kBreadHint,
+         [this] { layBread(); }},
+        {Stage::topBreadWaits, Stage::topBreadHeld, kitchen.topBread, kitchen.plateZone, kBreadAt, kFlies,
+         kTopBreadHint, [this] { closeSandwich(); }},
+        {Stage::sandwichWaits, Stage::sandwichHeld, kitchen.finishedSandwich, kitchen.mouthZone, kSandwichAt, kFlies,
+         kSandwichHint, [this] { eatSandwich(); }},
+    };
+    for (int filling = 0; filling < kFillings; ++filling) {
+        const Stage turn = Stage::firstFillingWaits + filling;
+        drags.push_back({.waiting = turn,
+                         .held = turn,
+                         .prop = kitchen.sandwichVeg[filling],
+                         .zone = kitchen.plateZone,
+                         .home = kFillingRows[filling].home,
+                         .way = kSnaps,
+                         .hint = kFillingRows[filling].hint(),
+                         .onDrop = [this, filling] { layFilling(filling); },
+                         .marked = true,
+                         .alsoPickedBy = kitchen.plateVeg[filling]});
+    }
+    return {&sandwichStage, [this] { beginSandwich(); }, 2, {}, std::move(drags)};
+}
+
+void dieat_view::beginSandwich() {
+    turnHand(kPointingDown);
+    hint(kBreadHint, 2.2f);
+    kitchen.sandwichPlate->after(1, coming(slideTo(kPlateAt)));
+    kitchen.bread->after(1, slideTo(kBreadAt));
+}
+
+void dieat_view::lay(Sprite* part, Vec2 at) {
+    audio().play("coloring_selected.mp3");
+    scheduleOnce(&dieat_view::sandwich_particle, 0.1f);
+    part->setPosition(at);
+}
+
+void dieat_view::layBread() {
+    lay(kitchen.bread, {566, 180});
+    bringFilling(0, 0);
+    proceed(sandwichStage, Stage::breadLaid, 1, Stage::firstFillingWaits);
+}
+
+void dieat_view::bringFilling(int filling, float delay) {
+    const Filling& row = kFillingRows[filling];
+    hint(row.hint(), delay + 1);
+    kitchen.fruitPlate->after(delay, coming(moveTo(1, kCarrierAt)));
+    kitchen.plateVeg[filling]->after(delay, moveTo(1, row.wholeAt));
+    kitchen.sandwichVeg[filling]->after(delay, moveTo(1, row.home));
+}
+
+void dieat_view::layFilling(int filling) {
+    lay(kitchen.sandwichVeg[filling], kFillingRows[filling].onBread);
+    kitchen.fruitPlate->run(going(moveTo(0.3f, kCarrierAway)));
+    kitchen.plateVeg[filling]->run(moveTo(0.3f, kCarrierAway));
+    if (filling + 1 < kFillings) {
+        bringFilling(filling + 1, 0.5f);
+        proceed(sandwichStage, sandwichStage, 1.5f, sandwichStage + 1);
+    } else {
+        hint(kTopBreadHint, 1.5f);
+        kitchen.topBread->after(0.5f, coming(slideTo(kBreadAt)));
+        proceed(sandwichStage, sandwichStage, 2, Stage::topBreadWaits);
+    }
+}
+
+void dieat_view::closeSandwich() {
+    turnHand(kPointingRight);
+    hint(kSandwichHint, 2.1f);
+    lay(kitchen.topBread, {567, 212});
+
+    // The parts leave, and the plate comes back with the sandwich in one piece.
+    for (Sprite* part : {kitchen.sandwichPlate, kitchen.bread, kitchen.topBread}) clearAway(part);
+    for (Sprite* filling : kitchen.sandwichVeg) clearAway(filling);
+    kitchen.sandwichPlate->after(1.1f, coming(moveTo(1, kPlateAt)));
+    kitchen.finishedSandwich->after(1.1f, moveTo(1, kSandwichAt));
+    proceed(sandwichStage, Stage::sandwichClosed, 2.1f, Stage::sandwichWaits);
+}
+
+void dieat_view::eatSandwich() {
+    Sprite* sandwich = kitchen.finishedSandwich;
+    sandwich->setPosition({440, 470});
+    chew(1.5f);
+    sandwich->run(sequence(bite(sandwich, "sandwich-Ani-2.png", {443, 485}),
+                           bite(sandwich, "sandwich-Ani-3.png", {436, 498}), delay(0.5f), hide()));
+    praiseAfter(1.5f);
+    clearAway(kitchen.sandwichPlate);
+    endMeal(2);
+    sandwichStage = Stage::sandwichServed;
+}
+
+void dieat_view::sandwich_particle() {
+    successBurst(kitchen.sandwichPlate->position());
+}
+
+}  // namespace game

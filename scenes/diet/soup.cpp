@@ -1,0 +1,172 @@
+#include "engine/engine.h"
+#include "scenes/common/tools.h"
+#include "scenes/diet/dieat_view.h"
+
+namespace game {
+
+using namespace diet;
+
+namespace {
+
+constexpr Vec2 kWaterAt{140, 260};
+constexpr Vec2 kScoopAt{190, 109};
+constexpr Vec2 kOverThePacket{143, 348};
+constexpr Vec2 kOilAt{146, 234};
+
+constexpr Hint kWaterHint{{140, 448}, {417, 375}};
+constexpr Hint kScoopHint{{187, 190}, {99, 364}};
+constexpr Hint kFlourHint{{134, 435}, {422, 343}};
+constexpr Hint kOilHint{{137, 376}, {415, 369}};
+constexpr Hint kPanSpoonHint{{141, 264}, {424, 339}};
+
+/// Where the spoon may go while it stirs.
+constexpr Rect kStirring = Rect::between({371, 282}, {526, 336});
+constexpr Scrub kThickening{.opacityStep = 2, .lastOpacity = 245};
+
+}  // namespace
+
+Meal dieat_view::soupMeal() {
+    const Sprite* pan = kitchen.panZone;
+    std::vector<Tap> taps{
+        {Stage::stoveIsOff, kitchen.stoveButton, [this] { lightStove(); }},
+        {Stage::panSpoonInBatter, kitchen.panSpoon, [this] { startStirring(Stage::stirringBatter); }},
+    };
+    std::vector<Drag> drags{
+        {Stage::waterWaits, Stage::waterHeld, kitchen.waterBottle, pan, kWaterAt, kFlies, kWaterHint,
+         [this] { pourWater(); }},
+        {Stage::scoopWaits, Stage::scoopHeld, kitchen.flourSpoon, kitchen.packetZone, kScoopAt, kFlies, kScoopHint,
+         [this] { scoopFlour(); }},
+        {Stage::flourWaits, Stage::flourHeld, kitchen.flourSpoon, pan, kOverThePacket, kFlies, kFlourHint,
+         [this] { tipFlour(); }},
+        {Stage::oilWaits, Stage::oilHeld, kitchen.oilBottle, pan, kOilAt, kFlies, kOilHint, [this] { pourOil(); }},
+        panSpoonDrag(Stage::panSpoonWaits, kPanSpoonHint),
+    };
+    Meal soup{&soupStage, [this] { beginSoup(); }, 3, std::move(taps), std::move(drags)};
+    addServingSteps(soup);
+    return soup;
+}
+
+void dieat_view::beginSoup() {
+    turnHand(kPointingDown);
+    hintTap({537, 159}, 3);
+    kitchen.panLayer->after(2, coming(slideTo({})));
+}
+
+void dieat_view::lightStove() {
+    audio().play("machine_button.mp3");
+    hint(kWaterHint, 2);
+    kitchen.stoveLabel->setVisible(true);
+    kitchen.waterBottle->after(1, coming(slideTo(kWaterAt)));
+    proceed(soupStage, Stage::stoveLit, 2, Stage::waterWaits);
+}
+
+void dieat_view::pourWater() {
+    hint(kScoopHint, 5.3f);
+    kitchen.waterBottle->setPosition({300, 330});
+    kitchen.waterBottle->run(sequence(pouring("water-bottle.png", "water-Ani-%d.png", 10), leavingBy({197, 251})));
+    kitchen.waterInPan->after(1.6f, scaleTo(1.5f, 1));
+    kitchen.flourPacket->after(4.3f, coming(moveTo(1, {103, 230})));
+    // The spoon can be picked just before it lands, and must then stop as it would on its way home.
+    toolReturn(kitchen.flourSpoon, sequence(delay(4.3f), moveTo(1, kScoopAt)));
+    scheduleOnce(&dieat_view::pan_particle, 3.1f);
+    proceed(soupStage, Stage::pouringWater, 5.2f, Stage::scoopWaits);
+}
+
+void dieat_view::scoopFlour() {
+    Sprite* spoon = kitchen.flourSpoon;
+    hint(kFlourHint, 1);
+    spoon->setPosition(kOverThePacket);
+    spoon->run(tilting(0.5f, withSound("Boing-sound-effect.mp3", becomes(spoon, "flour-spoon-2.png"))));
+    praiseAfter(1);
+    proceed(soupStage, Stage::scooping, 1.1f, Stage::flourWaits);
+}
+
+void dieat_view::tipFlour() {
+    Sprite* spoon = kitchen.flourSpoon;
+    hint(kOilHint, 3);
+    scheduleOnce(&dieat_view::pan_particle, 0.5f);
+    spoon->setPosition({453, 333});
+    kitchen.flourInPan->after(0.5f, show());
+    spoon->run(sequence(tilting(0.5f, becomes(spoon, "flour-spoon.png")), moveTo(0.5f, kOverThePacket),
+                        moveTo(0.5f, {-300, 348})));
+    kitchen.flourPacket->after(1.5f, going(moveTo(0.5f, {-300, 230})));
+    kitchen.oilBottle->after(2, coming(slideTo(kOilAt)));
+    proceed(soupStage, Stage::tippingFlour, 3.1f, Stage::oilWaits);
+}
+
+void dieat_view::pourOil() {
+    hint(kPanSpoonHint, 4.8f);
+    kitchen.oilBottle->setPosition({351, 305});
+    kitchen.oilBottle->run(sequence(pouring("oil-bottle.png", "oil-Ani-%d.png", 8), leavingBy(kOilAt)));
+    kitchen.oilInPan->after(1.4f, scaleTo(1.2f, 1));
+    scheduleOnce(&dieat_view::pan_particle, 2.6f);
+    kitchen.panSpoon->after(3.8f, coming(slideTo(kBesideTheStove)));
+    proceed(soupStage, Stage::pouringOil, 4.8f, Stage::panSpoonWaits);
+}
+
+Drag dieat_view::panSpoonDrag(Stage waiting, Hint path) {
+    const auto standInPan = [this, waiting] {
+        hintTap({447, 510}, 0);
+        kitchen.panSpoon->setPosition({415, 326});
+        scheduleOnce(&dieat_view::pan_particle, 0.1f);
+        soupStage = waiting + 2;
+    };
+    return {.waiting = waiting,
+            .held = waiting + 1,
+            .prop = kitchen.panSpoon,
+            .zone = kitchen.panZone,
+            .home = kBesideTheStove,
+            .way = kSnaps,
+            .hint = path,
+            .onDrop = standInPan,
+            .homeRotation = kPanSpoonLying};
+}
+
+void dieat_view::startStirring(Stage stirring) {
+    dismissHint();
+    audio().play("button_touch.mp3");
+    soupStage = stirring;
+}
+
+bool dieat_view::isStirring() const {
+    return soupStage == Stage::stirringBatter || soupStage == Stage::stirringSoup;
+}
+
+/// Every move counts, wherever the finger is, and lifting it loses nothing.
+void dieat_view::stir(Vec2 point) {
+    kitchen.panSpoon->setPosition(
+        {std::clamp(point.x, kStirring.x, kStirring.right()), std::clamp(point.y, kStirring.y, kStirring.top())});
+    if (soupStage == Stage::stirringBatter) {
+        stirBatter();
+    } else {
+        stirSoup();
+    }
+}
+
+void dieat_view::stirBatter() {
+    const std::array ingredients{kitchen.waterInPan, kitchen.flourInPan, kitchen.oilInPan};
+    if (scrubProgress(kitchen.mix, nullptr, kThickening)) {
+        for (Sprite* ingredient : ingredients) ingredient->setOpacity(ingredient->opacity() - 1);
+        return;
+    }
+    hint(kPlateHint, 1.5f);
+    kitchen.mix->setOpacity(255);
+    kitchen.mix->setImage("mix-Ani-2.png");
+    for (Sprite* ingredient : ingredients) ingredient->setOpacity(0);
+    putPanSpoonAway();
+    kitchen.vegetablePlates[0]->after(0.5f, coming(slideTo(kBesideTheStove)));
+    proceed(soupStage, Stage::batterStirred, 1.5f, Stage::firstPlateWaits);
+}
+
+void dieat_view::putPanSpoonAway() {
+    scheduleOnce(&dieat_view::pan_particle, 0.1f);
+    kitchen.panSpoon->setPosition(kBesideTheStove);
+    kitchen.panSpoon->setRotation(kPanSpoonLying);
+    kitchen.panSpoon->run(going(moveTo(0.5f, {-300, 186})));
+}
+
+void dieat_view::pan_particle() {
+    successBurst({437, 242});
+}
+
+}  // namespace game

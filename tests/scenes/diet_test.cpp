@@ -1,0 +1,310 @@
+#include <set>
+
+#include "scenes/diet/dieat_view.h"
+#include "tests/support/level_checks.h"
+#include "tests/support/play.h"
+
+namespace drive {
+namespace {
+
+using game::diet::Drag;
+using game::diet::kMeals;
+using game::diet::Stage;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+enum MealIndex { fruit, sandwich, juice, milk, soup };
+
+constexpr std::array kServed{Stage::fruitServed, Stage::sandwichServed, Stage::juiceServed, Stage::milkServed,
+                             Stage::soupServed};
+constexpr Vec2 kMouth{437, 502};
+constexpr const char* kHand = "pointer-hand-dieat.png";
+
+class Kitchen : public Play {
+public:
+    explicit Kitchen(std::uint64_t seed = 1) : Play(3, {.seed = seed}) {}
+
+    const game::dieat_view& scene() const { return screen<game::dieat_view>(); }
+    const game::diet::Props& props() const { return scene().props(); }
+    Stage stage(int meal) const { return *scene().meals()[meal].stage; }
+
+    /// Plays up to the very frame in which a meal comes to a stage, and lifts the finger.
+    void reach(int meal, Stage wanted) {
+        playUntil([&] { return stage(meal) == wanted; });
+        up();
+        takeEvents();
+    }
+
+    /// The meal that she has asked for and that waits to be chosen, or -1.
+    int request() const {
+        for (int meal = 0; meal < kMeals; ++meal) {
+            if (stage(meal) == Stage::asked) return meal;
+        }
+        return -1;
+    }
+
+    /// The sounds so far, with every praise clip as "praise" and without the whoosh of the buttons.
+    Names story() const {
+        const std::set<std::string> praise{"amazing",
+                                           "awesome",
+                                           "perfect",
+                                           "fantastic",
+                                           "great",
+                                           "welldone",
+                                           "wonderful",
+                                           "excellent",
+                                           "you_are_very_telented",
+                                           "you_have_got_skills"};
+        Names told = sounds();
+        std::erase(told, "woosh-03.mp3");
+        for (std::string& sound : told) {
+            sound.erase(sound.rfind(".mp3"));
+            if (praise.contains(sound)) sound = "praise";
+        }
+        return told;
+    }
+};
+
+Names repeated(int times, const Names& part) {
+    Names whole;
+    for (int count = 0; count < times; ++count) whole.insert(whole.end(), part.begin(), part.end());
+    return whole;
+}
+
+Names joined(std::initializer_list<Names> parts) {
+    Names whole;
+    for (const Names& part : parts) whole.insert(whole.end(), part.begin(), part.end());
+    return whole;
+}
+
+TEST(Diet, PlaysThrough) {
+    expectPlaysThrough(3);
+}
+
+TEST(Diet, SurvivesToddlers) {
+    expectSurvivesToddlers(3);
+}
+
+TEST(Diet, AnyMealCanComeFirstOrLastWithEitherJuice) {
+    std::set<int> firsts, lasts;
+    std::set<std::string> juices;
+    for (int seed = 1; firsts.size() < kMeals || lasts.size() < kMeals || juices.size() < 2; ++seed) {
+        ASSERT_LT(seed, 40);
+        SCOPED_TRACE(seed);
+        Kitchen play(seed);
+        std::vector<int> order;
+        play.playUntil([&] {
+            const int meal = play.request();
+            if (meal >= 0 && (order.empty() || order.back() != meal)) order.push_back(meal);
+            return play.scene().liveNextButton() != nullptr;
+        });
+        ASSERT_THAT(order, testing::UnorderedElementsAre(fruit, sandwich, juice, milk, soup));
+        EXPECT_EQ(play.stage(order.back()), kServed[order.back()]);
+        const double nextShown = play.now();
+
+        play.wait(10);
+        EXPECT_NEAR(play.timeOf("Claping.mp3") - nextShown, 0.1, 0.04);
+        EXPECT_THAT(play.names(Event::Kind::missing), IsEmpty());
+        EXPECT_THAT(nodesShowing("FINAL_DONUT_MAIN.plist"), IsEmpty()) << "finished bursts remove themselves";
+        for (const char* gone :
+             {kHand, "dieat_button_1.png", "fruits-plate.png", "sandwich-plate.png", "glass-back.png", "mixer_full.png",
+              "milk.png", "stove.png", "soup-bowl.png", "empty-spoon.png"}) {
+            EXPECT_FALSE(play.sees(gone)) << gone;
+        }
+        firsts.insert(order.front());
+        lasts.insert(order.back());
+        juices.insert(play.props().juiceInGlass->image());
+    }
+}
+
+TEST(Diet, EachMealSoundsItsStepsInOrder) {
+    const Names chosen{"item_selection_1", "pop_up_close", "panel_come"};
+    const Names pick{"button_touch"};
+    const Names burst{"coloring_selected", "praise"};
+    const Names straw{"button_touch", "coloring_selected", "praise"};
+    const Names swap{"tool_fly_back", "panel_come"};
+    // clang-format off
+    const Names stories[kMeals] = {
+        joined({chosen, repeated(3, {"button_touch", "eating_short", "eating_short", "eating_short", "praise"}),
+                {"tool_fly_back"}}),
+        joined({chosen, {"button_touch", "coloring_selected", "panel_come"}, burst,
+                repeated(5, {"button_touch", "coloring_selected", "tool_fly_back", "coloring_selected", "praise",
+                             "panel_come"}),
+                {"button_touch", "coloring_selected"}, burst, {"panel_come"}, pick}),
+        joined({chosen, {"item_selection_1"}, repeated(4, {"button_touch", "item_dust", "praise"}),
+                {"tool_fly_back", "item_selection_1", "mixer", "panel_come", "item_selection_1"},
+                {"button_touch", "pour_water", "praise"}, swap, straw, pick}),
+        joined({chosen, {"button_touch", "pour_water", "praise"}, swap, straw, pick}),
+        joined({chosen, {"machine_button", "panel_come"},
+                {"button_touch", "pour_water"}, burst, swap,
+                {"button_touch", "Boing-sound-effect", "praise"}, pick, burst, swap,
+                {"button_touch", "pour_water"}, burst, swap, pick, burst,
+                {"button_touch", "tool_fly_back"}, burst, {"panel_come"},
+                repeated(6, joined({pick, burst, swap})), pick, burst, {"button_touch", "tool_fly_back"}, burst,
+                {"machine_button", "panel_come", "button_touch", "pop_up_open"}, swap,
+                repeated(2, {"button_touch", "Boing-sound-effect", "button_touch", "QW_Girl_Drink"})}),
+    };
+    // clang-format on
+    for (int meal = 0; meal < kMeals; ++meal) {
+        Kitchen play;
+        play.reach(meal, Stage::asked);
+        play.playUntil([&] { return play.stage(meal) == kServed[meal]; });
+        play.frame();
+        EXPECT_THAT(play.story(), ElementsAreArray(stories[meal])) << "meal " << meal + 1;
+    }
+}
+
+TEST(Diet, OnlyTheMealAskedForCanBeChosenAndOnlyOnce) {
+    Kitchen play;
+    const auto tapEveryButton = [&] {
+        for (const Sprite* button : play.props().mealButtons) play.tap(button->position());
+    };
+    play.wait(1.5);
+    tapEveryButton();
+    EXPECT_THAT(play.story(), ElementsAre("pop_up_open")) << "the request is still opening";
+
+    play.wait(0.5);
+    const int meal = play.request();
+    tapEveryButton();
+    tapEveryButton();
+    for (int other = 0; other < kMeals; ++other) {
+        EXPECT_EQ(play.stage(other), other == meal ? Stage::arriving : Stage::unasked);
+    }
+    EXPECT_EQ(std::ranges::count(play.story(), "item_selection_1"), 1);
+}
+
+// Every prop of every meal, when its turn comes.
+TEST(Diet, APropLetGoGoesHomeEvenIfCaughtOnTheWay) {
+    Kitchen play;
+    std::set<const Drag*> tried;
+    const auto holdsANewProp = [&] { return play.scene().heldProp() && !tried.contains(play.scene().heldProp()); };
+    while (true) {
+        play.playUntil([&] { return holdsANewProp() || play.scene().liveNextButton(); });
+        const Drag* drag = play.scene().heldProp();
+        if (!drag) break;
+        tried.insert(drag);
+        SCOPED_TRACE(drag->prop->image());
+        const Vec2 home = drag->prop->position();
+        EXPECT_TRUE((Rect{0, 0, 768, 1024}).contains(drag->prop->screenBox()));
+
+        play.move(home);
+        ASSERT_EQ(play.scene().heldProp(), drag) << "it meets its target while at rest";
+        const Vec2 astray{home.x < 384 ? 10.0f : 760.0f, 820};
+        play.move(astray);
+        play.up();
+        if (drag->way.flies) {
+            play.wait(0.1);
+            play.down(drag->prop->position());
+            play.move(astray);
+            play.wait(0.5);
+            EXPECT_EQ(drag->prop->position(), astray) << "it left the finger";
+            EXPECT_FALSE(play.sees(kHand)) << "the hint for the first miss came during the second try";
+            play.up();
+        }
+        play.wait(0.35);
+        EXPECT_EQ(drag->prop->position(), home);
+        EXPECT_EQ(play.sees(kHand), !drag->dropsSoFar || *drag->dropsSoFar == 0);
+    }
+    EXPECT_EQ(tried.size(), 3 + 8 + 7 + 3 + 16);
+}
+
+TEST(Diet, ApplesAreEatenOneAtATimeInAnyOrder) {
+    Kitchen play;
+    play.reach(fruit, Stage::appleWaits);
+    const auto& apples = play.props().apples;
+    play.drag(apples[2]->position(), kMouth);
+    play.up();
+    play.wait(1.2);
+    EXPECT_EQ(apples[2]->image(), "apple-Ani-2.png");
+    EXPECT_EQ(apples[2]->position(), (Vec2{439, 497}));
+    EXPECT_THAT(play.props().motherSkeleton->playingAnimations(), ElementsAre("diet-view-eating"));
+    play.down(apples[0]->position());
+    EXPECT_FALSE(play.scene().heldProp());
+    play.up();
+
+    play.wait(0.8);
+    EXPECT_THAT(play.props().motherSkeleton->playingAnimations(), ElementsAre("diet-view-brething"));
+    EXPECT_FALSE(play.sees(kHand)) << "the first hint came after the first apple had gone";
+    play.down({400, 200});  // on both the others
+    EXPECT_EQ(play.scene().heldProp()->prop, apples[0]);
+}
+
+TEST(Diet, AFillingComesOffItsWholeVegetableAndIsLaidOnlyOnce) {
+    Kitchen play;
+    play.reach(sandwich, Stage::firstFillingWaits);
+    const Sprite* lettuce = play.props().sandwichVeg[0];
+    const Vec2 onTheHead{214, 225};
+    ASSERT_FALSE(lettuce->contains(onTheHead));
+    play.drag(onTheHead, {565, 170});
+    play.up();
+    play.drag(lettuce->position(), {300, 600});
+    EXPECT_EQ(lettuce->position(), (Vec2{580, 177}));
+}
+
+TEST(Diet, TheMixerRunsOnceAndOnlyWithItsCapOn) {
+    constexpr Vec2 kPower{588, 160};
+    Kitchen play;
+    play.reach(juice, Stage::juiceFruitWaits);
+    play.tap("mixer-cap.png");
+    play.tap(kPower);
+    EXPECT_THAT(play.story(), IsEmpty());
+
+    play.reach(juice, Stage::powerWaits);
+    play.tap(kPower);
+    EXPECT_EQ(play.stage(juice), Stage::powerWaits) << "the cap is still in the air";
+    play.wait(0.5);
+    play.tap(kPower);
+    play.tap(kPower);
+    play.wait(4.1);
+    EXPECT_THAT(play.story(), ElementsAre("mixer", "panel_come"));
+    EXPECT_EQ(play.props().mixerLayer->scale(), Scale(1));
+}
+
+TEST(Diet, SheDrinksTheGlassDryBeforeTheNextRequest) {
+    for (const auto& [meal, verdict] : {std::pair{juice, "yummy.mp3"}, std::pair{milk, "delicious.mp3"}}) {
+        Kitchen play;
+        play.reach(meal, kServed[meal]);
+        const double start = play.now();
+        const Sprite* drink = meal == juice ? play.props().juiceInGlass : play.props().milkInGlass;
+        play.wait(2.7);
+        EXPECT_NEAR(drink->scale().y, 0.5, 0.02);
+        EXPECT_TRUE(play.props().drinkSkeleton->isVisible());
+        play.wait(2.7);
+        EXPECT_NEAR(play.timeOf(verdict) - start, 5.2, 0.05);
+        EXPECT_FALSE(play.props().drinkSkeleton->isVisible());
+        EXPECT_LT(play.timeOf("pop_up_open.mp3"), 0);
+    }
+}
+
+TEST(Diet, StirringIsCountedExactlyOverSeveralDrags) {
+    struct Stir {
+        Stage waiting, stirring, done;
+        int moves;
+    };
+    Kitchen play;
+    for (const Stir& stir : {Stir{Stage::panSpoonInBatter, Stage::stirringBatter, Stage::batterStirred, 124},
+                             Stir{Stage::panSpoonInSoup, Stage::stirringSoup, Stage::soupStirred, 104}}) {
+        play.reach(soup, stir.waiting);
+        const Sprite* spoon = play.props().panSpoon;
+        play.down(spoon->position());
+        play.move({370, 337});
+        play.move({450, 300});
+        EXPECT_EQ(spoon->position(), (Vec2{450, 300})) << "it stuck to the side of the pan";
+        play.up();
+
+        play.down({700, 800});
+        play.rubAt({700, 800}, 75);
+        EXPECT_EQ(spoon->position(), (Vec2{526, 336}));
+        EXPECT_FALSE(play.props().veggiesMix->isVisible());
+        play.move({450, 300});
+        EXPECT_EQ(play.props().veggiesMix->isVisible(), stir.stirring == Stage::stirringSoup);
+        play.rubAt({450, 300}, stir.moves - 79);
+        EXPECT_EQ(play.stage(soup), stir.stirring);
+        play.move({440, 300});
+        EXPECT_EQ(play.stage(soup), stir.done);
+    }
+}
+
+}  // namespace
+}  // namespace drive

@@ -82,7 +82,7 @@ void Bath_View::onTouchesBegan(Vec2 point) {
     if (touched(Step::waterBroomWaits, room.waterBroom.inHand)) pickWaterBroom();
     if (touched(Step::sprayWaits, room.spray.button)) pickSpray();
     if (touched(Step::spongeWaits, room.sponge.button)) pickSponge();
-    if (touched(Step::tubWaits, room.tub)) openTub();
+    if (touched(Step::tubWaits, room.tubLayers.body)) openTub();
     if (touched(Step::bottleWaits, room.liquidBottle)) pickBottle();
     if (touched(Step::tubSpongeWaits, room.tubSponge)) pickTubSponge();
     if (touched(Step::pipeWaits, room.pipeButton)) pickPipe();
@@ -110,6 +110,7 @@ void Bath_View::onTouchesMoved(Vec2 point) {
 }
 
 void Bath_View::onTouchesEnded(Vec2 point) {
+    acknowledgeLeaks();  // the finger may lift right after the second mend, with nothing left to invite a move
     if (stickerCopy) releaseSticker(point);
     switch (toolStep) {
         case Step::tubeHeld: return releaseTube();

@@ -54,10 +54,11 @@ void Bath_View::addFloorAndTub() {
     room.floorMess = place(this, {"Mass_clean.png", kFloorAt});
     room.floorWater = place(this, {.image = "floor_water.png", .at = kFloorAt, .opacity = 0});
 
-    room.tub = place(this, {"tub_shadow1.png", kTubAt});
+    room.tubLayers.body = place(this, {"tub_shadow1.png", kTubAt});
     place(this, {"tub_shadow2.png", kTubAt});
-    room.bathWater = place(this, {.image = "tub_shadow3.png", .at = {386.4f, 440.79f}, .scale = 0});
+    room.tubLayers.water = place(this, {.image = "tub_shadow3.png", .at = {386.4f, 440.79f}, .scale = 0});
     place(this, {"tub_shadow5.png", kTubAt});
+    room.tubLayers.grime = place(this, {"tub_grime.png", kTubAt});
     room.leaks[0].damage = place(this, {"damage_1.png", kLeaksAt[0]});
     room.leaks[1].damage = place(this, {"damage_2.png", kLeaksAt[1]});
     room.leaks[0].patch = place(this, {.image = "tube_use_01.png", .at = kLeaksAt[0], .opacity = 0});
@@ -109,8 +110,9 @@ void Bath_View::addTools() {
 
     constexpr Vec2 kPipeGrip{0.15f, 0.15f};
     room.pipeButton = place(this, {"panel_water_paip.png", kPipeHome + kRight});
-    room.loosePipe = placeHidden(this, {.image = "panel_water_paip_01.png", .at = kPipeHome, .anchor = kPipeGrip});
-    room.fittedPipe =
+    room.pipePieces.loose =
+        placeHidden(this, {.image = "panel_water_paip_01.png", .at = kPipeHome, .anchor = kPipeGrip});
+    room.pipePieces.fitted =
         placeHidden(this, {.image = "panel_water_paip_02.png", .at = {652.8f, 273.13f}, .anchor = kPipeGrip});
 }
 
@@ -137,8 +139,8 @@ void Bath_View::addTubPopup() {
     room.liquidBottle = place(
         this, {.image = "tub_liquid_bottle.png", .at = kBottleHome + kDown, .z = kPopupZ, .rotation = kBottleUpright});
     room.tubSponge = place(this, {"tub_use_sponge.png", kTubSpongeHome + kDown, kPopupZ});
-    room.bottleTick = addTick(this, {297.2f, 40}, 12, 0.8f);
-    room.tubSpongeTick = addTick(this, {465.2f, 15}, 12, 0.8f);
+    room.tubTicks.bottle = addTick(this, {297.2f, 40}, 12, 0.8f);
+    room.tubTicks.sponge = addTick(this, {465.2f, 15}, 12, 0.8f);
 }
 
 void Bath_View::addProxiesAndBars() {

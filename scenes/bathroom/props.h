@@ -68,7 +68,9 @@ struct Tool {
 struct Props {
     Sprite *wallDirt, *floorMess, *floorWater;
     std::array<WallSpot, 3> wallSpots;
-    Sprite *tub, *bathWater;
+    struct {
+        Sprite *body, *water, *grime;
+    } tubLayers;
     std::array<Leak, kLeakCount> leaks;
     Sprite* showerButton;
     std::array<Sprite*, 10> showerWater;
@@ -85,10 +87,16 @@ struct Props {
     std::array<Sprite*, kToyCount> toys;
 
     Sprite *tubPopupBackground, *tubPopup, *tubDirt, *tubToolPanel;
-    Sprite *liquidBottle, *bottleTick, *tubSponge, *tubSpongeTick, *tubSpongeProxy;
+    Sprite *liquidBottle, *tubSponge, *tubSpongeProxy;
+    struct {
+        Sprite *bottle, *sponge;
+    } tubTicks;
     ProgressBar *liquidBar, *tubSpongeBar;
 
-    Sprite *pipeButton, *loosePipe, *fittedPipe, *pipeRing, *pipeProxy;
+    Sprite *pipeButton, *pipeRing, *pipeProxy;
+    struct {
+        Sprite *loose, *fitted;
+    } pipePieces;
 };
 
 }  // namespace game::bathroom

@@ -56,7 +56,7 @@ void Bath_View::pourLiquid() {
     scheduleEvery(&Bath_View::LeftZoomLiquid_MethodStart, 0.5f);
     schedule(&Bath_View::Cream_Sound, {.delay = 0.5f, .interval = 1.2f, .runs = 2});
     room.spongeBubbles->setPosition(kTubSpongeHome);
-    room.bottleTick->after(3.5f, show());
+    room.tubTicks.bottle->after(3.5f, show());
     progressBack->run(slide(2.5f, kLeft));
     scheduleOnce(&Bath_View::Etc_Method, 2.5f);
     GenVar(Step::tubSpongeWaits, 3.6f);
@@ -98,14 +98,15 @@ void Bath_View::releaseTubSponge() {
 void Bath_View::finishTub() {
     finishRubbing(Step::pipeWaits, room.tubSpongeBar);
     room.tubDirt->setOpacity(0);
+    room.tubLayers.grime->setVisible(false);
     room.liquidBar->setOpacity(0);
     room.tubSponge->run(sequence(moveTo(1, kTubSpongeHome), slide(1, kDown)));
     putAway({room.spongeBubbles}, kTubSpongeHome, 1);
-    room.tubSpongeTick->after(1, show());
+    room.tubTicks.sponge->after(1, show());
     toolSlide({progressBack, room.tubSpongeBar}, slide(1, kRight));
 
     // Back to the room.
-    toolSlide({room.tubSpongeTick, room.bottleTick, room.liquidBottle, room.tubToolPanel}, slide(2, kDown));
+    toolSlide({room.tubTicks.sponge, room.tubTicks.bottle, room.liquidBottle, room.tubToolPanel}, slide(2, kDown));
     room.tubPopup->after(2, scaleTo(1, 0));
     room.tubPopupBackground->after(3, hide());
     room.pipeButton->run(slide(3, kLeft));
@@ -117,19 +118,19 @@ void Bath_View::finishTub() {
 void Bath_View::pickPipe() {
     cancelReturn(room.pipeButton);
     room.pipeButton->setVisible(false);
-    room.loosePipe->setZ(6);
-    pick(Step::pipeHeld, {room.loosePipe});
+    room.pipePieces.loose->setZ(6);
+    pick(Step::pipeHeld, {room.pipePieces.loose});
 }
 
 void Bath_View::dragPipe(Vec2 point) {
-    room.loosePipe->setPosition(point);
+    room.pipePieces.loose->setPosition(point);
     room.pipeProxy->setPosition(point + kPipeReach);
     if (room.pipeProxy->meets(room.pipeRing)) fitPipe();
 }
 
 void Bath_View::releasePipe() {
     release(Step::pipeWaits);
-    putAway({room.loosePipe}, kPipeHome, 0.5f);
+    putAway({room.pipePieces.loose}, kPipeHome, 0.5f);
     toolReturn(room.pipeButton, sequence(delay(0.5f), show()));
 }
 
@@ -138,9 +139,9 @@ void Bath_View::fitPipe() {
     room.pipeRing->setVisible(false);
     room.pipeRing->setPosition(kOutOfReach);
     audio().play("open_the_popup.mp3");
-    room.loosePipe->run(sequence(jumpTo(1, kPipeLanding, 100, 1), hide()));
-    room.fittedPipe->after(1, show());
-    room.bathWater->after(1, scaleTo(2, 1));
+    room.pipePieces.loose->run(sequence(jumpTo(1, kPipeLanding, 100, 1), hide()));
+    room.pipePieces.fitted->after(1, show());
+    room.tubLayers.water->after(1, scaleTo(2, 1));
     scheduleOnce(&Bath_View::Water_Sound, 1);
     nextButton->after(3, [this] { revealNext(); });
     scheduleOnce(&Bath_View::View_End_Method, 3);

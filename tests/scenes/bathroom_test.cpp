@@ -38,6 +38,13 @@ protected:
         carry(from, to);
         play.up();
     }
+    /// The finger stays down, where it met the second leak.
+    void mendBothLeaks() {
+        constexpr Vec2 kGrip{80, -40};
+        drop(kTubeHome, props().leaks[0].ring->position() + kGrip);
+        play.wait(3.1);
+        carry(kTubeHome, props().leaks[1].ring->position() + kGrip);
+    }
 
     Play play{6};
 };
@@ -95,8 +102,9 @@ TEST_F(Bathroom, SoundsItsStepsInOrder) {
     }
 
     play.wait(10);
-    for (const char* gone : {"Round.png", "Mass_clean.png", "floor_water.png", "wall_dast.png", "wall_sprey_liquid.png",
-                             "right_img.png", "progress_bar_back.png", "deckey_clean_bg.png", "toy_04.png"}) {
+    for (const char* gone :
+         {"Round.png", "Mass_clean.png", "floor_water.png", "wall_dast.png", "wall_sprey_liquid.png", "right_img.png",
+          "progress_bar_back.png", "deckey_clean_bg.png", "toy_04.png", "tub_grime.png"}) {
         EXPECT_FALSE(play.sees(gone)) << gone;
     }
     EXPECT_THAT(nodesShowing("broomDust15.plist"), IsEmpty());
@@ -151,7 +159,7 @@ TEST_F(Bathroom, TheHandPointsAtWhatEachStepNeeds) {
         {Step::waterBroomWaits, props().waterBroom.button},
         {Step::sprayWaits, props().spray.button},
         {Step::spongeWaits, props().sponge.button},
-        {Step::tubWaits, props().tub},
+        {Step::tubWaits, props().tubLayers.body},
         {Step::bottleWaits, props().liquidBottle},
         {Step::tubSpongeWaits, props().tubSponge},
         {Step::pipeWaits, props().pipeButton},
@@ -192,7 +200,7 @@ TEST_F(Bathroom, AToolPickedAgainOnItsWayHomeStaysInTheHand) {
         {Step::spongeWaits, kSpongeHome, props().sponge.inHand},
         {Step::bottleWaits, kBottleHome, props().liquidBottle},
         {Step::tubSpongeWaits, kTubSpongeHome, props().tubSponge},
-        {Step::pipeWaits, kPipeHome, props().loosePipe},
+        {Step::pipeWaits, kPipeHome, props().pipePieces.loose},
     };
     for (const auto& [waiting, home, tool] : cases) {
         SCOPED_TRACE(static_cast<int>(waiting));
@@ -210,11 +218,18 @@ TEST_F(Bathroom, AToolPickedAgainOnItsWayHomeStaysInTheHand) {
     EXPECT_TRUE(play.sees("panel_water_paip.png"));
 }
 
+TEST_F(Bathroom, LiftingTheFingerAtTheSecondLeakLeadsOnToTheStickers) {
+    mendBothLeaks();
+    play.up();
+    play.wait(3.2);
+    EXPECT_EQ(step(), Step::stickersWait);
+    EXPECT_TRUE(play.sees("Hand_Indicator.png"));
+}
+
 TEST_F(Bathroom, ATubeStillHeldWhenTheStickersOpenGoesHome) {
-    for (const Leak& leak : props().leaks) {
-        drop(kTubeHome, leak.ring->position() + Vec2{80, -40});
-        play.wait(3.1);
-    }
+    mendBothLeaks();
+    play.wait(3.1);
+    play.up();
     carry(kTubeHome, kNowhere);
     ASSERT_EQ(step(), Step::tubeHeld);
     play.wait(4);

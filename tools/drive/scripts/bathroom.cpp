@@ -27,8 +27,7 @@ Intent mendLeaks(const Bath_View& scene) {
         if (scene.step() == Step::tubeHeld) return carryTo(props.leaks[leak].ring->position() - kTubeNozzle);
         return scene.step() == Step::tubeWaits ? press(props.tube.button) : wait();
     }
-    // The scene notices the second mend only when a finger next moves.
-    return scene.leaks()[0] == LeakState::fixed ? rub(props.leaks[1].patch->position(), 20) : wait();
+    return wait();
 }
 
 Intent decorate(const Bath_View& scene) {
@@ -79,7 +78,7 @@ Intent playBathroom(const Layer& screen) {
         case Step::sprayHeld: return rubWall(props, &WallSpot::sprayRing, kMist);
         case Step::spongeWaits: return press(props.sponge.button);
         case Step::spongeHeld: return rubWall(props, &WallSpot::spongeRing, {});
-        case Step::tubWaits: return press(props.tub);
+        case Step::tubWaits: return press(props.tubLayers.body);
         case Step::bottleWaits: return press(props.liquidBottle);
         case Step::bottleHeld: return carryTo(kTubBottom.centre());
         case Step::tubSpongeWaits: return press(props.tubSponge);

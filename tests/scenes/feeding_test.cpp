@@ -209,6 +209,12 @@ TEST_F(Feeding, AToolUsedOnItsWayHomeStaysUsed) {
     }
 }
 
+TEST_F(Feeding, TheBabyTakesABottleThatIsBroughtStraightToItsMouth) {
+    reach(MilkStage::feed, 2.1);
+    play.drag({154, 460}, kMouth);  // by the cap, as the hint shows
+    EXPECT_TRUE(props().baby_Drink->isVisible());
+}
+
 TEST_F(Feeding, TheBottleWaitsForItsShake) {
     reach(MilkStage::feed, 1.4);
     play.tap(kNowhere);

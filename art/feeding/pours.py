@@ -46,9 +46,9 @@ def water_frames():
     # The first and last frames lie as the game leaves the upright picture: on its side at (263, 428).
     # Tilt, lip, depth above the lip, width of the stream.
     steps = [
-        (90, (158, 438), 44, 8), (96, (162, 446), 44, 12), (102, (165, 456), 46, 14), (107, (167, 466), 46, 15),
-        (111, (168, 474), 44, 15), (114, (168, 480), 40, 15), (116, (168, 482), 33, 14), (114, (168, 478), 24, 12),
-        (108, (166, 468), 15, 9), (99, (162, 452), 7, 5), (90, (158, 438), 0, 0),
+        (90, (158, 438), 28, 8), (96, (162, 446), 36, 12), (102, (165, 456), 44, 14), (107, (167, 466), 48, 15),
+        (111, (168, 474), 50, 15), (114, (168, 480), 48, 15), (116, (168, 482), 45, 14), (114, (168, 478), 37, 12),
+        (108, (166, 468), 27, 9), (99, (162, 452), 14, 5), (90, (158, 438), 0, 0),
     ]  # fmt: skip
     for frame, (tilt, lip, depth, width) in enumerate(steps):
         bottle = use("flask-back") + level_liquid("water-body", "flask-clip", own_lip, tilt, depth) + use("flask-front")
@@ -73,7 +73,7 @@ def powder_frames():
 def juice_frames():
     own_lip = (-86, -60)
     # Tilt, depth above the lip, width of the stream, surface in the glass.
-    steps = [(30, 4, 0, 0), (52, 16, 17, 734), (72, 14, 19, 698), (94, 10, 12, 660)]
+    steps = [(30, 4, 0, 0), (52, 22, 17, 734), (72, 32, 19, 698), (94, 22, 12, 660)]
     for frame, (tilt, depth, width, surface) in enumerate(steps, 1):
         lip = (172, 540)
         juice = level_liquid("juice-body", "jar-clip", own_lip, tilt, depth)

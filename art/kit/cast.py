@@ -70,7 +70,8 @@ OUTFITS = {
               "sleeve": "mother-sleeve"},
     "nightgown": {"skirt": "mother-gown-skirt", "belly": "mother-gown-belly", "top": "mother-gown-top",
                   "sleeve": "mother-gown-sleeve"},
-    "towel": {"skirt": "mother-towel-skirt", "belly": "mother-belly", "top": "mother-towel-top"},
+    "towel": {"skirt": "mother-towel-skirt", "belly": "mother-belly", "top": "mother-towel-top",
+              "sleeve": "mother-towel-sleeve"},
     "vest": {"skirt": "mother-shorts", "belly": "mother-vest-belly", "top": "mother-vest"},
 }  # fmt: skip
 _BABY_OUTFITS = {

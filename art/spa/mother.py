@@ -1,4 +1,4 @@
-"""The mother in her towels, and then dry and ready for the new dress."""
+"""The mother in her robe, and then dry and ready for the new dress."""
 
 from baker.rig import Rig
 from baker.svg import use
@@ -7,14 +7,13 @@ from kit import cast
 FACE = (304, 832)  # in the game's coordinates: the masks, the lather and the drops are placed on her there
 TIME_SCALE = 0.2
 SECONDS = 12
-LONG_TOWEL = f'<g transform="translate(0 -92) scale(1 1.25)">{use("mother-towel-skirt")}</g>'
 
 
 def mother_for(origin):
     """The two rigs stand at different points, yet she must not move when one takes over from the other."""
     at = (FACE[0] - origin[0], origin[1] - FACE[1])
-    mother = cast.mother("spa", "smile", "down", at=at, taller=38, clothes={"skirt": LONG_TOWEL})
-    return mother.without("tail").wear("tail", "tail", use("curly-tail", at=(6, 34)), before="leg_l")
+    mother = cast.mother("spa", "smile", "down", at=at, taller=38)
+    return mother.without("tail").wear("tail", "tail", use("curly-tail", at=(24, 34)), before="leg_l")
 
 
 def bathing():
@@ -35,7 +34,7 @@ def dressing():
     mother = mother_for((303, 131))
     mother.wear("dress", "body", use("party-dress"), before="upper_arm_l", hidden=True)
     for side in "lr":
-        mother.wear(f"sleeve_{side}", f"upper_arm_{side}", use("party-sleeve"), before="ear_l", hidden=True)
+        mother.wear(f"puff_{side}", f"upper_arm_{side}", use("party-sleeve"), before="ear_l", hidden=True)
         mother.wear(f"shoe_{side}", f"leg_{side}", use("mother-shoe"), before="trunk", hidden=True)
     mother.add_to(rig)
 
@@ -43,9 +42,9 @@ def dressing():
     mother.clap(waiting, 3, 5).clap(waiting, 9, 11).idle(waiting)
 
     delighted = rig.animation("animation-2", 8, TIME_SCALE)
-    for layer in ("dress", "sleeve_l", "sleeve_r", "shoe_l", "shoe_r"):
+    for layer in ("dress", "puff_l", "puff_r", "shoe_l", "shoe_r"):
         mother.show(delighted, layer, layer)
-    for layer in ("skirt", "belly", "top", "tail"):
+    for layer in ("skirt", "belly", "top", "sleeve_l", "sleeve_r", "tail"):
         mother.show(delighted, layer, None)
     mother.cheer(delighted, 0, 2.5).hold_arms(delighted, "tummy", 2.8, 5.2).feel(delighted, "content", 3.2, 4.8)
     mother.wave(delighted, 5.5, 7.8).idle(delighted)

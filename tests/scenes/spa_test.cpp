@@ -118,6 +118,49 @@ TEST_F(Spa, MasksAreCountedExactlyAndKeptOverARelease) {
     }
 }
 
+TEST_F(Spa, EveryBubbleUnderTheToolCountsForTheLatherAndItsRinse) {
+    // The glove misses the two bubbles on the left, so each move makes 18 of the 4251 contacts, and then of the 2000.
+    reach(Stage::lather);
+    pick(props().shampooHand);
+    play.rubAt({365, 930}, 236);
+    EXPECT_EQ(scene().stage(), Stage::lather);
+    play.move({365, 930});
+    ASSERT_EQ(scene().stage(), Stage::hairRinse);
+
+    reach(Stage::hairRinse);
+    pick(props().shower);
+    play.rubAt({324, 820}, 111);
+    EXPECT_EQ(scene().stage(), Stage::hairRinse);
+    play.move({324, 820});
+    EXPECT_EQ(scene().stage(), Stage::steamBox);
+    EXPECT_FALSE(play.sees("bubbles.png"));
+}
+
+TEST_F(Spa, TheHairIsRinsedByAFingerThatStaysOnTheLather) {
+    reach(Stage::hairRinse);
+    pick(props().shower);
+    for (int round = 0; round < 5; ++round) {
+        for (const Vec2 finger : {Vec2{260, 910}, Vec2{310, 930}, Vec2{370, 910}}) play.rubAt(finger, 60);
+    }
+    EXPECT_EQ(scene().stage(), Stage::steamBox);
+}
+
+TEST_F(Spa, TheTowelEndsWithTheMoveThatMakesIts1215thContact) {
+    const auto contacts = [&] {
+        int wiped = 0;
+        for (const Sprite* drop : props().bodyDrops) wiped += 255 - drop->opacity();
+        return wiped / 9;
+    };
+    reach(Stage::towel);
+    int beforeLastMove = 0;
+    while (scene().stage() == Stage::towel && play.now() < 600) {
+        beforeLastMove = contacts();
+        play.player.step();
+    }
+    EXPECT_LT(beforeLastMove, 1215);
+    EXPECT_GE(contacts(), 1215);
+}
+
 TEST_F(Spa, TheSeventeenthDropEndsTheDryer) {
     reach(Stage::dryer);
     begin(Stage::dress);

@@ -11,8 +11,7 @@ using namespace spa;
 namespace {
 
 constexpr Scrub kWipe{.opacityStep = -9, .lastOpacity = 10, .barStep = 0.07};
-constexpr int kWiped = 30;     // opacity
-constexpr float kEnough = 85;  // per cent of the bar
+constexpr int kWiped = 30;  // opacity
 constexpr double kPercentForEachHairDrop = 5;
 
 constexpr Vec2 kTowelReach{0, 80};
@@ -37,7 +36,7 @@ void Spa_view::dragTowel(Vec2 point) {
     room.towelInUse->setPosition(point);
     room.towelProxy->setPosition(point + kTowelReach);
     for (Sprite* drop : room.bodyDrops) {
-        if (room.towelProxy->meets(drop) && scrubProgress(drop, room.progressBar, kWipe)) loopSound.resume();
+        rub(room.towelProxy, drop, kWipe);
         if (drop->opacity() <= kWiped && room.progressBar->percent() >= kEnough) return finishTowel();
     }
 }

@@ -34,7 +34,7 @@ constexpr Vec2 kHairDropsAt[] = {
 };
 
 /// The seconds for which each drop hangs before it runs down. The hair drops take the first twenty.
-constexpr float kDripDelays[] = {
+constexpr float dripDelays[] = {
     0.5f,  0.9f,  1.3f,  1.7f,  0.3f,  0.8f,  1.6f,  1.2f,  0.35f, 0.75f, 0.98f, 1.36f, 1.27f,
     1.98f, 1.5f,  2.5f,  2.9f,  1.25f, 1.45f, 1.66f, 3.25f, 3.4f,  2.96f, 2.77f, 2.59f, 3.92f,
     2.72f, 2.1f,  2.22f, 1.69f, 1.88f, 1.42f, 1.23f, 1.63f, 1.87f, 2.2f,  2.4f,  2.5f,  2.63f,

@@ -39,7 +39,7 @@ Action dripLoop(Vec2 at, float wait) {
 void addDrops(Node* layer, std::span<Sprite*> drops, std::span<const Vec2> places) {
     for (std::size_t i = 0; i < drops.size(); ++i) {
         drops[i] = place(layer, {.image = "drope.png", .at = places[i], .z = 17, .opacity = 0});
-        drops[i]->run(dripLoop(places[i], kDripDelays[i]));
+        drops[i]->run(dripLoop(places[i], dripDelays[i]));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "scenes/common/activity.h"
 #include "scenes/common/feedback.h"
+#include "scenes/common/tools.h"
 #include "scenes/spa/props.h"
 #include "scenes/spa/stages.h"
 
@@ -39,6 +40,7 @@ private:
     void onTouchesMoved(Vec2 point) override;
     void onTouchesEnded(Vec2 point) override;
     const spa::Tool* toolAt(const ToolRule& rule, Vec2 point);
+    void rub(const Node* workingEnd, Node* target, const Scrub& scrub);
     void putAwayCompanions();
 
     // washing.cpp: the masks and the hair. A "drag" follows each move of its tool.

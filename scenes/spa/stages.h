@@ -21,6 +21,9 @@ enum class Stage {
     finished = 15,
 };
 
+/// The per cent of its bar at which a rub may end.
+constexpr float kEnough = 85;
+
 enum class Hint { brushToFace = 1, brushToTummy = 2, shampooToHair = 3, tapSteamBox = 4, stoneToSteamBox = 5 };
 
 enum class Effect { barFull = 1, face = 2, tummy = 3, hair = 4, steamBox = 5, flowers = 6 };

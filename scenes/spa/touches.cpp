@@ -8,6 +8,7 @@ namespace game {
 
 using namespace spa;
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): the fields are in the order in which a row reads best
 struct Spa_view::ToolRule {
     Stage stage;
     Tool Props::*tool;  ///< null where there are several to choose from
@@ -89,6 +90,10 @@ void Spa_view::onTouchesEnded(Vec2 /*point*/) {
     loopSound.stop();
     if (present != Stage::dress) audio().play("tool_fly_back.mp3");
     if (const ToolRule* rule = presentRule(); rule->hint) after(rule->secondsUntilHint, hint(*rule->hint));
+}
+
+void Spa_view::rub(const Node* workingEnd, Node* target, const Scrub& scrub) {
+    if (workingEnd->meets(target) && scrubProgress(target, room.progressBar, scrub)) loopSound.resume();
 }
 
 /// Parks whatever rides with a tool.

@@ -17,7 +17,6 @@ constexpr Scrub kRinseLather{.opacityStep = -2, .lastOpacity = 2, .barStep = 0.0
 
 constexpr int kCovered = 220;  // opacities
 constexpr int kRinsed = 30;
-constexpr float kEnough = 85;  // per cent of the bar
 constexpr float kEnoughHairRinse = 80;
 
 constexpr Vec2 kShowerReach{-20, 110};
@@ -31,7 +30,7 @@ void Spa_view::dragBrush(Vec2 point) {
     const bool onFace = present == Stage::faceMask;
     Sprite* mask = onFace ? room.faceMask : room.tummyMask;
     room.maskBrush->setPosition(point);
-    if (room.maskBrush->meets(mask) && scrubProgress(mask, room.progressBar, kPaintMask)) loopSound.resume();
+    rub(room.maskBrush.sprite, mask, kPaintMask);
     if (mask->opacity() < kCovered && room.progressBar->percent() < kEnough) return;
 
     mask->setOpacity(255);
@@ -51,7 +50,7 @@ void Spa_view::dragShower(Vec2 point) {
 void Spa_view::dragShowerOverFace(Vec2 point) {
     dragShower(point);
     Sprite* mask = room.faceMask;
-    if (room.showerProxy->meets(mask) && scrubProgress(mask, room.progressBar, kRinseMask)) loopSound.resume();
+    rub(room.showerProxy, mask, kRinseMask);
     if (mask->opacity() > kRinsed && room.progressBar->percent() < kEnough) return;
 
     finishMaskRinse(mask, Effect::face);
@@ -64,7 +63,7 @@ void Spa_view::dragShowerOverFace(Vec2 point) {
 void Spa_view::dragShowerOverTummy(Vec2 point) {
     dragShower(point);
     Sprite* mask = room.tummyMask;
-    if (room.showerProxy->meets(mask) && scrubProgress(mask, room.progressBar, kRinseMask)) loopSound.resume();
+    rub(room.showerProxy, mask, kRinseMask);
     // Unlike the face, the tummy needs both.
     if (mask->opacity() > kRinsed || room.progressBar->percent() < kEnough) return;
 
@@ -100,8 +99,7 @@ void Spa_view::dragHand(Vec2 point) {
     room.shampooHand->setPosition(point);
     room.soapBubbles->setPosition(point);
     for (Sprite* bubble : room.bubbles) {
-        if (room.shampooHand->meets(bubble) && scrubProgress(bubble, room.progressBar, kRaiseLather))
-            loopSound.resume();
+        rub(room.shampooHand.sprite, bubble, kRaiseLather);
         if (bubble->opacity() >= kCovered && room.progressBar->percent() >= kEnough) return finishLather(bubble);
     }
 }
@@ -119,8 +117,7 @@ void Spa_view::finishLather(Sprite* bubble) {
 void Spa_view::dragShowerOverHair(Vec2 point) {
     dragShower(point);
     for (Sprite* bubble : room.bubbles) {
-        if (room.showerProxy->meets(bubble) && scrubProgress(bubble, room.progressBar, kRinseLather))
-            loopSound.resume();
+        rub(room.showerProxy, bubble, kRinseLather);
         if (bubble->opacity() <= kRinsed && room.progressBar->percent() >= kEnoughHairRinse) return finishHairRinse();
     }
 }

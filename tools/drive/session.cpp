@@ -1,6 +1,5 @@
 #include "tools/drive/session.h"
 
-#include <chrono>
 #include <stdexcept>
 
 #include "platform/sdl/file_assets.h"
@@ -9,6 +8,7 @@
 #include "scenes/game.h"
 #include "shell/levels.h"
 #include "tools/drive/scratch_folder.h"
+#include "tools/drive/timing.h"
 
 namespace drive {
 namespace {
@@ -26,18 +26,6 @@ std::filesystem::path assetFolder(const Options& options) {
     const std::filesystem::path& folder = options.assetFolder;
     if (!is_directory(folder)) throw std::runtime_error("There is no assets folder at " + folder.string() + '.');
     return folder;
-}
-
-template <typename Work>
-double millisecondsOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 }  // namespace
@@ -61,8 +49,8 @@ struct Session::Machine {
 Session::Session(const Options& options)
     : options_(options),
       machine_(std::make_unique<Machine>(options)),
-      engine_({machine_->assets, machine_->silence, machine_->saveFile, recorder_, recorder_,
-               [frame = options.frame](const std::string&) { return std::make_unique<FixedView>(frame); }},
+      engine_({machine_->assets, options.mixer ? *options.mixer : machine_->silence, machine_->saveFile, recorder_,
+               recorder_, [frame = options.frame](const std::string&) { return std::make_unique<FixedView>(frame); }},
               options.seed) {}
 
 Session::~Session() = default;

@@ -24,6 +24,7 @@ struct Options {
     std::filesystem::path saveFolder = {};  ///< when empty, a new one that goes with the session
     std::filesystem::path assetFolder = sourceAssets();
     Size frame = {768, 1024};
+    Mixer* mixer = nullptr;  ///< when null, nothing is heard
 };
 
 struct Stats {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "platform/sdl/handles.h"
 #include "platform/sdl/read_file.h"
 
 namespace platform {
@@ -13,6 +14,8 @@ namespace {
 constexpr int kBufferFrames = 1024;  // 23 ms
 
 }  // namespace
+
+SdlMixer::SdlMixer(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 SdlMixer::~SdlMixer() {
     if (device_ != Device::open) return;
@@ -23,7 +26,7 @@ SdlMixer::~SdlMixer() {
 
 void SdlMixer::openDevice() {
     if (device_ != Device::notYet) return;
-    if (!audio_.emplace(SDL_INIT_AUDIO) ||
+    if (!*(audio_ = std::make_unique<Subsystem>(SDL_INIT_AUDIO)) ||
         Mix_OpenAudioDevice(Mp3Stream::kRate, AUDIO_S16SYS, Mp3Stream::kChannels, kBufferFrames, nullptr, 0) != 0) {
         engine::log("audio", std::string("no device, so the game is silent (") + SDL_GetError() + ')');
         device_ = Device::none;

@@ -3,22 +3,24 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/platform.h"
-#include "platform/sdl/handles.h"
 #include "platform/sdl/mp3_stream.h"
 
 namespace platform {
+
+class Subsystem;
 
 /// Plays the MP3s of one folder. SDL2_mixer's own channels want a sound decoded whole, which for one long tune is
 /// 20 MB and many frames' time. So sounds stay as they are on disk, and each voice decodes only what is due.
 class SdlMixer final : public engine::Mixer {
 public:
-    explicit SdlMixer(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    explicit SdlMixer(std::filesystem::path folder);
     ~SdlMixer() override;
 
     /// A sound card can be slow to wake, so the caller picks the moment; sounds played before it wait for it.
@@ -52,7 +54,7 @@ private:
 
     std::filesystem::path folder_;
     std::map<std::string, std::string> files_;
-    std::optional<Subsystem> audio_;
+    std::unique_ptr<Subsystem> audio_;
     Device device_ = Device::notYet;
 
     std::mutex mutex_;  ///< guards all below

@@ -38,6 +38,8 @@ public:
 protected:
     /// From now on the handlers below are told of every touch that no button in front has taken.
     void listenForTouches() { listening_ = true; }
+    /// No new touch is heard until listenForTouches() is called again. One that is under way still ends.
+    void ignoreTouches() { listening_ = false; }
 
     // Points are in the layer's own space. Every touch that begins also ends, even if a scene is pushed meanwhile.
     virtual void onTouchBegan(Vec2 /*point*/) {}

@@ -7,7 +7,7 @@ from kit import cast
 def assets():
     rig = Rig("shoping-view-character-2")
     # She stands a little up and to the left of the rig's origin, clear of the list and the nearest goods.
-    mother = cast.mother_with_newborn("standing", "smile", at=(-20, -26), anchor="feet", scale=0.6).add_to(rig)
+    mother = cast.mother_with_newborn("standing", "smile", at=(-10, -26), anchor="feet", scale=0.575).add_to(rig)
     waiting = rig.animation("animation", seconds=10, time_scale=0.3)
-    mother.feel(waiting, "content", 4, 5.5).feel(waiting, "happy", 8, 9.2).idle(waiting)
+    mother.feel(waiting, "content", 5.5, 6.5).feel(waiting, "happy", 8.6, 9.6).idle(waiting)
     yield rig

@@ -6,6 +6,7 @@
 #include "scenes/diet/dieat_view.h"
 #include "scenes/dressup/dressup_view.h"
 #include "scenes/feeding/eating_view.h"
+#include "scenes/shopping/shopping_view.h"
 #include "scenes/spa/spa_view.h"
 #include "shell/levels.h"
 #include "shell/splash.h"
@@ -14,9 +15,9 @@ namespace game {
 namespace {
 
 constexpr Level kLevels[] = {
-    {1, BornView::createScene},   {4, DressupView::createScene}, {6, Bath_View::createScene},
-    {3, dieat_view::createScene}, {7, Eating_View::createScene}, {8, Care_View::createScene},
-    {9, Spa_view::createScene},
+    {1, BornView::createScene},  {2, Shopping_View::createScene}, {4, DressupView::createScene},
+    {6, Bath_View::createScene}, {3, dieat_view::createScene},    {7, Eating_View::createScene},
+    {8, Care_View::createScene}, {9, Spa_view::createScene},
 };
 
 }  // namespace

@@ -30,6 +30,7 @@ constexpr Script kScripts[] = {
     {"Exit_PopUp_Ad_View", closeExitPopUp},
     {"PlayArea_NewScreen", closeLevelGrid},
     {"BornView", playBirth},
+    {"Shopping_View", playShopping},
     {"dieat_view", playDiet},
     {"Bath_View", playBathroom},
     {"Care_View", playBabyCare},

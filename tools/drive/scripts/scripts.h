@@ -8,6 +8,7 @@
 namespace drive {
 
 Intent playBirth(const Layer& screen);
+Intent playShopping(const Layer& screen);
 Intent playDiet(const Layer& screen);
 Intent playBathroom(const Layer& screen);
 Intent playBabyCare(const Layer& screen);

@@ -4,7 +4,7 @@ from baker.effect import Effect
 
 
 def assets():
-    yield Effect("Dirty_Par1.plist", "fx_whiff.png", burst=2, rate=2, life=(1.6, 2.2), area=(300, 40),
+    yield Effect("Dirty_Par1.plist", "fx_whiff.png", burst=2, rate=2, life=(1.6, 2.2), area=(340, 40),
                  direction=(-20, 20), speed=(50, 80), sway=8, size=(50, 66), growth=1.3, opacity=0.85,
                  fade_in=0.2, fade_out=0.45)  # fmt: skip
 

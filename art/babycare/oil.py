@@ -11,13 +11,13 @@ PALM = (58, 104)
 FRAMES = (
     (0, -18, None),
     (62, -20, None),
-    (98, -14, "first drop"),
-    (108, -4, "stream"),
-    (114, 4, "stream"),
-    (120, 12, "stream"),
-    (126, 22, "stream"),
-    (104, 22, "last drops"),
-    (0, 48, None),
+    (98, -24, "first drop"),
+    (108, -26, "stream"),
+    (114, -22, "stream"),
+    (120, -18, "stream"),
+    (126, -14, "stream"),
+    (104, 0, "last drops"),
+    (0, 36, None),
 )
 
 

@@ -47,7 +47,7 @@ def about_the_centre(layer, drawing, width, height):
 def on_the_quilt():
     baby = cast.baby("lying", arms=(66, 30, 8), at=(388, 384), scale=QUILT_SCALE, rotate=2.2, clothes=PYJAMAS)
     legs = "".join(
-        use("baby-leg", (x + 3, y - 104), QUILT_SCALE, rotate=2) + use("baby-foot", (x + 4 * out, y + 10), 1.16, 10 * out)
+        use("baby-leg", (x + 3, y - 104), QUILT_SCALE, rotate=2) + use("baby-foot", (x - out, y + 11), 1.3, 2 * out)
         for (x, y), out in zip(SOCKS, (-1, 1))
     )
     baby.without("tail", "leg_l", "leg_r", "foot_l", "foot_r")

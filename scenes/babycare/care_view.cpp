@@ -10,28 +10,27 @@ using namespace babycare;
 
 namespace {
 
-struct Hint {
+struct StageHint {
     Stage stage;
-    Vec2 at;
-    std::optional<Vec2> dragTo = {};
+    ChoreHint hint;
 };
 
 // A hint comes just before its step opens, so it goes by the busy stage that ends the step before.
-constexpr Hint kHints[] = {
-    {Stage::dirtyDiaperWaits, {430.8f, 185.69f}},
-    {Stage::dirtyDiaperLeaves, {110.4f, 671.55f}, Vec2{432, 310.08f}},
-    {Stage::powdering, {108, 521.92f}},
-    {Stage::diapersArrive, {733.2f, 633.69f}},
-    {Stage::diapersLeave, {106.8f, 382.2f}, Vec2{439.2f, 457.92f}},
-    {Stage::pageTurns, {114, 237.07f}, Vec2{637.2f, 243.38f}},
-    {Stage::oilPours, {651.6f, 254.2f}, Vec2{422.4f, 434.48f}},
-    {Stage::bodyMassaged, {111.6f, 475.04f}},
-    {Stage::planesFly, {358.8f, 99.73f}},
-    {Stage::firstSockLeaves, {489.6f, 99.73f}},
-    {Stage::popupOpens, {234, 26.14f}, Vec2{241.2f, 301.07f}},
-    {Stage::feetWiped, {432, 33.35f}, Vec2{644.4f, 243.38f}},
-    {Stage::feetOilPours, {631.2f, 231.66f}, Vec2{248.4f, 393.01f}},
-    {Stage::feetMassaged, {628.8f, 19.83f}, Vec2{216, 326.31f}},
+constexpr StageHint kHints[] = {
+    {Stage::dirtyDiaperWaits, {{430.8f, 185.69f}}},
+    {Stage::dirtyDiaperLeaves, {{110.4f, 671.55f}, Vec2{432, 310.08f}}},
+    {Stage::powdering, {{108, 521.92f}}},
+    {Stage::diapersArrive, {{733.2f, 633.69f}}},
+    {Stage::diapersLeave, {{106.8f, 382.2f}, Vec2{439.2f, 457.92f}}},
+    {Stage::pageTurns, {{114, 237.07f}, Vec2{637.2f, 243.38f}}},
+    {Stage::oilPours, {{651.6f, 254.2f}, Vec2{422.4f, 434.48f}}},
+    {Stage::bodyMassaged, {{111.6f, 475.04f}}},
+    {Stage::planesFly, {{358.8f, 99.73f}}},
+    {Stage::firstSockLeaves, {{489.6f, 99.73f}}},
+    {Stage::popupOpens, {{234, 26.14f}, Vec2{241.2f, 301.07f}}},
+    {Stage::feetWiped, {{432, 33.35f}, Vec2{644.4f, 243.38f}}},
+    {Stage::feetOilPours, {{631.2f, 231.66f}, Vec2{248.4f, 393.01f}}},
+    {Stage::feetMassaged, {{628.8f, 19.83f}, Vec2{216, 326.31f}}},
 };
 
 }  // namespace
@@ -45,6 +44,9 @@ Care_View::Care_View() : Chores("CareView", {.nextLevel = 9}) {
     addTopBar(960, 156);
     addPlaythings(this, nursery);
     addProgressBack();
+    for (ProgressBar** bar : {&nursery.noseBar, &nursery.massageBar, &nursery.feetTissueBar, &nursery.feetMassageBar}) {
+        *bar = addBar(this);
+    }
     addHintHand();
 
     scheduleOnce(&Care_View::GenRightPointer_Method, 1);
@@ -71,8 +73,8 @@ void Care_View::openStep(Stage next, float delay) {
 }
 
 void Care_View::GenRightPointer_Method() {
-    const auto* hint = std::ranges::find(kHints, toolStep, &Hint::stage);
-    if (hint != std::end(kHints)) showHint({hint->at, hint->dragTo});
+    const auto* row = std::ranges::find(kHints, toolStep, &StageHint::stage);
+    if (row != std::end(kHints)) showHint(row->hint);
 }
 
 void Care_View::Etc_Method() {

@@ -28,8 +28,9 @@ constexpr Vec2 kShakeLower{0, -117.18f};
 
 void Care_View::takeOffDiaper() {
     toolStep = Stage::dirtyDiaperLeaves;
-    for (const char* file : {"crying1.mp3", "button_touch123.mp3", "general_tools_back_to_place.mp3"})
+    for (const char* file : {"crying1.mp3", "button_touch123.mp3", "general_tools_back_to_place.mp3"}) {
         audio().play(file);
+    }
     slide({nursery.dirtyParticles, nursery.dirtyDiaper}, kDown);
     slide({nursery.powderButton, nursery.diaperButton, nursery.tissueButton, nursery.oilButton}, kRight, 1);
     nursery.targetRing->after(2, show());
@@ -47,7 +48,7 @@ void Care_View::tryPowder() {
     toolStep = Stage::powdering;
     audio().play("open_the_popup.mp3");
     nursery.targetRing->setVisible(false);
-    nursery.targetRing->run(moveTo(0.01f, kFarAway));
+    nursery.targetRing->run(moveTo(0.01f, kOutOfReach));
 
     const Action shake = repeat(2, sequence(moveBy(0.5f, {20, -20}), moveBy(0.5f, {-20, 20})));
     nursery.powderTool->run(sequence(jumpTo(1, kShakeAt, 100, 1), shake, moveTo(1, kShakeAt + kShakeLower), shake,

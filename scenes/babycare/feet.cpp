@@ -13,7 +13,6 @@ namespace {
 constexpr std::array<Vec2, 3> kDustSparkles{{{189.6f, 317.3f}, {600, 493.07f}, {634.8f, 336.23f}}};
 constexpr std::array<Vec2, 2> kFootSparkles{{{204, 368.68f}, {592.8f, 370.48f}}};
 constexpr Vec2 kFeatherTip{-200, 0};
-constexpr Vec2 kNextAt{356, 960};
 
 /// The least opacity of a spot that has not just been rubbed away.
 constexpr int kFaintest = Scrub{}.lastOpacity;
@@ -52,7 +51,7 @@ bool Care_View::clearSpot(Sprite* spot, Sprite* pointer, Vec2 sparkleAt) {
     if (spot->opacity() >= kFaintest) return false;
     celebrate(sparkleAt, 0.5f, 0.01f);
     spot->setOpacity(kFaintest);
-    spot->setPosition(kFarAway);
+    spot->setPosition(kOutOfReach);
     pointer->setVisible(false);
     return true;
 }
@@ -119,7 +118,7 @@ void Care_View::tickle(Sprite* ring, const char* laugh, Vec2 featherAt) {
     toolStep = Stage::tickling;
     audio().play("open_the_popup.mp3");
     audio().play(laugh);
-    ring->setPosition(kFarAway);
+    ring->setPosition(kOutOfReach);
     ring->setVisible(false);
     const Action strokes = repeat(2, sequence(moveBy(0.5f, {0, -100}), moveBy(0.5f, {0, 100})));
     nursery.feather->run(sequence(jumpTo(1, featherAt, 150, 1), strokes, moveTo(1, kFeatherHome), hide()));
@@ -150,7 +149,7 @@ void Care_View::finishLevel() {
     toolSlide({nursery.feetPopup, nursery.leftFootSkeleton, nursery.rightFootSkeleton}, sequence(delay(5), fadeOut(1)));
     nursery.massageBody->after(5, show());
     nextButton->stopActions();
-    nextButton->after(5.5f, placeAt(kNextAt));
+    nextButton->after(5.5f, [this] { revealNext(); });
     scheduleOnce(&Care_View::View_End_Method, 6);
     GenVar(Stage::over, 5);
 }

@@ -1,7 +1,6 @@
 #include "scenes/babycare/props.h"
 
 #include "scenes/common/chores.h"
-#include "scenes/common/tools.h"
 
 namespace game::babycare {
 namespace {
@@ -14,11 +13,6 @@ constexpr std::array kPanelDiaperHeights{634.59f, 554.37f, 477.75f, 397.52f, 320
 /// Places a thing that one slide from that side will bring to the row's point.
 Sprite* park(Node* layer, Vec2 side, Placement row) {
     row.at += side;
-    return place(layer, row);
-}
-
-Sprite* placeHidden(Node* layer, Placement row) {
-    row.hidden = true;
     return place(layer, row);
 }
 
@@ -117,22 +111,12 @@ void addTools(Node* layer, Props& props) {
 }
 
 void addProxies(Node* layer, Props& props) {
-    const auto proxy = [layer](Vec2 at, Scale scale) {
-        return hitProxy(layer, {.image = "Gen_efault.png", .at = at, .scale = scale});
-    };
-    props.footTargets = {proxy({202.8f, 367.77f}, {4, 5}), proxy({595.2f, 367.77f}, {4, 5})};
-    props.massageProxy = proxy(kProxyParking, 0.25f);
-    props.bodyTarget = proxy({387.6f, 377.69f}, {6, 7});
-    props.feetMassageProxy = proxy(kProxyParking, 0.25f);
-    props.feetOilTarget = proxy(kFeetOilTargetAt, 1);
-    props.featherTipProxy = proxy(kFeetOilTargetAt, 1);
-}
-
-void addGuides(Node* layer, Props& props) {
-    // An empty bar draws nothing, so all four wait in place, and only the frame that they share slides in.
-    for (ProgressBar** bar : {&props.noseBar, &props.massageBar, &props.feetTissueBar, &props.feetMassageBar}) {
-        *bar = addBar(layer);
-    }
+    props.footTargets = {addProxy(layer, {202.8f, 367.77f}, {4, 5}), addProxy(layer, {595.2f, 367.77f}, {4, 5})};
+    props.massageProxy = addProxy(layer, kProxyParking, 0.25f);
+    props.bodyTarget = addProxy(layer, {387.6f, 377.69f}, {6, 7});
+    props.feetMassageProxy = addProxy(layer, kProxyParking, 0.25f);
+    props.feetOilTarget = addProxy(layer, kFeetOilTargetAt, 1);
+    props.featherTipProxy = addProxy(layer, kFeetOilTargetAt, 1);
 }
 
 }  // namespace
@@ -181,7 +165,6 @@ void addPlaythings(Node* layer, Props& props) {
     addFeetPanel(layer, props);
     addTools(layer, props);
     addProxies(layer, props);
-    addGuides(layer, props);
 }
 
 void wearDiaper(Skeleton* baby, int slot) {

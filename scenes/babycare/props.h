@@ -45,14 +45,7 @@ struct Props {
     ProgressBar *noseBar, *massageBar, *feetTissueBar, *feetMassageBar;
 };
 
-// Whatever slides in or out goes this far, in a second.
-constexpr Vec2 kLeft{-500, 0};
-constexpr Vec2 kRight{500, 0};
-constexpr Vec2 kUp{0, 500};
-constexpr Vec2 kDown{0, -500};
 constexpr Vec2 kPageWidth{768, 0};
-/// Where targets go that are done with.
-constexpr Vec2 kFarAway{2000, 2000};
 
 // Places that the layout and the steps both need.
 constexpr Vec2 kPowderHome{72, 694.08f};
@@ -66,7 +59,7 @@ constexpr Vec2 kPourAt{549.6f, 374.08f};
 
 /// Adds what is drawn behind the top bar: both pages and the planes.
 void addPages(Node* layer, Props& props);
-/// Adds the rest: the feet's pop-up, the tools and the guides.
+/// Adds the rest: the feet's pop-up, the pointers and the tools.
 void addPlaythings(Node* layer, Props& props);
 
 /// Shows one of the baby's five diaper slots, counted from 1, or with 0 none.

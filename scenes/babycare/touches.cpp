@@ -107,7 +107,7 @@ void Care_View::finishRub(ProgressBar* bar, std::span<Sprite* const> targets, St
     bar->setPercent(99);
     for (Sprite* target : targets) {
         target->setOpacity(0);
-        target->setPosition(kFarAway);
+        target->setPosition(kOutOfReach);
     }
     loopSound.stop();
     slide({progressBack, bar}, kRight, 1);

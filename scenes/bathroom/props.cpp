@@ -1,7 +1,6 @@
 // The layout. At equal z, what is added later is drawn on top.
 
 #include "scenes/bathroom/bath_view.h"
-#include "scenes/common/tools.h"
 
 namespace game {
 
@@ -27,15 +26,6 @@ constexpr int kPopupZ = 10;
 constexpr int kColumnZ = 20;
 constexpr int kInHandZ = 25;
 
-Sprite* placeHidden(Node* layer, Placement row) {
-    row.hidden = true;
-    return place(layer, row);
-}
-
-Sprite* addProxy(Node* layer, Scale scale, Vec2 at = kProxyParking) {
-    return hitProxy(layer, {.image = "Gen_efault.png", .at = at, .scale = scale});
-}
-
 }  // namespace
 
 void Bath_View::addWall() {
@@ -45,7 +35,7 @@ void Bath_View::addWall() {
     for (std::size_t k = 0; k < spots.size(); ++k) {
         spots[k].liquid = place(this, {.image = "wall_sprey_liquid.png", .at = kSpotsAt[k], .opacity = 11});
     }
-    for (std::size_t k = 0; k < spots.size(); ++k) spots[k].counter = addProxy(this, 3.2f, kSpotsAt[k]);
+    for (std::size_t k = 0; k < spots.size(); ++k) spots[k].counter = addProxy(this, kSpotsAt[k], 3.2f);
     for (std::size_t k = 0; k < spots.size(); ++k) spots[k].sprayRing = addRing(this, kSpotsAt[k]);
     for (std::size_t k = 0; k < spots.size(); ++k) spots[k].spongeRing = addRing(this, kSpongeRingsAt[k]);
 }
@@ -144,12 +134,13 @@ void Bath_View::addTubPopup() {
 }
 
 void Bath_View::addProxiesAndBars() {
-    for (Tool* tool : {&room.tube, &room.waterBroom, &room.broom}) tool->proxy = addProxy(this, 0.5f);
-    room.spray.proxy = addProxy(this, 1);
-    room.sponge.proxy = addProxy(this, 0.5f);
-    room.tubSpongeProxy = addProxy(this, 0.5f);
-    room.stickerDropZone = addProxy(this, {10, 2}, kTubSideAt);
-    room.pipeProxy = addProxy(this, {6, 2}, kTubSideAt);
+    for (Tool* tool : {&room.tube, &room.waterBroom, &room.broom, &room.sponge}) {
+        tool->proxy = addProxy(this, kProxyParking, 0.5f);
+    }
+    room.spray.proxy = addProxy(this, kProxyParking, 1);
+    room.tubSpongeProxy = addProxy(this, kProxyParking, 0.5f);
+    room.stickerDropZone = addProxy(this, kTubSideAt, {10, 2});
+    room.pipeProxy = addProxy(this, kTubSideAt, {6, 2});
 
     addProgressBack();
     for (Tool* tool : {&room.broom, &room.waterBroom, &room.spray, &room.sponge}) tool->bar = addBar(this);

@@ -27,15 +27,6 @@ constexpr Vec2 kPipeHome{650.4f, 201.01f};
 /// The bottle is drawn pouring; this turn stands it up.
 constexpr float kBottleUpright = 115;
 
-// Things wait this far from their places, and slide the same way in and out.
-constexpr Vec2 kLeft{-500, 0};
-constexpr Vec2 kRight{500, 0};
-constexpr Vec2 kUp{0, 500};
-constexpr Vec2 kDown{0, -500};
-
-/// Where a target goes once it must not be met again.
-constexpr Vec2 kOutOfReach{2000, 2000};
-
 struct ToyPlace {
     Vec2 at;
     float scale = 1;

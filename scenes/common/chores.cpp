@@ -3,6 +3,7 @@
 #include "app/motions.h"
 #include "engine/engine.h"
 #include "scenes/common/feedback.h"
+#include "scenes/common/tools.h"
 
 namespace game {
 namespace {
@@ -17,6 +18,15 @@ constexpr const char* kPraise[] = {
 };
 
 }  // namespace
+
+Sprite* placeHidden(Node* layer, Placement row) {
+    row.hidden = true;
+    return place(layer, row);
+}
+
+Sprite* addProxy(Node* layer, Vec2 at, Scale scale) {
+    return hitProxy(layer, {.image = "Gen_efault.png", .at = at, .scale = scale});
+}
 
 Sprite* addRing(Node* layer, Vec2 at, bool hidden) {
     Sprite* ring = place(layer, {.image = "Round.png", .at = at, .hidden = hidden});
@@ -42,7 +52,7 @@ void Chores::addTopBar(float y, float moreGamesX) {
 }
 
 void Chores::addProgressBack() {
-    progressBack = place(this, {"progress_bar_back.png", kBarAt + Vec2{500, 0}, 200});
+    progressBack = place(this, {"progress_bar_back.png", kBarAt + kRight, 200});
 }
 
 void Chores::addHintHand() {

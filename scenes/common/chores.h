@@ -10,17 +10,29 @@
 
 namespace game {
 
+// Things wait this far from their places, and slide the same way in and out.
+constexpr Vec2 kLeft{-500, 0};
+constexpr Vec2 kRight{500, 0};
+constexpr Vec2 kUp{0, 500};
+constexpr Vec2 kDown{0, -500};
+
+/// Where a target goes once it must not be met again.
+constexpr Vec2 kOutOfReach{2000, 2000};
+
 /// Where the hand goes: from a tool to its target or, with no target, blinking on a thing to tap.
 struct ChoreHint {
     Vec2 from;
     std::optional<Vec2> to = {};
 };
 
+Sprite* placeHidden(Node* layer, Placement row);
+/// The unseen box of a target, or of a tool's working end.
+Sprite* addProxy(Node* layer, Vec2 at, Scale scale);
 /// A spinning target.
 Sprite* addRing(Node* layer, Vec2 at, bool hidden = true);
 /// A hidden done mark.
 Sprite* addTick(Node* layer, Vec2 at, int z = 0, float scale = 1);
-/// An empty bar draws nothing, so it stands in its place from the start.
+/// An empty bar draws nothing, so it stands in its place from the start. Add it after its frame.
 ProgressBar* addBar(Node* layer);
 
 /// An activity with the props and services that every chore uses.

@@ -154,6 +154,9 @@ TEST_F(BabyCare, EachBarFillsAtThe245thContactAndKeepsItsCountOverARelease) {
         const Stage held = stage();
         play.rubAt({384, 860}, 20);
         EXPECT_EQ(rub.bar->percent(), 0);
+        const auto drawn = sceneNodes();
+        EXPECT_GT(std::ranges::find(drawn, rub.bar), std::ranges::find(drawn, &play.node("progress_bar_back.png")))
+            << "the frame hides the bar";
         play.rubAt(rub.spots[0].first, rub.spots[0].second);
         play.up();
         EXPECT_THAT(play.loops(), IsEmpty());

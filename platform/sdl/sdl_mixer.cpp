@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "platform/sdl/handles.h"
+#include "platform/sdl/mp3_stream.h"
 #include "platform/sdl/read_file.h"
 
 namespace platform {
@@ -26,7 +27,8 @@ SdlMixer::~SdlMixer() {
 
 void SdlMixer::openDevice() {
     if (device_ != Device::notYet) return;
-    if (!*(audio_ = std::make_unique<Subsystem>(SDL_INIT_AUDIO)) ||
+    audio_ = std::make_unique<Subsystem>(SDL_INIT_AUDIO);
+    if (!*audio_ ||
         Mix_OpenAudioDevice(Mp3Stream::kRate, AUDIO_S16SYS, Mp3Stream::kChannels, kBufferFrames, nullptr, 0) != 0) {
         engine::log("audio", std::string("no device, so the game is silent (") + SDL_GetError() + ')');
         device_ = Device::none;
@@ -48,7 +50,7 @@ const std::string& SdlMixer::bytesOf(const std::string& file) {
 
 void SdlMixer::play(engine::AudioId id, const std::string& file, bool loop, float volume) {
     if (device_ == Device::none) return;
-    Voice voice{.bytes = bytesOf(file), .loop = loop, .volume = volume};
+    Voice voice{.bytes = bytesOf(file), .loop = loop, .volume = volume, .stream = nullptr};
     const std::lock_guard lock(mutex_);
     voices_.emplace(id, std::move(voice));
 }
@@ -72,7 +74,10 @@ void SdlMixer::stop(engine::AudioId id) {
 }
 
 std::size_t SdlMixer::Voice::read(std::span<std::int16_t> samples) {
-    if (!stream) stream.emplace(bytes).seek(position);
+    if (!stream) {
+        stream = std::make_unique<Mp3Stream>(bytes);
+        stream->seek(position);
+    }
     std::size_t done = 0;
     while (true) {
         const std::size_t count = stream->read(samples.subspan(done));

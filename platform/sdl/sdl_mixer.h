@@ -5,15 +5,14 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/platform.h"
-#include "platform/sdl/mp3_stream.h"
 
 namespace platform {
 
+class Mp3Stream;
 class Subsystem;
 
 /// Plays the MP3s of one folder. SDL2_mixer's own channels want a sound decoded whole, which for one long tune is
@@ -45,7 +44,7 @@ private:
         float volume = 1;
         bool paused = false;
         std::size_t position = 0;
-        std::optional<Mp3Stream> stream = {};  ///< only while it is heard, since paused loops can pile up
+        std::unique_ptr<Mp3Stream> stream;  ///< only while it is heard, since paused loops can pile up
     };
 
     const std::string& bytesOf(const std::string& file);

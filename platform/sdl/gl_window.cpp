@@ -31,3 +31,19 @@ GlWindow::GlWindow(const std::string& title, engine::Size size, Uint32 flags, co
 }
 
 }  // namespace platform
+
+#ifdef __SANITIZE_ADDRESS__
+// Unloading a graphics driver makes all that its globals hold look leaked, so under the leak checker none is unloaded.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+
+// SDL leaves its connection to D-Bus behind when no video driver starts.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif

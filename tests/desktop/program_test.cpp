@@ -129,25 +129,32 @@ private:
 struct Way {
     Way() {
         Play play;
-        const auto see = [&](Vec2 point) { return Sight{point, play.pixels()}; };
         play.launch();
         play.waitFor("MainScreen");
-        play.wait(2.6);  // the button rests between two wobbles
-        playButton = see(play.centreOf("play.png"));
+        playButton = atRest(play, play.node("play.png"));
 
         play.tap(playButton.centre);
-        play.wait(3);
-        firstLevel = see(play.centreOf("Qz_NewLevel_1.png"));
+        play.waitFor("LevelScreen_New");
+        firstLevel = atRest(play, play.node("Qz_NewLevel_1.png"));
 
         play.tap(firstLevel.centre);
         play.waitFor("BornView");
         const auto& ward = play.screen<game::BornView>();
-        play.playUntil([&] { return ward.step() == game::birth::Step::thermometerWaits; });
-        play.wait(1);
-        thermometer = see(ward.props().thermometer.thumb->screenBox().centre());
+        thermometer = atRest(play, *ward.props().thermometer.thumb);
         play.playUntil([&] { return ward.step() == game::birth::Step::secondCableWaits; });
-        play.wait(2);
-        heartMonitor = see(ward.props().buttonA->screenBox().centre());
+        heartMonitor = atRest(play, *ward.props().buttonA);
+    }
+
+    /// Waits for a node to come on screen and stand still, since a slow machine may never draw a passing moment.
+    static Sight atRest(Play& play, const Node& node) {
+        constexpr Rect kInside{Sight::kReach, Sight::kReach, 768 - 2 * Sight::kReach, 1024 - 2 * Sight::kReach};
+        for (int frame = 0, still = 0; frame < 600; ++frame) {
+            const Rect before = node.screenBox();
+            play.frame();
+            still = node.screenBox() == before && kInside.contains(before.centre()) ? still + 1 : 0;
+            if (still == 40) return {before.centre(), play.pixels()};
+        }
+        throw std::runtime_error("A node that the mouse needs never came to rest.");
     }
 
     Sight playButton, firstLevel, thermometer, heartMonitor;
@@ -170,7 +177,7 @@ TEST(Program, TheMouseTakesAResizedWindowFromTheSplashThroughTheFirstStep) {
     ASSERT_TRUE(screen.comesToShow(way.thermometer));
     ASSERT_FALSE(screen.shows(way.heartMonitor));
 
-    // The thermometer is seen a little before it can be taken, so the first try may come too early.
+    // The thermometer may be seen a little before it can be taken.
     EXPECT_TRUE(eventually([&] {
         screen.drag(way.thermometer.centre, kUnderTheMouth);
         return screen.comesToShow(way.heartMonitor, std::chrono::seconds(2));

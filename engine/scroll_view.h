@@ -23,6 +23,8 @@ public:
     void jumpToEnd();
     /// At an even speed, until a finger takes over.
     void glideToStart(float seconds);
+    /// Whether a finger is down on it.
+    bool isHeld() const { return touchStart_.has_value(); }
     /// Whether the present touch has become a drag.
     bool isDragged() const { return dragged_; }
 

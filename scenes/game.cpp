@@ -3,6 +3,7 @@
 #include "scenes/babycare/care_view.h"
 #include "scenes/bathroom/bath_view.h"
 #include "scenes/birth/born_view.h"
+#include "scenes/colouring/page_chooser.h"
 #include "scenes/diet/dieat_view.h"
 #include "scenes/dressup/dressup_view.h"
 #include "scenes/feeding/eating_view.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr Level kLevels[] = {
     {1, BornView::createScene},  {2, Shopping_View::createScene}, {4, DressupView::createScene},
     {6, Bath_View::createScene}, {3, dieat_view::createScene},    {7, Eating_View::createScene},
+    {1, BornView::createScene},  {4, DressupView::createScene}, {5, ColorLevelScreenScroll::createScene},
+    {6, Bath_View::createScene}, {3, dieat_view::createScene},  {7, Eating_View::createScene},
     {8, Care_View::createScene}, {9, Spa_view::createScene},
 };
 

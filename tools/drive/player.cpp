@@ -34,6 +34,8 @@ constexpr Script kScripts[] = {
     {"dieat_view", playDiet},
     {"Bath_View", playBathroom},
     {"Care_View", playBabyCare},
+    {"ColorLevelScreenScroll", playPageChooser},
+    {"color_view", playColouring},
     {"DressupView", playDressup},
     {"Eating_View", playFeeding},
     {"Spa_view", playSpa},

@@ -12,6 +12,8 @@ Intent playShopping(const Layer& screen);
 Intent playDiet(const Layer& screen);
 Intent playBathroom(const Layer& screen);
 Intent playBabyCare(const Layer& screen);
+Intent playPageChooser(const Layer& screen);
+Intent playColouring(const Layer& screen);
 Intent playDressup(const Layer& screen);
 Intent playFeeding(const Layer& screen);
 Intent playSpa(const Layer& screen);

@@ -7,7 +7,7 @@ from baker.picture import Picture
 from baker.svg import use
 
 PAGES = (
-    "balloons", "cuddle", "butterfly",
+    "balloons", "walk", "butterfly",
     "fish", "drive", "teddy",
     "kitten", "bath", "train",
     "elephant", "birthday", "rocket",

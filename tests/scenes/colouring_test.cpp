@@ -267,6 +267,7 @@ TEST(ColouringCanvas, ThePaintingSurvivesPopUpsAndScribblingCostsNoMemory) {
         studio.tapAndWait(button, 1);
         ASSERT_EQ(director().depth(), 2);
         studio.playUntil([] { return director().depth() == 1; });
+        studio.up();
         EXPECT_EQ(studio.colourAt(kForehead), kPink);
     }
 }

@@ -51,6 +51,17 @@ Intent presentIntent() {
     return intent;
 }
 
+std::optional<Vec2> tappableNext() {
+    const Scene* scene = director().runningScene();
+    const auto* activity = scene ? dynamic_cast<const game::Activity*>(&scene->layer()) : nullptr;
+    const Sprite* next = activity ? activity->liveNextButton() : nullptr;
+    if (!next) return std::nullopt;
+    const Rect box = next->screenBox();
+    const bool tappable =
+        std::min(box.width, box.height) >= kSmallestNext && insideWindow(box.centre()) == box.centre();
+    return tappable ? std::optional(box.centre()) : std::nullopt;
+}
+
 }  // namespace
 
 Vec2 insideWindow(Vec2 point) {
@@ -59,18 +70,18 @@ Vec2 insideWindow(Vec2 point) {
 }
 
 std::optional<Vec2> Player::nextButton() const {
-    const Scene* scene = director().runningScene();
-    const auto* activity = scene ? dynamic_cast<const game::Activity*>(&scene->layer()) : nullptr;
-    const Sprite* next = activity && !session_.finger() ? activity->liveNextButton() : nullptr;
-    if (!next) return std::nullopt;
-    const Rect box = next->screenBox();
-    const bool tappable =
-        std::min(box.width, box.height) >= kSmallestNext && insideWindow(box.centre()) == box.centre();
-    return tappable ? std::optional(box.centre()) : std::nullopt;
+    return session_.finger() ? std::nullopt : tappableNext();
 }
 
 std::optional<Vec2> Player::play(double seconds) {
-    for (long left = std::lround(seconds * Session::kFramesPerSecond); left > 0 && !nextButton(); --left) step();
+    for (long left = std::lround(seconds * Session::kFramesPerSecond); left > 0 && !nextButton(); --left) {
+        // Colouring has no end, so its script would never lift the finger.
+        if (tappableNext()) {
+            session_.up();
+        } else {
+            step();
+        }
+    }
     return nextButton();
 }
 

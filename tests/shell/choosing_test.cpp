@@ -19,6 +19,14 @@ void openList(Play& play) {
     play.wait(1.5);
 }
 
+void openListAtThirdRow(Play& play) {
+    openList(play);
+    // The finger rests before it lifts, so that the list does not coast.
+    play.drag({370, 100}, {370, 250});
+    play.wait(0.5);
+    play.up();
+}
+
 void openLoadingScreen(Play& play) {
     game::LEVEL_NO = 2;
     director().runScene(game::LoadingScreenPig::createScene());
@@ -52,7 +60,7 @@ TEST(Choosing, EverySiteCountsOnePlayMakesItsCallsAndLeavesOneSceneWithMusic) {
     };
     const std::string ad = "interstitialAd", banner = "bannerAdTop", icon = "showIconAd", box = "rectangleBannerHide";
     const Site sites[] = {
-        {openList, "Qz_NewLevel_%d.png", {ad, icon, banner, icon, box}, {icon, box}},
+        {openListAtThirdRow, "Qz_NewLevel_%d.png", {ad, icon, banner, icon, box}, {icon, box}},
         {openLoadingScreen, "QZ_ExitLevel_%d.png", {box, icon, ad, banner}, {box, icon}},
         {openGrid, "QZ_PlayNewLevel_%d.png", {ad, banner}, {}},
         {openExitPopUp, "QZ_ExitLevel_%d.png", {ad, banner, icon, box}, {icon, box}},

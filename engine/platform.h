@@ -98,6 +98,16 @@ public:
     virtual Size frameSize() const = 0;
 };
 
+/// A view whose size never changes.
+class FixedView final : public View {
+public:
+    explicit FixedView(Size size) : size_(size) {}
+    Size frameSize() const override { return size_; }
+
+private:
+    Size size_;
+};
+
 /// Told of what the engine does, for whoever wants to watch.
 class Journal {
 public:

@@ -13,15 +13,6 @@
 namespace drive {
 namespace {
 
-class FixedView final : public View {
-public:
-    explicit FixedView(Size size) : size_(size) {}
-    Size frameSize() const override { return size_; }
-
-private:
-    Size size_;
-};
-
 std::filesystem::path assetFolder(const Options& options) {
     const std::filesystem::path& folder = options.assetFolder;
     if (!is_directory(folder)) throw std::runtime_error("There is no assets folder at " + folder.string() + '.');

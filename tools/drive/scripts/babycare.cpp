@@ -15,7 +15,7 @@ constexpr std::array<Vec2, 2> kSoles{{{185, 340}, {580, 355}}};
 constexpr Vec2 kFeatherTip{-200, 0};
 
 Intent chooseDiaper(const Props& props) {
-    const auto slots = props.babySkeleton->slotAlphas();
+    const auto slots = props.babySkeleton->slotAlphas();  // none, if its file is damaged
     const bool wearsOne = std::ranges::any_of(
         slots, [](const auto& slot) { return slot.first.starts_with("Daiper_") && slot.second > 0; });
     return press(wearsOne ? props.doneButton : props.panelDiapers[0]);

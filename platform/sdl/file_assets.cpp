@@ -29,6 +29,22 @@ bool readsAs(SDL_RWops* stream, std::string_view expected) {
     return SDL_RWread(stream, bytes.data(), bytes.size(), 1) == 1 && bytes == expected;
 }
 
+/// Whether every table that a font lists lies within its file. One that was cut short would open, with blank letters.
+bool isWholeFont(const std::filesystem::path& file) {
+    const Stream font(SDL_RWFromFile(file.c_str(), "rb"));
+    if (!font) return false;
+    const Sint64 size = SDL_RWsize(font.get());
+    SDL_RWseek(font.get(), 4, RW_SEEK_SET);
+    const int tables = SDL_ReadBE16(font.get());
+    for (int table = 0; table < tables; ++table) {
+        // After a header of 12 bytes, each has 16: a tag, a checksum, its start and its length.
+        SDL_RWseek(font.get(), 12 + 16 * table + 8, RW_SEEK_SET);
+        const Sint64 start = SDL_ReadBE32(font.get());
+        if (start + SDL_ReadBE32(font.get()) > size) return false;
+    }
+    return true;
+}
+
 std::optional<engine::Image> premultiplied(Surface surface) {
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -66,7 +82,7 @@ public:
     TTF_Font* get(const std::filesystem::path& file, float size) {
         const int pixels = int(std::lround(size));
         const auto [entry, isNew] = open_.try_emplace({file, pixels});
-        if (isNew) entry->second.reset(TTF_OpenFont(file.c_str(), pixels));
+        if (isNew && isWholeFont(file)) entry->second.reset(TTF_OpenFont(file.c_str(), pixels));
         return entry->second.get();
     }
 

@@ -17,8 +17,12 @@ std::optional<double> mp3Length(const std::filesystem::path& file) {
         mpg123_getformat(reader.get(), &rate, nullptr, nullptr) != MPG123_OK) {
         return std::nullopt;
     }
+    // The first header promises a length, which a file that was cut short does not keep. Without a tag it is an
+    // estimate, so a little may be lacking.
+    const auto promised = mpg123_length(reader.get());
+    if (mpg123_scan(reader.get()) != MPG123_OK) return std::nullopt;
     const auto samples = mpg123_length(reader.get());
-    if (samples <= 0) return std::nullopt;
+    if (samples <= 0 || samples < promised - promised / 100) return std::nullopt;
     return double(samples) / double(rate);
 }
 

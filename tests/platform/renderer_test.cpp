@@ -187,8 +187,9 @@ TEST_F(Rendering, AScrollViewCutsItsContentAndNothingElse) {
     EXPECT_EQ(seen(4, 4), ".... .RR. .RR. G...");
 
     // The view is now the last thing drawn, so its scissor could outlast the frame.
-    later->remove();
+    later->setZ(-1);
     frame();
+    later->remove();
     view->setPosition({-1, 2});
     EXPECT_EQ(seen(4, 4), "R... R... .... ....");
 }

@@ -1,6 +1,7 @@
 """The frames of every pour: three bottles, the mixer's jar, six plates of vegetables and the pan.
 
-A family shares one frame, centred where the game holds the vessel while it pours. Points are in that frame, y down.
+A family shares one centre, where the game holds the vessel while it pours. Points are about that centre, y down.
+The picture that a child carries is its hit box, so it is cut narrower than the frames: else it would pour from afar.
 """
 
 from dataclasses import dataclass, replace
@@ -64,6 +65,7 @@ class Bottle:
     name: str
     liquid: Liquid
     size: tuple
+    carried_width: int
     lip: tuple  # on the upright vessel
     level: float  # of the liquid in the upright vessel
     tilts: tuple  # a frame each; the liquid reaches the lip in the fourth from the end
@@ -84,7 +86,8 @@ class Bottle:
 
     def upright(self, file):
         shadow = use("table-shadow", (0, self.foot)) if self.foot else ""
-        return Picture(file, outlined(shadow + self.drawing(self.rest, 0, self.rest[1] + self.level)), size=self.size)
+        drawing = shadow + self.drawing(self.rest, 0, self.rest[1] + self.level)
+        return Picture(file, outlined(drawing), size=(self.carried_width, self.size[1]))
 
     def frames(self, prefix):
         first_drop = len(self.tilts) - 4
@@ -103,19 +106,19 @@ class Bottle:
 
 
 MILK_BOTTLE = Bottle(
-    "milk", MILK, size=(350, 460), lip=(11, -130), level=-52, tilts=(8, 20, 33, 46, 58, 69, 78, 84, 89, 94),
-    pours_from=(96, -56), landing=(130, 204), width=16, foot=132,
+    "milk", MILK, size=(350, 460), carried_width=170, lip=(11, -130), level=-52, foot=132,
+    tilts=(8, 20, 33, 46, 58, 69, 78, 84, 89, 94), pours_from=(96, -56), landing=(130, 204), width=16,
 )
 WATER_BOTTLE = Bottle(
-    "water", WATER, size=(280, 320), lip=(8, -113), level=-50, tilts=(8, 20, 33, 46, 58, 69, 78, 86, 94, 102),
-    pours_from=(101, -30), landing=(116, 92), width=13, foot=114,
+    "water", WATER, size=(280, 320), carried_width=156, lip=(8, -113), level=-50, foot=114,
+    tilts=(8, 20, 33, 46, 58, 69, 78, 86, 94, 102), pours_from=(101, -30), landing=(116, 92), width=13,
 )
 OIL_BOTTLE = Bottle(
-    "oil", OIL, size=(280, 310), lip=(14, -98), level=-12, tilts=(14, 34, 54, 70, 82, 88, 93, 98),
-    pours_from=(66, -34), landing=(90, 76), width=11, foot=98,
+    "oil", OIL, size=(280, 310), carried_width=156, lip=(14, -98), level=-12, foot=98,
+    tilts=(14, 34, 54, 70, 82, 88, 93, 98), pours_from=(66, -34), landing=(90, 76), width=11,
 )
 JAR = Bottle(
-    "jar", ORANGE, size=(310, 520), lip=(-84, -103), level=6, rest=(-23, 0), foot=None,
+    "jar", ORANGE, size=(310, 520), carried_width=236, lip=(-84, -103), level=6, rest=(-23, 0), foot=None,
     tilts=(-7, -15, -24, -33, -42, -51, -59, -65, -71, -77), pours_from=(-112, -22), landing=(-130, 240), width=20,
 )
 
@@ -134,6 +137,7 @@ def bottles():
 
 
 PLATE_SIZE = (290, 290)
+CARRIED_PLATE_SIZE = (224, 290)
 PLATE_REST = (0, 14)
 # The plate's middle and tilt in each frame.
 PLATE_POSES = (((-2, 2), 10), ((-6, -8), 22), ((-10, -14), 33), ((-12, -16), 41), ((-8, -6), 26))
@@ -180,7 +184,8 @@ def tipped_plate(vegetable, centre, tilt, progress):
 def plates():
     yield Picture("plate.png", outlined(use("side-plate", PLATE_REST)), size=PLATE_SIZE)
     for vegetable, spots in AFLOAT.items():
-        yield Picture(f"{vegetable}-plate.png", outlined(tipped_plate(vegetable, PLATE_REST, 0, 0)), size=PLATE_SIZE)
+        full = tipped_plate(vegetable, PLATE_REST, 0, 0)
+        yield Picture(f"{vegetable}-plate.png", outlined(full), size=CARRIED_PLATE_SIZE)
         for frame, (centre, tilt) in enumerate(PLATE_POSES, 1):
             drawing = tipped_plate(vegetable, centre, tilt, frame / len(PLATE_POSES))
             yield Picture(f"{vegetable}-Ani-{frame}.png", outlined(drawing), size=PLATE_SIZE)

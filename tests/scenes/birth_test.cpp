@@ -25,23 +25,9 @@ protected:
     Play play{1};
 };
 
-/// With every praise clip as "praise".
 Names story(Names sounds) {
-    const Names praise{"amezing",
-                       "good",
-                       "perfect",
-                       "fantastic",
-                       "great",
-                       "welldone",
-                       "wonderful",
-                       "excellent",
-                       "you_are_very_telented",
-                       "you_have_got_skills"};
-    for (std::string& sound : sounds) {
-        sound.erase(sound.rfind(".mp3"));
-        if (std::ranges::count(praise, sound) > 0) sound = "praise";
-    }
-    return sounds;
+    return retell(std::move(sounds), {"amezing", "good", "perfect", "fantastic", "great", "welldone", "wonderful",
+                                      "excellent", "you_are_very_telented", "you_have_got_skills"});
 }
 
 TEST(BirthLevel, PlaysThrough) {

@@ -44,26 +44,23 @@ public:
         return -1;
     }
 
+    /// Plays until the finger holds a prop that this has not returned before. Null once the level is over.
+    const Drag* nextProp() {
+        playUntil(
+            [&] { return (scene().heldProp() && !tried.contains(scene().heldProp())) || scene().liveNextButton(); });
+        if (scene().heldProp()) tried.insert(scene().heldProp());
+        return scene().heldProp();
+    }
+
     /// The sounds so far, with every praise clip as "praise" and without the whoosh of the buttons.
     Names story() const {
-        const std::set<std::string> praise{"amazing",
-                                           "awesome",
-                                           "perfect",
-                                           "fantastic",
-                                           "great",
-                                           "welldone",
-                                           "wonderful",
-                                           "excellent",
-                                           "you_are_very_telented",
-                                           "you_have_got_skills"};
-        Names told = sounds();
-        std::erase(told, "woosh-03.mp3");
-        for (std::string& sound : told) {
-            sound.erase(sound.rfind(".mp3"));
-            if (praise.contains(sound)) sound = "praise";
-        }
+        Names told = retell(sounds(), {"amazing", "awesome", "perfect", "fantastic", "great", "welldone", "wonderful",
+                                       "excellent", "you_are_very_telented", "you_have_got_skills"});
+        std::erase(told, "woosh-03");
         return told;
     }
+
+    std::set<const Drag*> tried;
 };
 
 Names repeated(int times, const Names& part) {
@@ -177,13 +174,7 @@ TEST(Diet, OnlyTheMealAskedForCanBeChosenAndOnlyOnce) {
 // Every prop of every meal, when its turn comes.
 TEST(Diet, APropLetGoGoesHomeEvenIfCaughtOnTheWay) {
     Kitchen play;
-    std::set<const Drag*> tried;
-    const auto holdsANewProp = [&] { return play.scene().heldProp() && !tried.contains(play.scene().heldProp()); };
-    while (true) {
-        play.playUntil([&] { return holdsANewProp() || play.scene().liveNextButton(); });
-        const Drag* drag = play.scene().heldProp();
-        if (!drag) break;
-        tried.insert(drag);
+    while (const Drag* drag = play.nextProp()) {
         SCOPED_TRACE(drag->prop->image());
         const Vec2 home = drag->prop->position();
         EXPECT_TRUE((Rect{0, 0, 768, 1024}).contains(drag->prop->screenBox()));
@@ -206,7 +197,28 @@ TEST(Diet, APropLetGoGoesHomeEvenIfCaughtOnTheWay) {
         EXPECT_EQ(drag->prop->position(), home);
         EXPECT_EQ(play.sees(kHand), !drag->dropsSoFar || *drag->dropsSoFar == 0);
     }
-    EXPECT_EQ(tried.size(), 3 + 8 + 7 + 3 + 16);
+    EXPECT_EQ(play.tried.size(), 3 + 8 + 7 + 3 + 16);
+}
+
+TEST(Diet, FollowingTheFingertipCarriesEachPropToItsTarget) {
+    constexpr Vec2 kFingertip{68, 150};  // in the hand's picture
+    // The hand is smaller once it has pulsed, so the order of the meals matters.
+    for (int seed = 1; seed <= 4; ++seed) {
+        Kitchen play(seed);
+        const Sprite* hand = play.props().hintHand;
+        while (const Drag* drag = play.nextProp()) {
+            if (drag->dropsSoFar && *drag->dropsSoFar > 0) continue;
+            SCOPED_TRACE(drag->prop->image() + ", seed " + std::to_string(seed));
+            play.up();
+            play.wait(0.4);
+            const Vec2 tip = hand->toScreen(kFingertip) - hand->position();
+            play.down(drag->hint.from + tip);
+            EXPECT_TRUE(play.scene().heldProp()) << "the hint starts beside it";
+            play.move(drag->hint.to + tip);
+            EXPECT_FALSE(play.scene().heldProp()) << "the hint ends short of the target";
+            play.up();
+        }
+    }
 }
 
 TEST(Diet, ApplesAreEatenOneAtATimeInAnyOrder) {

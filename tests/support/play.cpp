@@ -108,4 +108,12 @@ Names Play::loops() const {
     return without(found, kMusic);
 }
 
+Names retell(Names sounds, const Names& praise) {
+    for (std::string& sound : sounds) {
+        sound.erase(sound.rfind(".mp3"));
+        if (std::ranges::count(praise, sound) > 0) sound = "praise";
+    }
+    return sounds;
+}
+
 }  // namespace drive

@@ -24,6 +24,9 @@ void PrintTo(const Stats& stats, std::ostream* out);
 
 using Names = std::vector<std::string>;
 
+/// The sounds without their ".mp3", and with each of a level's praise clips, which come by chance, as "praise".
+Names retell(Names sounds, const Names& praise);
+
 /// A session with what tests need on top. Points are on the screen.
 class Play : public Session {
 public:

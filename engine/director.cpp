@@ -54,6 +54,8 @@ void Director::releaseKey(Key key) {
 }
 
 void Director::advance() {
+    // A long stretch without drawing says nothing of which pictures are idle.
+    secondsSinceDrawn_ = std::min(secondsSinceDrawn_ + frameInterval_, 0.25);
     applyChanges();
     if (fade_ && (fade_->elapsed += frameInterval_) >= fade_->seconds - kTimeSlack) {
         fade_.reset();
@@ -93,6 +95,7 @@ void Director::apply(Change change) {
 }
 
 const DrawList& Director::draw() {
+    textures().age(std::exchange(secondsSinceDrawn_, 0));
     drawList_.reset(windowSize());
     const double progress = fade_ ? fade_->elapsed / fade_->seconds : 1;
     if (Scene* shown = progress < 0.5 ? fade_->outgoing.get() : runningScene()) shown->drawTree(drawList_);

@@ -56,7 +56,10 @@ Skeleton::Skeleton(std::string file, const std::string& atlasFile)
         data_ = std::make_shared<SkeletonData>();
     }
     if (atlas_) {
-        page_ = textures().get(atlas_->page);
+        for (const auto& [region, box] : atlas_->regions) {
+            const std::string* other = lookUp(&atlas_->elsewhere, region);
+            pageOfRegion_[region] = textures().get(other ? *other : atlas_->page);
+        }
     } else {
         reportMissing(atlasFile);
     }
@@ -190,7 +193,7 @@ const SkeletonData::Attachment* Skeleton::findAttachment(const std::string& slot
 }
 
 std::vector<Skeleton::Piece> Skeleton::pieces() const {
-    if (!page_) return {};
+    if (!atlas_) return {};
     const Pose posed = pose();
 
     std::vector<Transform> bones;
@@ -207,8 +210,9 @@ std::vector<Skeleton::Piece> Skeleton::pieces() const {
         const auto* attachment = alpha > 0 ? findAttachment(slot.name, *posed.attachments[index]) : nullptr;
         const Rect* region = attachment ? lookUp(&atlas_->regions, attachment->region) : nullptr;
         if (!region) continue;
-        const Rect part{region->x, page_->size().height - region->y - region->height, region->width, region->height};
-        pieces.push_back({part, bones[slot.bone] * Transform::of(attachment->corner), alpha});
+        Texture* page = pageOfRegion_.at(attachment->region).get();
+        const Rect part{region->x, page->size().height - region->y - region->height, region->width, region->height};
+        pieces.push_back({page, part, bones[slot.bone] * Transform::of(attachment->corner), alpha});
     }
     return pieces;
 }
@@ -225,7 +229,7 @@ Rect Skeleton::ownBox() const {
 void Skeleton::draw(DrawList& list, const Transform& toScreen) {
     for (const Piece& piece : pieces()) {
         const auto alpha = static_cast<std::uint8_t>(piece.alpha * static_cast<float>(opacity()));
-        if (alpha != 0) list.addPart(*page_, piece.part, toScreen * piece.transform, {alpha, alpha, alpha, alpha});
+        if (alpha != 0) list.addPart(*piece.page, piece.part, toScreen * piece.transform, {alpha, alpha, alpha, alpha});
     }
 }
 

@@ -58,6 +58,7 @@ private:
         float& value(const SkeletonData::Track& track);
     };
     struct Piece {
+        Texture* page;
         Rect part;
         Transform transform;
         float alpha;
@@ -76,7 +77,7 @@ private:
     std::string file_;
     std::shared_ptr<const SkeletonData> data_;
     std::shared_ptr<const Atlas> atlas_;
-    std::shared_ptr<Texture> page_;
+    std::map<std::string, std::shared_ptr<Texture>> pageOfRegion_;
     std::string skin_ = "default";
     std::map<int, std::deque<Entry>> tracks_;
     std::vector<float> slotAlphas_;

@@ -12,6 +12,7 @@ namespace engine {
 struct Atlas {
     std::string page;
     std::map<std::string, Rect> regions;  ///< here y counts down from the top of the page
+    std::map<std::string, std::string> elsewhere = {};  ///< the regions that lie on other pages, with those pages
 };
 
 /// As docs/formats/skeleton.md describes it. An empty attachment name shows nothing.

@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+// Longer than a round of any looping frame animation.
+constexpr double kLongestIdle = 1.5;
+
 std::size_t totalBytes = 0;
 
 std::size_t bytesOf(Size size) {
@@ -29,8 +32,8 @@ std::size_t Texture::liveBytes() {
 }
 
 void Texture::decode() {
-    if (!decoder_) return;
-    if (auto image = std::exchange(decoder_, nullptr)()) {
+    if (!decoder_ || std::exchange(decoded_, true)) return;
+    if (auto image = decoder_()) {
         image_ = std::move(*image);
         unsent_ = Rows{0, image_.height};
     } else {
@@ -57,11 +60,19 @@ void Texture::paint(Rows rows, const std::function<void(Image&)>& painter) {
 }
 
 void Texture::flush(const std::function<void(const Image&, Rows)>& send) {
+    idleSeconds_ = 0;
     coverage();
+    decode();
     if (!unsent_) return;
     send(image_, *unsent_);
     unsent_.reset();
     if (!painted_) image_ = {};
+}
+
+void Texture::age(double seconds) {
+    if (!upload || painted_ || (idleSeconds_ += seconds) < kLongestIdle) return;
+    upload.reset();
+    decoded_ = false;
 }
 
 std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
@@ -75,6 +86,10 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
         texture = std::make_shared<Texture>(file, Size{}, nullptr);
     }
     return texture;
+}
+
+void TextureCache::age(double seconds) {
+    for (const auto& [file, texture] : textures_) texture->age(seconds);
 }
 
 void TextureCache::dropUnused() {

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-/// A picture that knows its size at once, and is decoded when it is first drawn.
+/// A picture that knows its size at once, is decoded when it is drawn, and gives its pixels up when it is left idle.
 class Texture {
 public:
     /// The renderer's copy of the pixels, which goes when the texture does.
@@ -40,6 +40,9 @@ public:
     void flush(const std::function<void(const Image&, Rows)>& send);
     std::unique_ptr<Upload> upload;
 
+    /// Frees the renderer's copy of a picture that has not been drawn for a while. It is decoded again if need be.
+    void age(double seconds);
+
     /// Four bytes for each pixel of every texture alive, decoded yet or not.
     static std::size_t liveBytes();
 
@@ -52,6 +55,8 @@ private:
     Image image_;
     std::optional<Coverage> coverage_;
     std::optional<Rows> unsent_;
+    double idleSeconds_ = 0;
+    bool decoded_ = false;
     bool painted_ = false;
 };
 
@@ -63,6 +68,7 @@ public:
     /// Whatever still shows a texture keeps it.
     void clear() { textures_.clear(); }
     void dropUnused();
+    void age(double seconds);
 
 private:
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;

@@ -78,10 +78,22 @@ class Animation:
 class Rig(Asset):
     def __init__(self, name):
         self.name = name
-        self.files = (f"{name}.json", f"{name}.atlas", f"{name}_page.png")
         self.bones = {"root": {"parent": None, "pivot": (0, 0)}}
         self.slots = {}
         self.animations = {}
+
+    @property
+    def files(self):
+        return (f"{self.name}.json", f"{self.name}.atlas", *self._pages())
+
+    def _pages(self):
+        """Each page's file, with its regions. The game decodes a page only when it shows some of it, so a slot that
+        waits for the game to fade it in, such as one of sixty garments, has a page to itself."""
+        pages = {f"{self.name}_page.png": []}
+        for number, (slot_name, slot) in enumerate(self.slots.items()):
+            file = f"{self.name}_page.png" if slot["alpha"] or number == 0 else f"{self.name}_page_{number}.png"
+            pages.setdefault(file, []).extend(f"{slot_name}/{name}" for name in slot["drawings"])
+        return pages
 
     def bone(self, name, pivot, parent="root"):
         if name in self.bones or parent not in self.bones:
@@ -115,12 +127,16 @@ class Rig(Asset):
         for region, drawing in drawings.items():
             if drawing not in cutouts:
                 cutouts[drawing] = _cut_out(region, drawing)
-        page, boxes = _pack([image for image, _ in cutouts.values()])
-        box_of = dict(zip(cutouts, boxes))
 
-        skeleton_file, atlas_file, page_file = self.files
-        page.save(folder / page_file)
-        atlas = {"page": page_file, "regions": {region: box_of[drawing] for region, drawing in drawings.items()}}
+        skeleton_file, atlas_file, main_page = self.files[:3]
+        atlas = {"page": main_page, "regions": {}, "elsewhere": {}}
+        for page_file, regions in self._pages().items():
+            distinct = list(dict.fromkeys(drawings[region] for region in regions))
+            page, boxes = _pack([cutouts[drawing][0] for drawing in distinct])
+            page.save(folder / page_file)
+            atlas["regions"] |= {region: boxes[distinct.index(drawings[region])] for region in regions}
+            if page_file != main_page:
+                atlas["elsewhere"] |= dict.fromkeys(regions, page_file)
         (folder / atlas_file).write_text(json.dumps(atlas))
         corners = {region: cutouts[drawing][1] for region, drawing in drawings.items()}
         (folder / skeleton_file).write_text(json.dumps(self._skeleton(corners)))

@@ -104,6 +104,26 @@ TEST_F(Drawing, TexturesOutliveTheCacheAndGoWithTheirLastSprite) {
     EXPECT_EQ(Texture::liveBytes(), 0);
 }
 
+TEST_F(Drawing, AnIdlePictureGivesUpItsPixelsAndGetsThemBack) {
+    const auto play = [this](int count) {
+        for (; count > 0; --count) {
+            frames(1);
+            for (const Batch& batch : director().draw().batches()) {
+                batch.texture->flush([&](auto&&...) { batch.texture->upload = std::make_unique<Texture::Upload>(); });
+            }
+        }
+    };
+    Sprite* node = sprite();
+    play(600);
+    node->setVisible(false);
+    play(600);
+    EXPECT_FALSE(textures().get("wide.png")->upload);
+    node->setVisible(true);
+    play(1);
+    EXPECT_TRUE(textures().get("wide.png")->upload);
+    EXPECT_THAT(machine.decoded, ElementsAre("wide.png", "wide.png"));
+}
+
 using Scenes = Stage;
 
 TEST_F(Scenes, ACoveredOneLetsGoOfTheFingerAndIsSuspendedWhole) {

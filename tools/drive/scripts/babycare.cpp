@@ -18,7 +18,7 @@ Intent chooseDiaper(const Props& props) {
     const auto slots = props.babySkeleton->slotAlphas();  // none, if its file is damaged
     const bool wearsOne = std::ranges::any_of(
         slots, [](const auto& slot) { return slot.first.starts_with("Daiper_") && slot.second > 0; });
-    return press(wearsOne ? props.doneButton : props.panelDiapers[0]);
+    return press(wearsOne || slots.empty() ? props.doneButton : props.panelDiapers[0]);
 }
 
 /// The first of them that is still in sight, or the last.

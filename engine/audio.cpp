@@ -11,10 +11,6 @@ std::optional<double> Audio::lengthOf(const std::string& file) {
     return entry->second;
 }
 
-void Audio::preload(const std::string& file) {
-    if (lengthOf(file)) mixer_.preload(file);
-}
-
 AudioId Audio::start(const std::string& file, bool loop, float volume) {
     const AudioId id = ++lastId_;
     journal_.soundPlayed(file, id, loop, volume);
@@ -74,6 +70,10 @@ bool Audio::isLooping(AudioId id) const {
 }
 
 void Audio::advance(double seconds) {
+    if (!toPreload_.empty()) {
+        if (lengthOf(toPreload_.front())) mixer_.preload(toPreload_.front());
+        toPreload_.pop_front();
+    }
     for (Voice& voice : voices_) {
         if (voice.isHeard()) voice.secondsLeft -= seconds;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ public:
 
     Audio(Mixer& mixer, Journal& journal) : mixer_(mixer), journal_(journal) {}
 
-    void preload(const std::string& file);
+    /// Files are read one a frame from now on, so that preloading never holds a picture back.
+    void preload(const std::string& file) { toPreload_.push_back(file); }
     AudioId play(const std::string& file, float volume = 1) { return start(file, false, volume); }
     AudioId playLoop(const std::string& file, float volume = 1) { return start(file, true, volume); }
     void pause(AudioId id);
@@ -53,6 +55,7 @@ private:
     Mixer& mixer_;
     Journal& journal_;
     std::map<std::string, std::optional<double>> lengths_;
+    std::deque<std::string> toPreload_;
     std::vector<Voice> voices_;
     AudioId lastId_ = 0;
 };

@@ -11,7 +11,7 @@ namespace engine {
 /// As docs/formats/atlas.md describes it.
 struct Atlas {
     std::string page;
-    std::map<std::string, Rect> regions;  ///< here y counts down from the top of the page
+    std::map<std::string, Rect> regions;                ///< here y counts down from the top of the page
     std::map<std::string, std::string> elsewhere = {};  ///< the regions that lie on other pages, with those pages
 };
 

@@ -108,6 +108,7 @@ Atlas atlasOf(const json& source) {
         require(std::min({region.x, region.y, region.width, region.height}) >= 0);
         atlas.regions[name] = region;
     }
+    if (source.contains("elsewhere")) source.at("elsewhere").get_to(atlas.elsewhere);
     return atlas;
 }
 

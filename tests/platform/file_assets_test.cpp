@@ -230,7 +230,8 @@ TEST_F(AssetFiles, ASkeletonIsReadUnlessItBreaksARule) {
 TEST_F(AssetFiles, AnAtlasIsReadUnlessItBreaksARule) {
     const auto atlas = holding(kAtlas).atlas(kFile);
     ASSERT_TRUE(atlas);
-    EXPECT_THAT(*atlas, FieldsAre("page.png", ElementsAre(testing::Pair("eyes/open", FieldsAre(1, 2, 18, 6)))));
+    EXPECT_THAT(*atlas, FieldsAre("page.png", ElementsAre(testing::Pair("eyes/open", FieldsAre(1, 2, 18, 6))),
+                                  testing::IsEmpty()));
 
     expectRefused(&FileAssets::atlas, kAtlas,
                   {{R"("page.png")", "null"},

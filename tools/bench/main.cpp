@@ -89,7 +89,7 @@ std::vector<std::pair<int, FrameTimes>> sample(int level, int frames, const std:
 void levelAtItsBusiest(int level) {
     const auto load = [](const auto& sample) { return sample.second.frame / sample.second.floor; };
     // A quick survey finds the candidates, and a second play measures them with care.
-    auto survey = sample(level, 7, [](int) { return true; });
+    auto survey = sample(level, 5, [](int) { return true; });
     std::ranges::sort(survey, std::greater{}, load);
     survey.resize(5);
     const auto busiest = sample(level, 30, [&](int moment) {
@@ -193,10 +193,10 @@ int main(int argc, char** argv) try {
         return pause();
     }
     std::printf("%-46s %9s %9s %-5s %6s %6s\n", "", "measured", "yardstick", "", "ratio", "most");
+    bench::startAndMemory();
     bench::crowdedScene();
     bench::openingLevels();
     bench::tenMinutesOfScribbling();
-    bench::startAndMemory();
     for (int level = 1; level <= game::MaxLevel; ++level) bench::levelAtItsBusiest(level);
     return 0;
 } catch (const std::exception& error) {

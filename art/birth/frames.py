@@ -69,7 +69,7 @@ def jar_lid():
     for frame, (lid, tilt, spots) in enumerate(frames, 1):
         drawing = "".join(use(pill, at=spot, scale=0.25 * frame, rotate=-20) for pill, spot in zip(pills, spots))
         drawing += use("jar-lid", at=lid, rotate=tilt)
-        yield Picture(f"bottle_ani_{frame}_princess.png", drawing, size=(160, 270))
+        yield Picture(f"bottle_ani_{frame}_princess.png", place(drawing, at=(15, -13), scale=0.8), size=(160, 270))
 
 
 def tumbler(level, tilt=0):

@@ -27,6 +27,8 @@ constexpr HintPath kHintPaths[] = {
     {Hint::buttonB, {254, 287}, {228, 272}},     {Hint::pills, {167, 60}, {392, 516}},
 };
 
+constexpr float kFingertipReach = 40;
+
 constexpr const char* kPraise[] = {
     "amezing.mp3",
     "good.mp3",
@@ -69,6 +71,12 @@ void BornView::HandOneWay(Hint path, float delay) {
 
 void BornView::HandOneWayRun(Vec2 from, Vec2 to) {
     ward.hintHand->lead(from, to, {.linger = 1});
+}
+
+/// Some hints end just short of where their tool is looked for, so bringing the finger to the fingertip counts too.
+bool BornView::followedHint(Hint path) const {
+    const Vec2 fingertip = std::ranges::find(kHintPaths, path, &HintPath::hint)->to + kFingertip;
+    return (touchPoint - fingertip).length() <= kFingertipReach;
 }
 
 void BornView::showRing(Vec2 at) {

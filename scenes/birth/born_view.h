@@ -23,6 +23,7 @@ private:
     // born_view.cpp: praise and hints
     void HandOneWay(birth::Hint path, float delay);
     void HandOneWayRun(Vec2 from, Vec2 to);
+    bool followedHint(birth::Hint path) const;
     void showRing(Vec2 at);
     void hideRing();
     static void randomSound();

@@ -127,7 +127,7 @@ void BornView::swingMonitorIn() {
 }
 
 void BornView::tryStethoscope() {
-    if (!ward.hitProxy->meets(ward.targetRing)) return;
+    if (!ward.hitProxy->meets(ward.targetRing) && !followedHint(Hint::stethoscope)) return;
     subState = Step::stethoscopePlaced;
     mark(ward.stethoscope.inUse, Marker::held);
     loopSound.resume();

@@ -46,6 +46,9 @@ constexpr Vec2 kParkedAbove{0, 1000};
 /// Where things go that are done with.
 constexpr Vec2 kFarAway{10000, 10000};
 
+/// Where the hint hand points, from its middle.
+constexpr Vec2 kFingertip{-40, -17};
+
 // Places that the layout and the steps both need.
 constexpr Vec2 kTrayAt{148, 78};
 constexpr Vec2 kFirstCableAt{29, 161};

@@ -99,6 +99,7 @@ void BornView::onTouchesBegan(Vec2 point) {
 }
 
 void BornView::onTouchesMoved(Vec2 point) {
+    touchPoint = point;
     if (subState == Step::pillHeld) {
         heldPill->setPosition(point);
         return tryPill();
@@ -160,7 +161,6 @@ void BornView::pickPills(Vec2 point) {
 }
 
 void BornView::dragTool(const ToolRule& rule, Vec2 point) {
-    touchPoint = point;
     Vec2 toolAt = point + grip;
     Vec2 proxyAt = toolAt + rule.workingEnd;
     if (rule.tether) rule.tether(toolAt, proxyAt);

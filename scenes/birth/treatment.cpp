@@ -28,7 +28,7 @@ constexpr Rect catchment(Vec2 spot) {
 }  // namespace
 
 void BornView::tryOxygenMask() {
-    if (!ward.hitProxy->meets(catchment(kMaskSpot))) return;
+    if (!ward.hitProxy->meets(catchment(kMaskSpot)) && !followedHint(Hint::oxygenMask)) return;
     Sprite* mask = ward.oxygenMask.inUse;
     subState = Step::oxygenMaskPlaced;
     ward.steam->setVisible(true);
@@ -84,7 +84,7 @@ void BornView::tryInjection() {
 }
 
 void BornView::tryJelly() {
-    if (!ward.hitProxy->meets(ward.cream)) return;
+    if (!ward.hitProxy->meets(ward.cream) && !followedHint(Hint::jelly)) return;
     subState = Step::jellyPlaced;
     mark(ward.jelly.inUse, Marker::held);
     jumpIntoPlace(ward.jelly, {551, 277});
@@ -122,7 +122,7 @@ void BornView::openBottle() {
 }
 
 void BornView::tryPill() {
-    if (!heldPill->meets(catchment(kPillSpot))) return;
+    if (!heldPill->meets(catchment(kPillSpot)) && !followedHint(Hint::pills)) return;
     subState = Step::pillSwallowed;
     mark(heldPill, Marker::used);
     audio().play("QT_Eat.mp3");

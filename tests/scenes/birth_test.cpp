@@ -172,6 +172,30 @@ TEST_F(Birth, ACableIsPlacedByFollowingItsHintWhereverItIsTaken) {
     EXPECT_EQ(step(), Step::firstCablePlaced);
 }
 
+TEST_F(Birth, FollowingTheHandsFingertipDoesEveryStep) {
+    const auto fingertip = [&] { return props().hintHand->position() + game::birth::kFingertip; };
+    for (const Step waiting :
+         {Step::thermometerWaits, Step::secondCableWaits, Step::firstCableWaits, Step::buttonAWaits, Step::buttonBWaits,
+          Step::stethoscopeWaits, Step::pumpWaits, Step::oxygenMaskWaits, Step::towelWaits, Step::injectionWaits,
+          Step::jellyWaits, Step::scannerWaits, Step::bottleWaits, Step::pillWaits}) {
+        SCOPED_TRACE(static_cast<int>(waiting));
+        reach(waiting);
+        play.up();
+        while (props().hintHand->isVisible()) play.frame();
+        while (!props().hintHand->isVisible()) play.frame();
+        const Vec2 from = fingertip();
+        play.wait(1.5);
+        const Vec2 to = fingertip();
+
+        const bool isTap = (to - from).length() < 50;
+        play.down(isTap ? to : from);
+        play.move(to);
+        if (step() == Step::towelHeld || step() == Step::scannerHeld) play.rubAt(to, 250);
+        play.up();
+        EXPECT_NE(step(), waiting);
+    }
+}
+
 TEST_F(Birth, APopUpSuspendsTheStep) {
     play.playUntil([&] { return step() == Step::thermometerPlaced; });
     play.up();

@@ -7,8 +7,11 @@
 namespace engine {
 namespace {
 
-// Longer than a round of any looping frame animation.
-constexpr double kLongestIdle = 1.5;
+// Small pictures may idle for longer than a round of any looping animation. Large ones go soon, or a run of
+// full-screen frames would pile up.
+constexpr double kSmallIdleSeconds = 1.5;
+constexpr double kLargeIdleSeconds = 0.3;
+constexpr std::size_t kLargeBytes = 2'000'000;
 
 std::size_t totalBytes = 0;
 
@@ -70,7 +73,8 @@ void Texture::flush(const std::function<void(const Image&, Rows)>& send) {
 }
 
 void Texture::age(double seconds) {
-    if (!upload || painted_ || (idleSeconds_ += seconds) < kLongestIdle) return;
+    const double longest = bytesOf(size_) < kLargeBytes ? kSmallIdleSeconds : kLargeIdleSeconds;
+    if (!upload || painted_ || (idleSeconds_ += seconds) < longest) return;
     upload.reset();
     decoded_ = false;
 }

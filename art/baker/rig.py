@@ -88,10 +88,11 @@ class Rig(Asset):
 
     def _pages(self):
         """Each page's file, with its regions. The game decodes a page only when it shows some of it, so a slot that
-        waits for the game to fade it in, such as one of sixty garments, has a page to itself."""
-        pages = {f"{self.name}_page.png": []}
+        does not show at rest, such as one of sixty garments, has a page to itself."""
+        pages = {}
         for number, (slot_name, slot) in enumerate(self.slots.items()):
-            file = f"{self.name}_page.png" if slot["alpha"] or number == 0 else f"{self.name}_page_{number}.png"
+            shows_at_rest = slot["alpha"] and slot["rest"]
+            file = f"{self.name}_page.png" if shows_at_rest else f"{self.name}_page_{number}.png"
             pages.setdefault(file, []).extend(f"{slot_name}/{name}" for name in slot["drawings"])
         return pages
 

@@ -156,7 +156,7 @@ void playACycle() {
     Session session({.mixer = &mixer});
     Player player(session);
     const auto playUntil = [&](const std::function<bool()>& done) {
-        while (!done()) session.bench(1, [&] { player.play(0.1); });
+        for (; !done(); session.draw()) session.wait(player.play(0.1) ? 0.1 : 0);
         session.takeEvents();
     };
     session.launch();
@@ -164,7 +164,7 @@ void playACycle() {
     session.openLevel(1);
     for (int level = 1; level <= MaxLevel; ++level) {
         playUntil([&] { return player.nextButton().has_value(); });
-        session.bench(240, [&] { session.frame(); });
+        playUntil([&, cheered = session.now() + 4] { return session.now() > cheered; });
         session.down(player.play(10).value());
         session.up();
         playUntil([&] { return session.sceneName() != "LoadingScreenPig"; });

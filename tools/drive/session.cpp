@@ -124,13 +124,17 @@ platform::Offscreen& Session::screen() {
     return *machine_->screen;
 }
 
-Image Session::pixels() {
+void Session::draw() {
     screen().draw(engine_.director.draw());
+}
+
+Image Session::pixels() {
+    draw();
     return screen().pixels();
 }
 
 bool Session::shot(const std::filesystem::path& file) {
-    screen().draw(engine_.director.draw());
+    draw();
     return screen().savePng(file);
 }
 

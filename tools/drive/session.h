@@ -82,6 +82,7 @@ public:
     Stats stats() const;
 
     /// These draw with the real renderer, and throw where there is no GL.
+    void draw();
     Image pixels();
     bool shot(const std::filesystem::path& file);
     /// `step` runs one frame, which is then drawn.

@@ -5,6 +5,11 @@
 #include "engine/engine.h"
 
 namespace engine {
+namespace {
+
+constexpr double kAgeingSeconds = 0.1;
+
+}  // namespace
 
 Size Director::windowSize() const {
     return designSize_.value_or(view_ ? view_->frameSize() : Size{});
@@ -55,7 +60,7 @@ void Director::releaseKey(Key key) {
 
 void Director::advance() {
     // A long stretch without drawing says nothing of which pictures are idle.
-    secondsSinceDrawn_ = std::min(secondsSinceDrawn_ + frameInterval_, 0.25);
+    secondsSinceAgeing_ = std::min(secondsSinceAgeing_ + frameInterval_, kAgeingSeconds);
     applyChanges();
     if (fade_ && (fade_->elapsed += frameInterval_) >= fade_->seconds - kTimeSlack) {
         fade_.reset();
@@ -95,7 +100,7 @@ void Director::apply(Change change) {
 }
 
 const DrawList& Director::draw() {
-    textures().age(std::exchange(secondsSinceDrawn_, 0));
+    if (secondsSinceAgeing_ >= kAgeingSeconds) textures().age(std::exchange(secondsSinceAgeing_, 0));
     drawList_.reset(windowSize());
     const double progress = fade_ ? fade_->elapsed / fade_->seconds : 1;
     if (Scene* shown = progress < 0.5 ? fade_->outgoing.get() : runningScene()) shown->drawTree(drawList_);

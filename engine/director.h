@@ -72,7 +72,7 @@ private:
     std::unique_ptr<View> view_;
     std::optional<Size> designSize_;
     double frameInterval_ = 1.0 / 60;
-    double secondsSinceDrawn_ = 0;
+    double secondsSinceAgeing_ = 0;
     bool running_ = true;
     std::vector<ScenePtr> stack_;
     std::vector<Change> changes_;

@@ -7,6 +7,7 @@
 #include "engine/particles.h"
 #include "platform/sdl/file_assets.h"
 #include "platform/sdl/sdl_mixer.h"
+#include "scenes/common/activity.h"
 #include "tools/bench/child.h"
 #include "tools/drive/inspect.h"
 #include "tools/drive/player.h"
@@ -81,7 +82,8 @@ std::vector<std::pair<int, FrameTimes>> sample(int level, int frames, const std:
         const int drawn = wanted(moment) ? frames : 0;
         if (drawn > 0) samples.emplace_back(moment, session.bench(drawn, [&] { player.step(); }));
         for (int left = kFramesAMoment - drawn; left > 0; --left) player.step();
-        if (player.nextButton()) ++cheered;
+        const auto* activity = dynamic_cast<const game::Activity*>(&director().runningScene()->layer());
+        if (activity && activity->liveNextButton()) ++cheered;
     }
     return samples;
 }
@@ -110,7 +112,7 @@ void openingLevels() {
     Session session;
     session.launch();
     for (int level = 1; level <= MaxLevel; ++level) {
-        const double opening = medianOf(7, [&] {
+        const double opening = medianOf(15, [&] {
             director().runScene(Scene::of<Layer>("Empty"));
             session.frame();
             return session.bench(1, [&] { session.openLevel(level); }).frame;

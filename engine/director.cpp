@@ -100,7 +100,7 @@ void Director::apply(Change change) {
 }
 
 const DrawList& Director::draw() {
-    if (secondsSinceAgeing_ >= kAgeingSeconds) textures().age(std::exchange(secondsSinceAgeing_, 0));
+    if (secondsSinceAgeing_ >= kAgeingSeconds - kTimeSlack) textures().age(std::exchange(secondsSinceAgeing_, 0));
     drawList_.reset(windowSize());
     const double progress = fade_ ? fade_->elapsed / fade_->seconds : 1;
     if (Scene* shown = progress < 0.5 ? fade_->outgoing.get() : runningScene()) shown->drawTree(drawList_);

@@ -21,6 +21,7 @@ using namespace drive;
 using game::MaxLevel;
 
 constexpr double kLogicBudget = 0.3;  // ms
+constexpr double kSplashSeconds = 4;  // no child gets past it before its preloading is done
 constexpr const char* kFullScreenPicture = "baby_born_background_princess.png";
 
 void row(const std::string& what, double measured, double yardstick, const char* unit, double mostRatio) {
@@ -76,6 +77,8 @@ std::vector<std::pair<int, FrameTimes>> sample(int level, int frames, const std:
     constexpr int kMomentsOfCheering = 12;
     Session session;
     Player player(session);
+    session.launch();
+    session.wait(kSplashSeconds);
     session.openLevel(level);
     std::vector<std::pair<int, FrameTimes>> samples;
     for (int moment = 0, cheered = 0; cheered < kMomentsOfCheering; ++moment) {

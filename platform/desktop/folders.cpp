@@ -26,7 +26,7 @@ fs::path fromEnvironment(const char* variable) {
 }  // namespace
 
 fs::path findAssets(const fs::path& chosen) {
-    const fs::path expected = chosen.empty() ? installedAssets() : chosen;
+    fs::path expected = chosen.empty() ? installedAssets() : chosen;
     if (isFolder(expected)) return expected;
     if (chosen.empty() && isFolder(TUMBLEFERN_SOURCE_ASSETS)) return TUMBLEFERN_SOURCE_ASSETS;
     throw std::runtime_error("Tumblefern cannot find its assets folder at " + expected.string() +

@@ -39,7 +39,7 @@ bool replaceAtomically(const fs::path& file, const std::string& text) {
 
 }  // namespace
 
-JsonSaveFile::JsonSaveFile(fs::path folder) : file_(std::move(folder) / "save.json") {}
+JsonSaveFile::JsonSaveFile(const fs::path& folder) : file_(folder / "save.json") {}
 
 engine::StoredValues JsonSaveFile::load() {
     std::error_code error;

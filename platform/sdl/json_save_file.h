@@ -10,7 +10,7 @@ namespace platform {
 /// old file or the new one. A file that cannot be read is renamed, and never overwritten.
 class JsonSaveFile : public engine::SaveFile {
 public:
-    explicit JsonSaveFile(std::filesystem::path folder);
+    explicit JsonSaveFile(const std::filesystem::path& folder);
 
     engine::StoredValues load() override;
     void save(const engine::StoredValues& values) override;

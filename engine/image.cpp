@@ -66,10 +66,12 @@ Coverage Coverage::of(const Image& image) {
     std::uint8_t everyAlpha = 255;
     for (int y = 0; y < image.height; ++y) {
         const Colour* row = image.row(image.height - 1 - y);
-        for (int x = 0; x < image.width; ++x) {
+        for (int x = 0; x < image.width;) {
+            const int gap = x;
+            while (x < image.width && row[x].alpha == 0) ++x;
+            if (x > gap) everyAlpha = 0;
             const int left = x;
             while (x < image.width && row[x].alpha != 0) everyAlpha &= row[x++].alpha;
-            if (x < image.width) everyAlpha = 0;
             if (x == left) continue;
             grid.markRun(left, x, y);
             const Rect run{float(left - 1), float(y - 1), float(x - left + 2), 3};

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "platform/desktop/program.h"
+#include "platform/sdl/heap.h"
 
 int main(int argc, char** argv) try {
     desktop::Options options;
@@ -18,6 +19,7 @@ int main(int argc, char** argv) try {
     app.footer("Play with the mouse or one finger. Escape goes back, and F11 fills the screen or leaves it.");
     CLI11_PARSE(app, argc, argv);
 
+    platform::keepFreedMemory();
     std::atexit(SDL_Quit);
     desktop::play(options);
     return 0;

@@ -6,6 +6,7 @@
 
 #include "engine/particles.h"
 #include "platform/sdl/file_assets.h"
+#include "platform/sdl/heap.h"
 #include "platform/sdl/sdl_mixer.h"
 #include "scenes/common/activity.h"
 #include "tools/bench/child.h"
@@ -192,6 +193,7 @@ void startAndMemory() {
 }  // namespace bench
 
 int main(int argc, char** argv) try {
+    platform::keepFreedMemory();  // as the game does
     if (argc > 1 && std::string_view(argv[1]) == "--cycle") {
         bench::playACycle();
         std::fputs("cycle played\n", stderr);

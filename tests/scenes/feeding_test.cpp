@@ -22,12 +22,8 @@ constexpr Vec2 kNowhere{700, 800};
 
 /// With every praise clip as "praise".
 Names story(Names sounds) {
-    const Names praise{"amazing", "awesome", "delicious", "perfect", "well_done", "you_are_very_telented", "great"};
-    for (std::string& sound : sounds) {
-        sound.erase(sound.rfind(".mp3"));
-        if (std::ranges::count(praise, sound) > 0) sound = "praise";
-    }
-    return sounds;
+    return retell(std::move(sounds),
+                  {"amazing", "awesome", "delicious", "perfect", "well_done", "you_are_very_telented", "great"});
 }
 
 /// The sounds from the tap on a food's button to its last mouthful.

@@ -1,0 +1,142 @@
+#include "tests/support/hints.h"
+
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <stdexcept>
+
+#include "engine/engine.h"
+#include "engine/image.h"
+
+namespace drive {
+namespace {
+
+// In the picture's own pixels. The disc is wider than a finger, so that around a fingertip it holds the least ink.
+constexpr int kLookAround = 40;
+// How far in from the outline a child's fingertip lands.
+constexpr int kPad = 10;
+constexpr int kInk = 128;
+
+// A child's finger moves about half a screen a second.
+constexpr float kChildStep = 8;
+// Farther than this in one frame, the hand has not moved but started again.
+constexpr float kJump = 60;
+constexpr float kSamePlace = 12;
+
+struct Ink {
+    const engine::Image& image;
+
+    bool at(int x, int y) const {
+        return x >= 0 && y >= 0 && x < image.width && y < image.height && image.row(y)[x].alpha >= kInk;
+    }
+    bool onOutline(int x, int y) const {
+        return at(x, y) && !(at(x - 1, y) && at(x + 1, y) && at(x, y - 1) && at(x, y + 1));
+    }
+    /// The ink within `radius`, and its centre.
+    std::pair<int, Vec2> around(int x, int y, int radius) const {
+        int count = 0;
+        Vec2 sum;
+        for (int dy = -radius; dy <= radius; ++dy) {
+            for (int dx = -radius; dx <= radius; ++dx) {
+                if (dx * dx + dy * dy > radius * radius || !at(x + dx, y + dy)) continue;
+                ++count;
+                sum += Vec2{static_cast<float>(x + dx), static_cast<float>(y + dy)};
+            }
+        }
+        return {count, count > 0 ? sum * (1.0f / static_cast<float>(count)) : Vec2{}};
+    }
+};
+
+}  // namespace
+
+Vec2 fingertipInPicture(const std::string& file) {
+    static std::map<std::string, Vec2> measured;
+    if (const auto known = measured.find(file); known != measured.end()) return known->second;
+
+    const std::optional<engine::Image> image = engine::assets().image(file);
+    if (!image) throw std::runtime_error("Cannot read the hand's picture " + file);
+    const Ink ink{*image};
+    int fewest = kLookAround * kLookAround * 4;
+    Vec2 tip;
+    for (int y = 0; y < image->height; ++y) {
+        for (int x = 0; x < image->width; ++x) {
+            if (!ink.onOutline(x, y)) continue;
+            const auto [count, centre] = ink.around(x, y, kLookAround);
+            if (count >= fewest) continue;
+            fewest = count;
+            tip = ink.around(x, y, kPad).second;
+        }
+    }
+    const Vec2 upright{tip.x + 0.5f, static_cast<float>(image->height) - tip.y - 0.5f};
+    return measured[file] = upright;
+}
+
+namespace {
+
+bool showsHint(const Sprite& hand) {
+    return hand.isShown() && hand.opacity() > 0;
+}
+
+}  // namespace
+
+Vec2 drawnFingertip(const Sprite& hand) {
+    Vec2 tip = fingertipInPicture(hand.image());
+    if (hand.isFlippedX()) tip.x = hand.size().width - tip.x;
+    return hand.toScreen(tip);
+}
+
+bool SeenHint::isTap() const {
+    return std::ranges::all_of(path, [this](Vec2 point) { return (point - start()).length() < kSamePlace; });
+}
+
+SeenHint watchHint(Play& play, const Sprite& hand, double seconds) {
+    const double giveUp = play.now() + seconds;
+    const auto waitUntil = [&](const auto& done) {
+        while (!done()) {
+            if (play.now() > giveUp) throw std::runtime_error("No hint showed.");
+            play.frame();
+        }
+    };
+    // A round that has begun already is not watched from its start: wait for the next.
+    if (showsHint(hand)) {
+        Vec2 last = drawnFingertip(hand);
+        waitUntil([&] {
+            const Vec2 now = drawnFingertip(hand);
+            const bool jumped = (now - std::exchange(last, now)).length() > kJump;
+            return !showsHint(hand) || jumped;
+        });
+    }
+    waitUntil([&] { return showsHint(hand); });
+
+    SeenHint seen{{drawnFingertip(hand)}};
+    for (double roundEnds = play.now() + 5; play.now() < roundEnds;) {
+        play.frame();
+        if (!showsHint(hand)) break;
+        const Vec2 now = drawnFingertip(hand);
+        if ((now - seen.end()).length() > kJump) break;
+        seen.path.push_back(now);
+    }
+    return seen;
+}
+
+void followHint(Play& play, const SeenHint& hint) {
+    play.down(hint.start());
+    Vec2 finger = hint.start();
+    for (const Vec2 next : hint.path) {
+        for (Vec2 way = next - finger; way.length() > kChildStep; way = next - finger) {
+            finger += way * (kChildStep / way.length());
+            play.move(finger);
+        }
+    }
+    if (finger != hint.end()) play.move(hint.end());
+}
+
+void circleAround(Play& play, Vec2 point, int moves, float radius) {
+    constexpr int kStepsARound = 12;
+    for (int count = 0; count < moves; ++count) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(count % kStepsARound) / kStepsARound;
+        play.move(point + Vec2{std::cos(angle), std::sin(angle)} * radius);
+    }
+}
+
+}  // namespace drive

@@ -1,0 +1,38 @@
+#pragma once
+
+// Following the hint hand as a child does: with the finger where the hand's fingertip is drawn.
+
+#include <vector>
+
+#include "tests/support/play.h"
+
+namespace drive {
+
+/// Where the hand's fingertip is drawn, on the screen. It is measured from the pixels of the hand's own picture: the
+/// outline's point around which the least ink lies, which is the end of the pointing finger, taken a few pixels in.
+Vec2 drawnFingertip(const Sprite& hand);
+/// The same in the picture itself, from its lower left corner.
+Vec2 fingertipInPicture(const std::string& file);
+
+/// A hint as a child sees it: where the fingertip is, a frame apart, through one round.
+struct SeenHint {
+    std::vector<Vec2> path;
+
+    Vec2 start() const { return path.front(); }
+    Vec2 end() const { return path.back(); }
+    /// It blinks or pulses in one place.
+    bool isTap() const;
+};
+
+/// Waits for a fresh round of the hand, and watches it until the hand hides or jumps back to its start.
+/// The test fails if no hint shows within `seconds`.
+SeenHint watchHint(Play& play, const Sprite& hand, double seconds = 10);
+
+/// Puts the finger down where the hint starts, and follows its path at a child's pace to its end. The finger stays
+/// down.
+void followHint(Play& play, const SeenHint& hint);
+
+/// Rubs round and round a point, never more than `radius` from it, with so many moves.
+void circleAround(Play& play, Vec2 point, int moves, float radius = 10);
+
+}  // namespace drive

@@ -84,9 +84,10 @@ class Bottle:
         inside = f'<g clip-path="url(#{self.name}-inside)">{place(pool, rotate=-tilt)}</g>'
         return place(use(f"{self.name}-back") + inside + use(f"{self.name}-front"), centre, rotate=tilt)
 
-    def upright(self, file):
+    def upright(self, file, empty=False):
         shadow = use("table-shadow", (0, self.foot)) if self.foot else ""
-        drawing = shadow + self.drawing(self.rest, 0, self.rest[1] + self.level)
+        surface = self.size[1] if empty else self.rest[1] + self.level
+        drawing = shadow + self.drawing(self.rest, 0, surface)
         return Picture(file, outlined(drawing), size=(self.carried_width, self.size[1]))
 
     def frames(self, prefix):
@@ -118,7 +119,7 @@ OIL_BOTTLE = Bottle(
     tilts=(14, 34, 54, 70, 82, 88, 93, 98), pours_from=(66, -34), landing=(90, 76), width=11,
 )
 JAR = Bottle(
-    "jar", ORANGE, size=(310, 520), carried_width=236, lip=(-84, -103), level=6, rest=(-23, 0), foot=None,
+    "jar", ORANGE, size=(310, 520), carried_width=236, lip=(-84, -103), level=-56, rest=(-23, 0), foot=None,
     tilts=(-7, -15, -24, -33, -42, -51, -59, -65, -71, -77), pours_from=(-112, -22), landing=(-130, 240), width=20,
 )
 
@@ -131,9 +132,43 @@ def bottles():
     ):
         yield bottle.upright(file)
         yield from bottle.frames(prefix)
-    yield JAR.upright("mixer-jar.png")
+    yield JAR.upright("mixer-jar.png", empty=True)
     yield from JAR.frames("orange-juice")
     yield from replace(JAR, liquid=MANGO).frames("mango-juice")
+    for kind, liquid in (("orange", ORANGE), ("mango", MANGO)):
+        yield jar_contents(f"jar-{kind}-juice.png", juice_at_rest(liquid))
+        yield jar_contents(f"jar-{kind}-whirl.png", whirl(liquid))
+
+
+def juice_at_rest(liquid):
+    """The jar as full as its pour begins, with pulp afloat."""
+    level = JAR.level
+    return (
+        f'<rect x="-100" y="{level}" width="200" height="220" fill="{liquid.body}" stroke="none"/>'
+        f'<path d="M-100 {level}H100" stroke="{liquid.light}" stroke-width="7"/>'
+        f'<path d="M-30 {level + 30}h.1M18 {level + 52}h.1M-12 {level + 96}h.1M30 {level + 120}h.1M-36 {level + 140}h.1"'
+        f' stroke="{liquid.light}" stroke-width="9"/>'
+        f'<path d="M-46 {level + 20}Q-48 {level + 80}-38 {level + 140}" fill="none" stroke="#fff" stroke-width="7" opacity=".5"/>'
+    )
+
+
+def whirl(liquid):
+    """Churned juice climbing the glass, with the blades' swirl in it."""
+    return (
+        f'<path d="M-100-74Q-62-100-38-74Q-2-44 34-76Q56-98 100-80V130H-100Z" fill="{liquid.body}"'
+        f' stroke="{liquid.light}" stroke-width="7"/>'
+        f'<path d="M-56-44Q0-14 58-48M-48-6Q4 18 48-10M-40 30Q0 50 40 28M-34 64Q0 80 34 62" fill="none"'
+        f' stroke="{liquid.edge}" stroke-width="5"/>'
+        f'<path d="M-50-52Q-28-36-2-36M8-16Q28-18 44-28M-26 14Q-12 22 2 22M10 50Q24 50 34 42" fill="none"'
+        f' stroke="{liquid.light}" stroke-width="5"/>'
+        f'<path d="M-18-66h.1M6-58h.1M20-70h.1M-44 46h.1M44 4h.1" stroke="{liquid.light}" stroke-width="8"/>'
+    )
+
+
+def jar_contents(file, inside):
+    """What is in the jar, in the jar's own frame, with the glass's front over it: the game lays it on the jar."""
+    drawing = f'<g clip-path="url(#jar-inside)">{inside}</g>' + use("jar-front")
+    return Picture(file, outlined(place(drawing, JAR.rest)), size=(JAR.carried_width, JAR.size[1]))
 
 
 PLATE_SIZE = (290, 290)

@@ -71,12 +71,16 @@ private:
     // juice.cpp
     diet::Meal juiceMeal();
     void juice_random();
+    /// The fruit's name, which the pictures of its juice carry.
+    std::string juiceFruit() const;
     void beginJuice();
     void takeCapOff(diet::Hint next, diet::Stage busy);
     void dropFruit(Sprite* fruit);
     void orange_layer_go();
     void putCapOn();
     void mixJuice();
+    /// The fruit in the jar turns to whirling juice while the motor runs, and then stands as juice.
+    void churnJuice(float seconds);
     void pourJuice();
     void drinkJuice();
 

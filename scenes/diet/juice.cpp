@@ -12,6 +12,8 @@ constexpr Vec2 kOverTheJar{586, 639};
 constexpr Vec2 kGlassAt{205, 246};
 constexpr Vec2 kStrawAt{566, 145};
 constexpr Vec2 kGlassRim[] = {{148, 388}, {158, 358}, {148, 319}};
+// The jar's zone floats above its rim; a fruit held anywhere over the glass below is in it all the same.
+constexpr Rect kInTheJar = Rect::between({522, 430}, {658, 600});
 
 constexpr Hint kFruitHint{{321, 276}, {585, 667}};
 constexpr Hint kJarHint{{589, 669}, {202, 439}};
@@ -76,6 +78,7 @@ Meal dieat_view::juiceMeal() {
                          .way = kFlies,
                          .hint = kFruitHint,
                          .onDrop = [this, fruit] { dropFruit(fruit); },
+                         .opening = kInTheJar,
                          .marked = true,
                          .dropsSoFar = &juiceFruitsIn,
                          .onPick = [this, fruit] { fruit->setZ(kitchen.mixerJar->z() + 1); }});
@@ -87,7 +90,12 @@ void dieat_view::juice_random() {
     const bool orange = chance().next() % 2 == 0;
     juiceKind = orange ? JuiceKind::orange : JuiceKind::mango;
     for (Sprite* fruit : kitchen.juiceFruits) fruit->setImage(orange ? "juice-orange.png" : "juice-mango.png");
+    for (Sprite* fruit : kitchen.fruitsInJar) fruit->setImage(orange ? "juice-orange.png" : "juice-mango.png");
     kitchen.juiceInGlass->setImage(orange ? "glass-orange-juice.png" : "glass-mango-juice.png");
+}
+
+std::string dieat_view::juiceFruit() const {
+    return juiceKind == JuiceKind::orange ? "orange" : "mango";
 }
 
 void dieat_view::beginJuice() {
@@ -111,6 +119,14 @@ void dieat_view::dropFruit(Sprite* fruit) {
     fruit->setZ(kitchen.mixerJar->z() - 1);
     fruit->run(sequence(together(jumpTo(0.5f, kOverTheJar, 50, 1), rotateBy(0.5f, 360)),
                         together(moveTo(0.5f, {586, 580}), scaleTo(0.5f, 0)), hide(), moveTo(0.1f, {2000, 2000})));
+    // As it dwindles into the rim, the jar's own copy of it tumbles down the glass to lie with the others.
+    constexpr float kThroughTheRim = 0.85f;
+    constexpr float kFalling = 0.35f;
+    Sprite* inJar = kitchen.fruitsInJar[juiceFruitsIn - 1];
+    inJar->after(kThroughTheRim, sequence(placeAt(kJarRim), show(),
+                                          together(moveTo(kFalling, kFruitsInJar[juiceFruitsIn - 1]),
+                                                   scaleTo(kFalling, kFruitInJarScale), rotateBy(kFalling, 200))));
+    inJar->setScale(kFruitInJarScale * 0.6f);
     proceed(juiceStage, Stage::juiceFruitFalling, 1, Stage::juiceFruitWaits);
     praiseAfter(1);
     scheduleEvery(&dieat_view::orange_layer_go, 0.1f);
@@ -141,6 +157,7 @@ void dieat_view::mixJuice() {
     audio().play("mixer.mp3");
     kitchen.mixerLayer->run(forever(scaleTo(0.5f, {1, 0.9f}), scaleTo(0.5f, 1)));
     kitchen.mixerLight->run(sequence(show(), delay(kSeconds), hide()));
+    churnJuice(kSeconds);
     kitchen.juiceGlassBack->after(kSeconds, coming(moveTo(1, kGlassAt)));
     kitchen.juiceGlassFront->after(kSeconds, moveTo(1, kGlassAt));
     after(kSeconds, [this] {
@@ -150,10 +167,26 @@ void dieat_view::mixJuice() {
     proceed(juiceStage, Stage::mixing, kSeconds, Stage::mixed);
 }
 
+void dieat_view::churnJuice(float seconds) {
+    constexpr float kTurn = 0.15f;
+    for (Sprite* fruit : kitchen.fruitsInJar) fruit->setVisible(false);
+    Sprite* juice = kitchen.juiceInJar;
+    juice->setImage("jar-" + juiceFruit() + "-whirl.png");
+    juice->setVisible(true);
+    juice->run(forever(flipX(true), delay(kTurn), flipX(false), delay(kTurn)));
+    after(seconds, [this, juice] {
+        juice->stopActions();
+        juice->setFlippedX(false);
+        juice->setImage("jar-" + juiceFruit() + "-juice.png");
+    });
+}
+
 void dieat_view::pourJuice() {
-    const char* pattern = juiceKind == JuiceKind::orange ? "orange-juice-Ani-%d.png" : "mango-juice-Ani-%d.png";
+    const std::string pattern = juiceFruit() + "-juice-Ani-%d.png";
     kitchen.mixerLayer->setZ(kitchen.juiceGlassFront->z() - 1);
     kitchen.mixerJar->setPosition({346, 388});
+    // The jar's frames draw their own juice from the first tilt on.
+    kitchen.juiceInJar->after(0.2f, hide());
     hint(kStrawHint, 5.7f);
     kitchen.mixerJar->run(
         sequence(pouring("mixer-jar.png", pattern, 10), moveTo(0.5f, kJarAt), sound("tool_fly_back.mp3")));

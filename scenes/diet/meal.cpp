@@ -10,6 +10,7 @@ bool Drag::canBePickedAt(Vec2 point) const {
 }
 
 bool Drag::hasArrived() const {
+    if (!opening.isEmpty() && opening.contains(prop->position())) return true;
     if (zone) return prop->meets(zone);
     return std::ranges::any_of(points, [this](Vec2 point) { return prop->contains(point); });
 }

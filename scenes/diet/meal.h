@@ -55,6 +55,8 @@ struct Drag {
     std::function<void()> onDrop;
 
     std::span<const Vec2> points = {};
+    /// Where the prop's middle also counts as arrived: the opening that the zone stands for, as it is drawn.
+    Rect opening = {};
     bool marked = false;              ///< one of a group, whose opacity tells whether it is ready, held or used
     const int* dropsSoFar = nullptr;  ///< of its group: after the first, a miss brings no hint
     const Sprite* alsoPickedBy = nullptr;

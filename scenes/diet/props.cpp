@@ -75,6 +75,12 @@ void addJuice(Node* layer, Props& props) {
     Layer* mixer = props.mixerLayer = addLayer(layer, kLayerOffRight);
     place(mixer, {"mixer_full.png", {590, 215}});
     props.mixerJar = place(mixer, {"mixer-jar.png", kJarAt});
+    for (Sprite*& fruit : props.fruitsInJar) {
+        fruit = place(props.mixerJar, {.image = "juice-orange.png", .scale = kFruitInJarScale, .hidden = true});
+    }
+    // Drawn in the jar's own frame, so it lies on the jar's middle.
+    const Vec2 jarMiddle{props.mixerJar->size().width / 2, props.mixerJar->size().height / 2};
+    props.juiceInJar = place(props.mixerJar, {.image = "jar-orange-juice.png", .at = jarMiddle, .hidden = true});
     props.mixerLight = place(mixer, {.image = "mixer-btn.png", .at = {588, 160}, .hidden = true});
     props.mixerCap = place(mixer, {"mixer-cap.png", kCapAt});
     props.jarZone = hitProxy(mixer, {kZone, {586, 629}});
@@ -108,6 +114,7 @@ void addBowlAndStove(Node* layer, Props& props) {
 
     Layer* stove = props.panLayer = addLayer(layer, kLayerOffRight);
     place(stove, {"stove.png", {431, 162}});
+    props.stoveHeat = place(stove, {.image = "stove-on.png", .at = {431, 162}, .hidden = true});
     props.pan = place(stove, {"pan.png", kPanAt});
     props.stoveButton = place(stove, {"stove-btn.png", {525, 95}});
     props.waterInPan = place(stove, {.image = "water-in-pan.png", .at = {436, 229}, .scale = 0});

@@ -20,6 +20,10 @@ constexpr std::array kVegetables{"garlic", "onion", "tomato", "carrots", "papper
 constexpr std::array<Vec2, 4> kJuiceFruitsAt{{{201, 212}, {136, 149}, {248, 146}, {319, 200}}};
 constexpr Vec2 kJarAt{613, 472};
 constexpr Vec2 kCapAt{590, 593};
+// In the jar's own frame, from its lower left corner: where the fruit comes in at the rim, and where each lies.
+constexpr Vec2 kJarRim{91, 368};
+constexpr std::array<Vec2, kJuiceFruitsAt.size()> kFruitsInJar{{{68, 192}, {120, 190}, {92, 232}, {134, 236}}};
+constexpr float kFruitInJarScale = 0.5f;
 constexpr Vec2 kPanAt{517, 237};
 constexpr float kPanSpoonLying = -120;
 
@@ -44,11 +48,15 @@ struct Props {
     std::array<Sprite*, kJuiceFruitsAt.size()> juiceFruits;
     Sprite *mixerJar, *mixerCap, *mixerLight, *jarZone, *powerZone;
     Sprite *juiceGlassBack, *juiceGlassFront, *juiceInGlass, *juiceStraw, *juiceStrawButton;
+    /// What shows in the jar's glass: each fruit once it has dropped in, then the juice, churning and at rest.
+    std::array<Sprite*, kJuiceFruitsAt.size()> fruitsInJar;
+    Sprite* juiceInJar;
 
     Sprite *milkBottle, *milkGlass, *milkInGlass, *milkStraw, *milkStrawButton;
 
     Layer *bowlLayer, *panLayer;
     Label* stoveLabel;
+    Sprite* stoveHeat;  ///< its rings aglow while it is on
     Sprite *stoveButton, *pan, *readyPan, *panZone, *packetZone;
     Sprite *waterBottle, *flourPacket, *flourSpoon, *oilBottle, *panSpoon, *soupSpoon;
     Sprite *waterInPan, *flourInPan, *oilInPan, *mix, *veggiesMix, *soupInBowl;

@@ -56,6 +56,7 @@ void dieat_view::lightStove() {
     audio().play("machine_button.mp3");
     hint(kWaterHint, 2);
     kitchen.stoveLabel->setVisible(true);
+    kitchen.stoveHeat->setVisible(true);
     kitchen.waterBottle->after(1, coming(slideTo(kWaterAt)));
     proceed(soupStage, Stage::stoveLit, 2, Stage::waterWaits);
 }

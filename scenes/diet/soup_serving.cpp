@@ -110,6 +110,7 @@ void dieat_view::turnStoveOff() {
     audio().play("machine_button.mp3");
     hint(kPanHint, 1);
     kitchen.stoveLabel->setVisible(false);
+    kitchen.stoveHeat->setVisible(false);
     kitchen.bowlLayer->run(coming(slideTo({})));
     proceed(soupStage, Stage::bowlComing, 1.1f, Stage::panWaits);
 }

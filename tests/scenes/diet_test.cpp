@@ -254,6 +254,42 @@ TEST(Diet, AFillingComesOffItsWholeVegetableAndIsLaidOnlyOnce) {
     EXPECT_EQ(lettuce->position(), (Vec2{580, 177}));
 }
 
+TEST(Diet, FruitGoesInWhereItIsSeenOverTheJarAndStaysThereAsJuice) {
+    for (const std::uint64_t seed : {1, 6}) {  // an orange and a mango
+        Kitchen play(seed);
+        const game::diet::Props& props = play.props();
+        const std::string fruit = props.juiceInGlass->image() == "glass-orange-juice.png" ? "orange" : "mango";
+        SCOPED_TRACE(fruit);
+        play.reach(juice, Stage::juiceFruitWaits);
+        play.tap("mixer-cap.png");
+        play.reach(juice, Stage::juiceFruitWaits);
+
+        play.drag(props.juiceFruits[0]->position(), {590, 300});
+        EXPECT_EQ(play.stage(juice), Stage::juiceFruitWaits) << "over the mixer's foot it is not in the jar";
+        play.up();
+        play.wait(0.5);
+        play.drag(props.juiceFruits[0]->position(), {590, 470});
+        EXPECT_EQ(play.stage(juice), Stage::juiceFruitFalling) << "low in the glass, far below the rim";
+        play.up();
+        play.wait(1.3);
+        const Sprite* inJar = props.fruitsInJar[0];
+        EXPECT_TRUE(inJar->isVisible());
+        EXPECT_EQ(inJar->image(), "juice-" + fruit + ".png");
+        EXPECT_TRUE(props.mixerJar->screenBox().contains(inJar->screenBox()));
+        EXPECT_FALSE(props.fruitsInJar[1]->isVisible());
+
+        play.playUntil([&] { return play.stage(juice) == Stage::mixing; });
+        play.wait(2);
+        EXPECT_EQ(props.juiceInJar->image(), "jar-" + fruit + "-whirl.png");
+        EXPECT_FALSE(inJar->isVisible()) << "the fruit has turned to juice";
+        play.playUntil([&] { return play.stage(juice) == Stage::pouringJuice; });
+        EXPECT_TRUE(props.juiceInJar->isVisible()) << "full until it pours";
+        EXPECT_EQ(props.juiceInJar->image(), "jar-" + fruit + "-juice.png");
+        play.wait(0.3);
+        EXPECT_FALSE(props.juiceInJar->isVisible()) << "the tilting jar draws its own juice";
+    }
+}
+
 TEST(Diet, TheMixerRunsOnceAndOnlyWithItsCapOn) {
     constexpr Vec2 kPower{588, 160};
     Kitchen play;

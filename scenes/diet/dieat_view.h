@@ -18,6 +18,7 @@ public:
     const std::array<diet::Meal, diet::kMeals>& meals() const { return menu; }
     /// Null while the finger holds nothing.
     const diet::Drag* heldProp() const { return held; }
+    int chosen() const { return chosenMeal; }
     bool isStirring() const;
 
 private:

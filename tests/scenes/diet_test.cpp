@@ -1,6 +1,7 @@
 #include <set>
 
 #include "scenes/diet/dieat_view.h"
+#include "tests/support/hints.h"
 #include "tests/support/level_checks.h"
 #include "tests/support/play.h"
 
@@ -355,4 +356,76 @@ TEST(Diet, StirringIsCountedExactlyOverSeveralDrags) {
 }
 
 }  // namespace
+}  // namespace drive
+
+namespace drive {
+namespace {
+
+/// What a step changes: the meals' stages, and the markers of the props that count by them.
+std::vector<int> progress(const Kitchen& play) {
+    std::vector<int> state;
+    for (int meal = 0; meal < kMeals; ++meal) state.push_back(static_cast<int>(play.stage(meal)));
+    const game::diet::Props& props = play.props();
+    for (const Sprite* apple : props.apples) state.push_back(apple->opacity());
+    for (const Sprite* piece : props.sandwichVeg) state.push_back(piece->opacity());
+    for (const Sprite* fruit : props.juiceFruits) state.push_back(fruit->opacity());
+    return state;
+}
+
+/// A tap hint may already stand still where it pulses; a slide is watched from the start of its next round.
+SeenHint seeHint(Play& play, const Sprite& hand) {
+    SeenHint seen{{drawnFingertip(hand)}};
+    for (int frame = 0; frame < 30 && hand.isShown(); ++frame) {
+        play.frame();
+        seen.path.push_back(drawnFingertip(hand));
+    }
+    return seen.isTap() && hand.isShown() ? SeenHint{{seen.end()}} : watchHint(play, hand);
+}
+
+// Moves that a stirring needs, by the Part's count.
+constexpr std::array<std::pair<Stage, int>, 2> kStirs{{{Stage::stirringBatter, 124}, {Stage::stirringSoup, 104}}};
+
+}  // namespace
+
+TEST(Diet, EveryHintFollowedWithTheFingertipAsDrawnWorks) {
+    for (const std::uint64_t seed : {1, 6}) {
+        Kitchen play(seed);
+        const Sprite& hand = *play.props().hintHand;
+        int followed = 0;
+        std::vector<int> waitedAt;
+        while (!play.scene().liveNextButton()) {
+            ASSERT_LT(play.now(), 900) << "seed " << seed;
+            const auto shows = [&] { return hand.isShown() && hand.opacity() > 0; };
+            if (!shows() && progress(play) != waitedAt) {
+                // Before anything else is touched, give the next hint its time to come.
+                waitedAt = progress(play);
+                for (const double until = play.now() + 3; !shows() && play.now() < until;) play.frame();
+            }
+            if (!shows()) {
+                play.player.step();  // a step with no hint
+                continue;
+            }
+            play.up();
+            const std::vector<int> before = progress(play);
+            const int meal = play.scene().chosen();
+            const Stage stage = play.stage(meal);
+            const SeenHint hint = seeHint(play, hand);
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", meal " << meal + 1 << ", stage "
+                                            << static_cast<int>(stage) << ", hint from " << hint.start().x << ","
+                                            << hint.start().y << " to " << hint.end().x << "," << hint.end().y);
+            followHint(play, hint);
+            for (const auto& [stirring, moves] : kStirs) {
+                if (play.stage(meal) != stirring) continue;
+                const int allowed = moves + moves / 20;
+                circleAround(play, hint.end(), allowed);
+                EXPECT_NE(play.stage(meal), stirring) << "stirred " << allowed << " moves";
+            }
+            play.up();
+            ++followed;
+            EXPECT_NE(progress(play), before) << "the step did not happen";
+        }
+        EXPECT_GT(followed, 30);
+    }
+}
+
 }  // namespace drive

@@ -291,6 +291,16 @@ TEST(Diet, FruitGoesInWhereItIsSeenOverTheJarAndStaysThereAsJuice) {
     }
 }
 
+TEST(Diet, TheStoveGlowsWhileItIsOn) {
+    Kitchen play;
+    const Sprite* heat = play.props().stoveHeat;
+    for (const auto& [stage, glows] : {std::pair{Stage::stoveIsOff, false}, std::pair{Stage::waterWaits, true},
+                                       std::pair{Stage::stoveIsOn, true}, std::pair{Stage::panWaits, false}}) {
+        play.reach(soup, stage);
+        EXPECT_EQ(heat->isShown(), glows) << static_cast<int>(stage);
+    }
+}
+
 TEST(Diet, TheMixerRunsOnceAndOnlyWithItsCapOn) {
     constexpr Vec2 kPower{588, 160};
     Kitchen play;

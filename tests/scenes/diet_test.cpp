@@ -365,12 +365,6 @@ TEST(Diet, StirringIsCountedExactlyOverSeveralDrags) {
     }
 }
 
-}  // namespace
-}  // namespace drive
-
-namespace drive {
-namespace {
-
 /// What a step changes: the meals' stages, and the markers of the props that count by them.
 std::vector<int> progress(const Kitchen& play) {
     std::vector<int> state;
@@ -382,17 +376,7 @@ std::vector<int> progress(const Kitchen& play) {
     return state;
 }
 
-/// A tap hint may already stand still where it pulses; a slide is watched from the start of its next round.
-SeenHint seeHint(Play& play, const Sprite& hand) {
-    SeenHint seen{{drawnFingertip(hand)}};
-    for (int frame = 0; frame < 30 && hand.isShown(); ++frame) {
-        play.frame();
-        seen.path.push_back(drawnFingertip(hand));
-    }
-    return seen.isTap() && hand.isShown() ? SeenHint{{seen.end()}} : watchHint(play, hand);
-}
-
-// Moves that a stirring needs, by the Part's count.
+// The moves that each stirring takes.
 constexpr std::array<std::pair<Stage, int>, 2> kStirs{{{Stage::stirringBatter, 124}, {Stage::stirringSoup, 104}}};
 
 }  // namespace
@@ -419,7 +403,7 @@ TEST(Diet, EveryHintFollowedWithTheFingertipAsDrawnWorks) {
             const std::vector<int> before = progress(play);
             const int meal = play.scene().chosen();
             const Stage stage = play.stage(meal);
-            const SeenHint hint = seeHint(play, hand);
+            const SeenHint hint = watchHint(play, hand);
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", meal " << meal + 1 << ", stage "
                                             << static_cast<int>(stage) << ", hint from " << hint.start().x << ","
                                             << hint.start().y << " to " << hint.end().x << "," << hint.end().y);

@@ -22,6 +22,8 @@ constexpr float kChildStep = 8;
 // Farther than this in one frame, the hand has not moved but started again.
 constexpr float kJump = 60;
 constexpr float kSamePlace = 12;
+// Frames that a hand stands still for before it counts as a tap hint.
+constexpr int kStill = 30;
 
 struct Ink {
     const engine::Image& image;
@@ -91,32 +93,31 @@ bool SeenHint::isTap() const {
 
 SeenHint watchHint(Play& play, const Sprite& hand, double seconds) {
     const double giveUp = play.now() + seconds;
-    const auto waitUntil = [&](const auto& done) {
-        while (!done()) {
+    // One round: from now until the hand hides or jumps back, or has stood in one place long enough to be a tap.
+    const auto watchRound = [&] {
+        SeenHint seen{{drawnFingertip(hand)}};
+        for (const double roundEnds = play.now() + 5; play.now() < roundEnds;) {
+            if (seen.isTap() && std::ssize(seen.path) > kStill) break;
+            play.frame();
+            if (!showsHint(hand)) break;
+            const Vec2 now = drawnFingertip(hand);
+            if ((now - seen.end()).length() > kJump) break;
+            seen.path.push_back(now);
+        }
+        return seen;
+    };
+    const auto waitForHand = [&] {
+        while (!showsHint(hand)) {
             if (play.now() > giveUp) throw std::runtime_error("No hint showed.");
             play.frame();
         }
     };
-    // A round that has begun already is not watched from its start: wait for the next.
-    if (showsHint(hand)) {
-        Vec2 last = drawnFingertip(hand);
-        waitUntil([&] {
-            const Vec2 now = drawnFingertip(hand);
-            const bool jumped = (now - std::exchange(last, now)).length() > kJump;
-            return !showsHint(hand) || jumped;
-        });
-    }
-    waitUntil([&] { return showsHint(hand); });
-
-    SeenHint seen{{drawnFingertip(hand)}};
-    for (double roundEnds = play.now() + 5; play.now() < roundEnds;) {
-        play.frame();
-        if (!showsHint(hand)) break;
-        const Vec2 now = drawnFingertip(hand);
-        if ((now - seen.end()).length() > kJump) break;
-        seen.path.push_back(now);
-    }
-    return seen;
+    const bool begun = showsHint(hand);
+    waitForHand();
+    // A tap hint may pulse in its place for good; a slide that had begun already is watched from its next start.
+    if (SeenHint seen = watchRound(); !begun || (seen.isTap() && showsHint(hand))) return seen;
+    waitForHand();
+    return watchRound();
 }
 
 void followHint(Play& play, const SeenHint& hint) {

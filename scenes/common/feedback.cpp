@@ -5,21 +5,26 @@
 
 namespace game {
 
-void ContactLoopSound::arm(const std::string& file) {
+LoopSound::~LoopSound() {
+    // A scene that is left has stopped every sound already, and a second stop would be news to no one.
+    if (audio().isLooping(id)) stop();
+}
+
+void LoopSound::arm(const std::string& file) {
     play(file);
     audio().pause(id);
 }
 
-void ContactLoopSound::play(const std::string& file) {
+void LoopSound::play(const std::string& file) {
     stop();
     id = audio().playLoop(file);
 }
 
-void ContactLoopSound::resume() const {
+void LoopSound::resume() const {
     if (id != 0) audio().resume(id);
 }
 
-void ContactLoopSound::stop() {
+void LoopSound::stop() {
     if (id != 0) audio().stop(std::exchange(id, 0));
 }
 

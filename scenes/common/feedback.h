@@ -11,10 +11,15 @@
 
 namespace game {
 
-/// A tool's looping sound. Starting one stops the one before.
-class ContactLoopSound {
+/// A looping sound with one owner, which stops it when the owner goes. Starting one stops the one before.
+class LoopSound {
 public:
-    /// At the pick: starts it paused, to be heard from the first contact on.
+    LoopSound() = default;
+    LoopSound(const LoopSound&) = delete;
+    LoopSound& operator=(const LoopSound&) = delete;
+    ~LoopSound();
+
+    /// A tool's loop, at the pick: started paused, to be heard from the first contact on.
     void arm(const std::string& file);
     /// Starts it aloud.
     void play(const std::string& file);
@@ -24,6 +29,9 @@ public:
 private:
     AudioId id = 0;
 };
+
+/// What the scenes that have not moved onto Toolbox still call their tools' loops.
+using ContactLoopSound = LoopSound;
 
 /// Plays one of the clips, chosen by chance.
 void praiseSound(std::span<const char* const> clips);

@@ -1,0 +1,91 @@
+#include "scenes/common/tool.h"
+
+#include "engine/engine.h"
+
+namespace game {
+
+bool ToolHand::offers(const Tool& tool, const ToolUse& use, Vec2 point) {
+    if (use.marked && opacityMarker(tool.inHand) != Marker::ready) return false;
+    return tool.thumb->contains(point);
+}
+
+void ToolHand::pick(const Tool& picked, const ToolUse& how) {
+    tool = &picked;
+    use = &how;
+    grip = picked.grip;
+    if (hint) hint->dismiss();
+    for (const char* voice : how.voices) audio().play(voice);
+    // Nothing may take the tool from under the finger: neither its flight home nor its thumb's return.
+    cancelReturn(picked.inHand);
+    if (how.thumbHides) {
+        cancelReturn(picked.thumb);
+        picked.thumb->setVisible(false);
+    }
+    picked.inHand->setVisible(true);
+    if (how.heldRotation) picked.inHand->setRotation(*how.heldRotation);
+    if (how.marked) mark(picked.inHand, Marker::held);
+    if (how.loop) loop.arm(how.loop);
+    if (pickSound) audio().play(pickSound);
+    if (how.onPick) how.onPick();
+}
+
+bool ToolHand::carry(Vec2 point) {
+    if (!use) return false;
+    const Tool& carried = *tool;
+    const ToolUse& how = *use;
+    Vec2 at = point + grip;
+    Vec2 end = at + carried.reach;
+    if (how.tether) how.tether(at, end);
+    carried.inHand->setPosition(at);
+    for (Node* companion : how.companions) companion->setPosition(at);
+    if (carried.workingEnd) carried.workingEnd->setPosition(end);
+
+    const Node* tester = carried.workingEnd ? carried.workingEnd : carried.inHand;
+    for (std::size_t i = 0; i < how.targets.size(); ++i) {
+        Sprite* target = how.targets[i];
+        if (!tester->meets(target)) continue;
+        if (how.scrub) {
+            if (scrubProgress(target, how.bar, *how.scrub)) loop.resume();
+            continue;
+        }
+        finish();
+        if (how.marked) mark(carried.inHand, Marker::used);
+        if (how.onReach) how.onReach(i);
+        return true;
+    }
+    if (how.afterMove) how.afterMove();
+    return true;
+}
+
+void ToolHand::letGo() {
+    if (!use) return;
+    const Tool& carried = *std::exchange(tool, nullptr);
+    const ToolUse& how = *std::exchange(use, nullptr);
+    const WayHome& way = how.way;
+    audio().play(way.sound);
+    loop.stop();
+    Sprite* picture = carried.inHand;
+    const bool ownThumb = picture == carried.thumb;
+    if (way.seconds > 0) {
+        Action flight = moveTo(way.seconds, carried.home);
+        if (way.ease) flight = way.ease(std::move(flight));
+        // A tool that is its own thumb stays in sight; any other goes back into its thumb.
+        toolReturn(picture, ownThumb ? std::move(flight) : sequence(std::move(flight), hide()));
+    } else {
+        picture->setPosition(carried.home);
+        picture->setVisible(ownThumb);
+        for (Node* companion : how.companions) companion->setPosition(carried.home);
+    }
+    if (how.thumbHides) toolReturn(carried.thumb, sequence(delay(way.seconds), show()));
+    if (how.homeRotation) picture->setRotation(*how.homeRotation);
+    if (how.marked) mark(picture, Marker::ready);
+    if (how.onLetGo) how.onLetGo();
+}
+
+void ToolHand::finish() {
+    loop.stop();
+    tool = nullptr;
+    use = nullptr;
+}
+
+}  // namespace game

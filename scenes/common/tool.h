@@ -1,0 +1,138 @@
+#pragma once
+
+// The one way to pick a tool up, carry it, test what it meets, let it go and send it home.
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "scenes/common/feedback.h"
+#include "scenes/common/hint_hand.h"
+#include "scenes/common/tools.h"
+
+namespace game {
+
+/// A thing that the child picks up and carries.
+struct Tool {
+    Sprite* thumb;   ///< a touch on it picks the tool up: its button, or the tool itself
+    Sprite* inHand;  ///< the picture that the finger carries, which may be the thumb
+    Vec2 home;       ///< where it goes back to
+    Vec2 grip = {};  ///< where the picture rides, from the finger
+    /// An unseen box that is tested in the picture's place, riding `reach` from the picture.
+    Sprite* workingEnd = nullptr;
+    Vec2 reach = {};
+};
+
+/// How a tool that is let go short of its target goes back home.
+struct WayHome {
+    const char* sound;
+    float seconds = 0.5f;  ///< 0 puts it back at once
+    Action (*ease)(Action) = nullptr;
+};
+
+/// All that differs between one tool and another, from the pick to the release.
+struct ToolUse {
+    WayHome way;
+    const char* loop = nullptr;            ///< heard only on the moves that rub something
+    std::vector<const char*> voices = {};  ///< said at the pick, before its loop and click
+    /// Tested in this order after every move, against the working end or else the picture.
+    std::vector<Sprite*> targets = {};
+    /// With it, every target met is rubbed; without, the first one met is reached, and the tool leaves the hand.
+    std::optional<Scrub> scrub = {};
+    ProgressBar* bar = nullptr;
+    std::function<void(std::size_t target)> onReach = {};
+    /// After the tests of every move: a scene's own test, or the check for a full bar.
+    std::function<void()> afterMove = {};
+    std::function<void()> onPick = {};
+    std::function<void()> onLetGo = {};
+    /// Holds the picture, and perhaps the working end, within what a cord allows.
+    void (*tether)(Vec2& tool, Vec2& workingEnd) = nullptr;
+    std::vector<Node*> companions = {};  ///< ride with the picture, and go home with it only when it snaps home
+    std::optional<float> heldRotation = {};
+    std::optional<float> homeRotation = {};
+    bool marked = false;      ///< one of several, whose opacity marks it ready, held or used
+    bool thumbHides = false;  ///< while the picture is out, and until it is home again
+};
+
+/// The hand that holds one tool at a time: it ends the hint at a pick, and owns the tool's loop.
+class ToolHand {
+public:
+    /// `pickSound` is each pick's click; the hint hand may be null.
+    ToolHand(const char* pickSound, HintHand* hint) : pickSound(pickSound), hint(hint) {}
+
+    static bool offers(const Tool& tool, const ToolUse& use, Vec2 point);
+    void pick(const Tool& tool, const ToolUse& use);
+    /// Brings the tool to the finger and tests what it meets. Says whether a tool was held.
+    bool carry(Vec2 point);
+    /// Sends the held tool home.
+    void letGo();
+    /// The tool's work is done: it leaves the hand, and the scene sends it on its way.
+    void finish();
+
+    const ToolUse* held() const { return use; }
+    /// For a tool that is taken where it stands rather than jumping to the finger.
+    void setGrip(Vec2 fromFinger) { grip = fromFinger; }
+
+private:
+    const char* pickSound;
+    HintHand* hint;
+    const Tool* tool = nullptr;
+    const ToolUse* use = nullptr;
+    Vec2 grip;
+    LoopSound loop;
+};
+
+/// A tool that waits for its pick in one stage and is carried in another.
+template <typename Stage>
+struct ToolRule {
+    Stage waiting;
+    Stage held;
+    Tool tool;
+    ToolUse use;
+};
+
+/// The one way in which an activity picks its tools, carries them, tests their targets, lets go and sends them home.
+template <typename Stage>
+class Toolbox {
+public:
+    Toolbox(Stage& stage, const char* pickSound) : stage(stage), pickSound(pickSound) {}
+
+    /// Of those waiting now, the first rule whose tool is under the finger wins.
+    void stock(HintHand* hint, std::vector<ToolRule<Stage>> tools) {
+        hand.emplace(pickSound, hint);
+        rules = std::move(tools);
+    }
+
+    bool pickAt(Vec2 point) {
+        const auto picked = std::ranges::find_if(rules, [&](const ToolRule<Stage>& rule) {
+            return stage == rule.waiting && ToolHand::offers(rule.tool, rule.use, point);
+        });
+        if (picked == rules.end()) return false;
+        stage = picked->held;
+        hand->pick(picked->tool, picked->use);
+        return true;
+    }
+    bool carry(Vec2 point) { return hand->carry(point); }
+    void letGo() {
+        if (const ToolRule<Stage>* rule = held()) {
+            stage = rule->waiting;
+            hand->letGo();
+        }
+    }
+    void finish() { hand->finish(); }
+
+    const ToolRule<Stage>* held() const {
+        const auto rule = std::ranges::find(rules, hand->held(), [](const ToolRule<Stage>& each) { return &each.use; });
+        return rule == rules.end() ? nullptr : &*rule;
+    }
+    ToolHand& inHand() { return *hand; }
+
+private:
+    Stage& stage;
+    const char* pickSound;
+    std::optional<ToolHand> hand;
+    std::vector<ToolRule<Stage>> rules;
+};
+
+}  // namespace game

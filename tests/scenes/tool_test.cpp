@@ -1,0 +1,134 @@
+#include "scenes/common/tool.h"
+#include "../engine/stage.h"
+
+namespace engine {
+namespace {
+
+using game::Marker;
+using game::opacityMarker;
+using game::ToolRule;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+enum class Step { waits, held, done };
+
+constexpr Vec2 kButtonAt{60, 60};
+constexpr Vec2 kTargetAt{400, 400};
+constexpr Vec2 kAloft{400, 800};
+
+/// A tool on a button, a target, and the hand that hints at them.
+class Tools : public Stage {
+protected:
+    Tools() {
+        hint->run(forever(show(), moveBy(1, {10, 10}), hide()));
+        for (Sprite* each : {button, tool, target}) each->setPosition(kButtonAt);
+        target->setPosition(kTargetAt);
+        tool->setVisible(false);
+    }
+
+    std::vector<Audio::Voice> loops() const {
+        std::vector<Audio::Voice> found;
+        std::ranges::copy_if(audio().voices(), std::back_inserter(found), &Audio::Voice::loop);
+        return found;
+    }
+
+    Sprite* button = sprite();
+    Sprite* tool = sprite("small.png");
+    Sprite* target = sprite();
+    game::HintHand* hint = screen->add<game::HintHand>("small.png");
+    Step step = Step::waits;
+    game::Toolbox<Step> box{step, "ding.mp3"};
+};
+
+TEST_F(Tools, ARubbingToolsLoopIsHeardOnlyOnTheMovesThatRub) {
+    ProgressBar* bar = screen->add<ProgressBar>("wide.png", ProgressBar::Fills::upwards);
+    box.stock(hint, {{.waiting = Step::waits,
+                      .held = Step::held,
+                      .tool = {button, tool, kButtonAt},
+                      .use = {.way = {.sound = "ding.mp3"},
+                              .loop = "hum.mp3",
+                              .targets = {target},
+                              .scrub = game::Scrub{},
+                              .bar = bar}}});
+    EXPECT_FALSE(box.pickAt(kAloft));
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    EXPECT_EQ(step, Step::held);
+    EXPECT_TRUE(tool->isVisible());
+    EXPECT_FALSE(hint->isVisible());
+    EXPECT_EQ(hint->actionCount(), 0);
+    ASSERT_EQ(loops().size(), 1);
+    EXPECT_FALSE(loops()[0].isHeard()) << "the loop is heard before anything is rubbed";
+
+    box.carry(kAloft);
+    EXPECT_EQ(tool->position(), kAloft);
+    EXPECT_FALSE(loops()[0].isHeard());
+    EXPECT_EQ(target->opacity(), 255);
+
+    box.carry(kTargetAt);
+    EXPECT_TRUE(loops()[0].isHeard());
+    EXPECT_EQ(target->opacity(), 254);
+    EXPECT_FLOAT_EQ(bar->percent(), 100.0f / 245);
+
+    box.letGo();
+    EXPECT_EQ(step, Step::waits);
+    EXPECT_THAT(loops(), IsEmpty());
+    frames(40);
+    EXPECT_EQ(tool->position(), kButtonAt);
+    EXPECT_FALSE(tool->isVisible());
+    EXPECT_EQ(target->opacity(), 254) << "a release keeps what was rubbed";
+}
+
+TEST_F(Tools, OneOfSeveralIsCarriedByItsGripAndLeavesTheHandAtItsTarget) {
+    Sprite* other = sprite("small.png");
+    Sprite* end = sprite("small.png");
+    other->setPosition(kButtonAt + Vec2{200, 0});
+    std::vector<std::size_t> reached;
+    const auto choice = [&](Sprite* thing, Vec2 home) {
+        return ToolRule<Step>{.waiting = Step::waits,
+                              .held = Step::held,
+                              .tool = {thing, thing, home, {0, -50}, end, {0, 100}},
+                              .use = {.way = {.sound = "ding.mp3", .seconds = 0},
+                                      .targets = {button, target},
+                                      .onReach = [&](std::size_t which) { reached.push_back(which); },
+                                      .tether =
+                                          [](Vec2& at, Vec2& end) {
+                                              at.x = std::min(at.x, 500.0f);
+                                              end.x = at.x;
+                                          },
+                                      .marked = true}};
+    };
+    box.stock(hint, {choice(tool, kButtonAt), choice(other, other->position())});
+
+    ASSERT_TRUE(box.pickAt(other->position()));
+    EXPECT_EQ(opacityMarker(other), Marker::held);
+    box.carry({700, 700});
+    EXPECT_EQ(other->position(), (Vec2{500, 650}));
+    EXPECT_EQ(end->position(), (Vec2{500, 750}));
+    box.letGo();
+    EXPECT_EQ(other->position(), (kButtonAt + Vec2{200, 0})) << "it snaps home";
+    EXPECT_EQ(opacityMarker(other), Marker::ready);
+
+    ASSERT_TRUE(box.pickAt(other->position()));
+    box.carry(kTargetAt + Vec2{0, -50});
+    EXPECT_THAT(reached, ElementsAre(1));
+    EXPECT_EQ(opacityMarker(other), Marker::used);
+    EXPECT_EQ(box.held(), nullptr);
+    const std::size_t voices = audio().voices().size();
+    box.letGo();
+    EXPECT_EQ(audio().voices().size(), voices) << "a release after the target sounded";
+    EXPECT_FALSE(box.carry(kAloft));
+    EXPECT_FALSE(box.pickAt(other->position())) << "a used one is not offered again";
+}
+
+TEST_F(Tools, ALoopStopsWhenItsOwnerGoes) {
+    {
+        game::LoopSound owner;
+        owner.play("hum.mp3");
+        owner.play("hum.mp3");
+        EXPECT_EQ(loops().size(), 1) << "a second start leaves the first behind";
+    }
+    EXPECT_THAT(loops(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace engine

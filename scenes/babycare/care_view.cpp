@@ -2,7 +2,6 @@
 
 #include "app/motions.h"
 #include "engine/engine.h"
-#include "scenes/common/tools.h"
 
 namespace game {
 
@@ -48,6 +47,7 @@ Care_View::Care_View() : Chores("CareView", {.nextLevel = 9}) {
         *bar = addBar(this);
     }
     addHintHand();
+    stockTools();
 
     scheduleOnce(&Care_View::GenRightPointer_Method, 1);
     audio().play("laughs2.mp3");
@@ -56,7 +56,7 @@ Care_View::Care_View() : Chores("CareView", {.nextLevel = 9}) {
 void Care_View::GenVar(Stage next, float delay) {
     scheduleOnce(numbered("GenVar_%d", static_cast<int>(next)), delay, [this, next] {
         // The feather can be picked once more just before the end, and must not be left hanging in the air.
-        releaseTool();
+        tools.letGo();
         toolStep = next;
     });
 }

@@ -3,7 +3,7 @@
 #include "scenes/babycare/props.h"
 #include "scenes/babycare/stages.h"
 #include "scenes/common/chores.h"
-#include "scenes/common/feedback.h"
+#include "scenes/common/tool.h"
 
 namespace game {
 
@@ -18,7 +18,6 @@ public:
     const babycare::Props& props() const { return nursery; }
 
 private:
-    struct ToolRule;
     struct Pour;
 
     // care_view.cpp: what the steps have in common
@@ -31,36 +30,32 @@ private:
     static void slide(std::initializer_list<Node*> group, Vec2 way, float wait = 0);
     static void restart(Skeleton* puppet, const char* animation);
 
-    // touches.cpp: tapping, picking, dragging and letting go
-    static std::span<const ToolRule> toolRules();
-    const ToolRule* heldTool() const;
+    // touches.cpp: tapping, and the tools with what each does
+    void stockTools();
     void onTouchesBegan(Vec2 point) override;
     void onTouchesMoved(Vec2 point) override;
     void onTouchesEnded(Vec2 point) override;
-    void pickTool(const ToolRule& rule);
-    void releaseTool();
-    void rub(const Node* tool, Node* target, ProgressBar* bar, int opacityStep);
     void finishRub(ProgressBar* bar, std::span<Sprite* const> targets, babycare::Stage done);
 
-    // changing.cpp: the care page. A "try" follows each move of its tool, and does nothing short of the target.
+    // changing.cpp: the care page
     void takeOffDiaper();
     void Diaper_Animation();
-    void tryPowder();
+    void powderTummy();
     void Powder_Sound();
     void Powder_Sound2();
     void offerDiapers();
     void chooseDiaper(Vec2 point);
     void slideDiapers(Vec2 way);
     void finishDiapers();
-    void tryNoseTissue();
+    void finishNose();
 
     // massage.cpp: oil, the body massage and the planes
     void pourOil(const Pour& pour);
     void Pouring_Sound();
-    void tryOil();
-    void tryFeetOil();
+    void oilPalm();
+    void oilFeetPalm();
     static void dismissHand(Sprite* hand);
-    void tryOilyHand();
+    void finishMassage();
     void flyPlanes();
     void Plane_Sound();
 
@@ -71,10 +66,9 @@ private:
     bool clearSpot(Sprite* spot, Sprite* pointer, Vec2 sparkleAt);
     void clearDust();
     void clearFeet();
-    void tryFeetTissue();
-    void tryFeetHand();
-    void tryFeather();
-    void tickle(Sprite* ring, const char* laugh, Vec2 featherAt);
+    void finishFeetTissue();
+    void finishFeetMassage();
+    void tickle(std::size_t foot);
     void FeetLeft_Animation();
     void FeetRight_Animation();
     void STOP_FeetLeft_Animation();
@@ -83,7 +77,7 @@ private:
 
     babycare::Props nursery{};
     babycare::Stage toolStep = babycare::Stage::dirtyDiaperWaits;
-    ContactLoopSound loopSound;
+    Toolbox<babycare::Stage> tools{toolStep, "button_touch123.mp3"};
     bool featherFlagLeft = false;
     bool featherFlagRight = false;
 };

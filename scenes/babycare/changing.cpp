@@ -43,8 +43,7 @@ void Care_View::Diaper_Animation() {
     restart(nursery.babySkeleton, "daiper_sed_animation");
 }
 
-void Care_View::tryPowder() {
-    if (!nursery.powderTool->meets(nursery.targetRing)) return;
+void Care_View::powderTummy() {
     toolStep = Stage::powdering;
     audio().play("open_the_popup.mp3");
     nursery.targetRing->setVisible(false);
@@ -115,10 +114,7 @@ void Care_View::finishDiapers() {
     openStep(Stage::noseTissueWaits, 2);
 }
 
-void Care_View::tryNoseTissue() {
-    rub(nursery.noseTissue, nursery.noseMucus, nursery.noseBar, -1);
-    if (!nursery.noseBar->isFull()) return;
-
+void Care_View::finishNose() {
     audio().play("laughs2.mp3");
     finishRub(nursery.noseBar, std::array{nursery.noseMucus}, Stage::pageTurns);
     nursery.noseTissue->run(sequence(moveTo(1, kNoseTissueHome), hide()));

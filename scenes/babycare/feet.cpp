@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::array<Vec2, 3> kDustSparkles{{{189.6f, 317.3f}, {600, 493.07f}, {634.8f, 336.23f}}};
 constexpr std::array<Vec2, 2> kFootSparkles{{{204, 368.68f}, {592.8f, 370.48f}}};
-constexpr Vec2 kFeatherTip{-200, 0};
 
 /// The least opacity of a spot that has not just been rubbed away.
 constexpr int kFaintest = Scrub{}.lastOpacity;
@@ -67,11 +66,7 @@ void Care_View::clearFeet() {
     clearSpot(nursery.footTargets[1], nursery.footHands[1], kFootSparkles[1]);
 }
 
-void Care_View::tryFeetTissue() {
-    for (Sprite* dust : nursery.feetDust) rub(nursery.feetTissue, dust, nursery.feetTissueBar, -3);
-    clearDust();
-    if (!nursery.feetTissueBar->isFull()) return;
-
+void Care_View::finishFeetTissue() {
     finishRub(nursery.feetTissueBar, nursery.feetDust, Stage::feetWiped);
     audio().play("laughs-08.mp3");
     nursery.feetTissue->run(sequence(moveTo(1, kFeetTissueHome), hide()));
@@ -83,12 +78,7 @@ void Care_View::tryFeetTissue() {
     openStep(Stage::feetOilWaits, 2);
 }
 
-void Care_View::tryFeetHand() {
-    nursery.feetMassageProxy->setPosition(nursery.feetOilyHand->position());
-    for (Sprite* foot : nursery.footTargets) rub(nursery.feetMassageProxy, foot, nursery.feetMassageBar, -2);
-    clearFeet();
-    if (!nursery.feetMassageBar->isFull()) return;
-
+void Care_View::finishFeetMassage() {
     finishRub(nursery.feetMassageBar, nursery.footTargets, Stage::feetMassaged);
     dismissHand(nursery.feetOilyHand);
     nursery.feetTicks[1]->after(1, show());
@@ -97,31 +87,30 @@ void Care_View::tryFeetHand() {
     openStep(Stage::featherWaits, 1);
 }
 
-void Care_View::tryFeather() {
-    Sprite* tip = nursery.featherTipProxy;
-    tip->setPosition(nursery.feather->position() + kFeatherTip);
-    const auto [leftRing, rightRing] = nursery.featherRings;
-    if (!featherFlagLeft && tip->meets(leftRing)) {
-        featherFlagLeft = true;
-        scheduleOnce(&Care_View::FeetLeft_Animation, 2);
-        scheduleOnce(&Care_View::STOP_FeetLeft_Animation, 5);
-        tickle(leftRing, "laughs2.mp3", {368.4f, 430.87f});
-    } else if (!featherFlagRight && tip->meets(rightRing)) {
-        featherFlagRight = true;
-        scheduleOnce(&Care_View::FeetRight_Animation, 2);
-        scheduleOnce(&Care_View::STOP_FeetRight_Animation, 5);
-        tickle(rightRing, "laughs-50.mp3", {716.4f, 430.87f});
-    }
-}
-
-void Care_View::tickle(Sprite* ring, const char* laugh, Vec2 featherAt) {
+/// The feather's tip has reached the ring of a foot: 0 the left, 1 the right.
+void Care_View::tickle(std::size_t foot) {
+    struct Tickle {
+        void (Care_View::*animation)();
+        void (Care_View::*stop)();
+        const char* laugh;
+        Vec2 featherAt;
+    };
+    static constexpr std::array<Tickle, 2> kTickles{{
+        {&Care_View::FeetLeft_Animation, &Care_View::STOP_FeetLeft_Animation, "laughs2.mp3", {368.4f, 430.87f}},
+        {&Care_View::FeetRight_Animation, &Care_View::STOP_FeetRight_Animation, "laughs-50.mp3", {716.4f, 430.87f}},
+    }};
+    const Tickle& tickle = kTickles.at(foot);
+    Sprite* ring = nursery.featherRings.at(foot);
+    (foot == 0 ? featherFlagLeft : featherFlagRight) = true;
+    scheduleOnce(tickle.animation, 2);
+    scheduleOnce(tickle.stop, 5);
     toolStep = Stage::tickling;
     audio().play("open_the_popup.mp3");
-    audio().play(laugh);
+    audio().play(tickle.laugh);
     ring->setPosition(kOutOfReach);
     ring->setVisible(false);
     const Action strokes = repeat(2, sequence(moveBy(0.5f, {0, -100}), moveBy(0.5f, {0, 100})));
-    nursery.feather->run(sequence(jumpTo(1, featherAt, 150, 1), strokes, moveTo(1, kFeatherHome), hide()));
+    nursery.feather->run(sequence(jumpTo(1, tickle.featherAt, 150, 1), strokes, moveTo(1, kFeatherHome), hide()));
     scheduleOnce(&Care_View::rendomsound, 3.25f);
     GenVar(Stage::featherWaits, 4.1f);
     if (featherFlagLeft && featherFlagRight) finishLevel();

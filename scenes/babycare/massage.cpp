@@ -52,15 +52,13 @@ void Care_View::Pouring_Sound() {
     audio().play("making_coconut_oil_pouring.mp3");
 }
 
-void Care_View::tryOil() {
-    if (!nursery.oilBottle->meets(nursery.oilPalm)) return;
+void Care_View::oilPalm() {
     toolStep = Stage::oilPours;
     pourOil({nursery.oilBottle, nursery.oilPourFrames, kOilHome, nursery.oilPalm, nursery.palmOil, nursery.oilyHand,
              Stage::oilyHandWaits});
 }
 
-void Care_View::tryFeetOil() {
-    if (!nursery.feetOilBottle->meets(nursery.feetOilTarget)) return;
+void Care_View::oilFeetPalm() {
     toolStep = Stage::feetOilPours;
     pourOil({nursery.feetOilBottle, nursery.feetOilPourFrames, kFeetOilHome, nursery.feetOilPalm, nursery.feetPalmOil,
              nursery.feetOilyHand, Stage::feetHandWaits});
@@ -71,11 +69,7 @@ void Care_View::dismissHand(Sprite* hand) {
     hand->run(sequence(moveTo(1, kPalmAt), moveBy(1, kRight)));
 }
 
-void Care_View::tryOilyHand() {
-    nursery.massageProxy->setPosition(nursery.oilyHand->position());
-    rub(nursery.massageProxy, nursery.bodyTarget, nursery.massageBar, -1);
-    if (!nursery.massageBar->isFull()) return;
-
+void Care_View::finishMassage() {
     audio().play("laughs-50.mp3");
     finishRub(nursery.massageBar, std::array{nursery.bodyTarget}, Stage::bodyMassaged);
     dismissHand(nursery.oilyHand);

@@ -1,52 +1,66 @@
-// Tapping a thing, and picking a tool up, dragging it and letting it go.
+// Tapping a thing, and the tools: what each meets, and how it goes home.
 
 #include "engine/engine.h"
 #include "scenes/babycare/care_view.h"
-#include "scenes/common/tools.h"
 
 namespace game {
 
 using namespace babycare;
 
-struct Care_View::ToolRule {
-    Stage waiting;
-    Stage held;
-    Sprite* Props::*button;
-    Sprite* Props::*tool;
-    Vec2 home;
-    void (Care_View::*tryIt)();
-    const char* loop = nullptr;
-    const char* voice = nullptr;  ///< what the baby says to the pick
-};
+namespace {
 
-std::span<const Care_View::ToolRule> Care_View::toolRules() {
-    // clang-format off
-    static constexpr ToolRule kRules[] = {
-        {Stage::powderWaits, Stage::powderHeld, &Props::powderButton, &Props::powderTool, kPowderHome,
-         &Care_View::tryPowder},
-        {Stage::noseTissueWaits, Stage::noseTissueHeld, &Props::tissueButton, &Props::noseTissue, kNoseTissueHome,
-         &Care_View::tryNoseTissue, "towel.mp3"},
-        {Stage::oilWaits, Stage::oilHeld, &Props::oilButton, &Props::oilBottle, kOilHome,
-         &Care_View::tryOil},
-        {Stage::oilyHandWaits, Stage::oilyHandHeld, &Props::oilyHand, &Props::oilyHand, kPalmAt,
-         &Care_View::tryOilyHand, "rubbing_cream.mp3", "crying1.mp3"},
-        {Stage::feetTissueWaits, Stage::feetTissueHeld, &Props::tissueBoxButton, &Props::feetTissue, kFeetTissueHome,
-         &Care_View::tryFeetTissue, "towel.mp3"},
-        {Stage::feetOilWaits, Stage::feetOilHeld, &Props::feetOilButton, &Props::feetOilBottle, kFeetOilHome,
-         &Care_View::tryFeetOil},
-        {Stage::feetHandWaits, Stage::feetHandHeld, &Props::feetOilyHand, &Props::feetOilyHand, kPalmAt,
-         &Care_View::tryFeetHand, "rubbing_cream.mp3"},
-        {Stage::featherWaits, Stage::featherHeld, &Props::featherButton, &Props::feather, kFeatherHome,
-         &Care_View::tryFeather},
+constexpr WayHome kIntoItsButton{.sound = "general_tools_back_to_place.mp3"};
+// A hand has no button to go back into, and stays in sight.
+constexpr WayHome kBackToThePalm{.sound = kIntoItsButton.sound, .ease = easeBackOut};
+constexpr Vec2 kFeatherTip{-200, 0};
+
+}  // namespace
+
+void Care_View::stockTools() {
+    const Props& n = nursery;
+    const auto whenFull = [this](ProgressBar* bar, void (Care_View::*finish)(), void (Care_View::*first)() = nullptr) {
+        return [this, bar, finish, first] {
+            if (first) (this->*first)();
+            if (bar->isFull()) (this->*finish)();
+        };
     };
+    // clang-format off
+    tools.stock(hintHand, {
+        {.waiting = Stage::powderWaits, .held = Stage::powderHeld,
+         .tool = {n.powderButton, n.powderTool, kPowderHome},
+         .use = {.way = kIntoItsButton, .targets = {n.targetRing}, .onReach = [this](auto) { powderTummy(); }}},
+        {.waiting = Stage::noseTissueWaits, .held = Stage::noseTissueHeld,
+         .tool = {n.tissueButton, n.noseTissue, kNoseTissueHome},
+         .use = {.way = kIntoItsButton, .loop = "towel.mp3", .targets = {n.noseMucus}, .scrub = Scrub{},
+                 .bar = n.noseBar, .afterMove = whenFull(n.noseBar, &Care_View::finishNose)}},
+        {.waiting = Stage::oilWaits, .held = Stage::oilHeld,
+         .tool = {n.oilButton, n.oilBottle, kOilHome},
+         .use = {.way = kIntoItsButton, .targets = {n.oilPalm}, .onReach = [this](auto) { oilPalm(); }}},
+        {.waiting = Stage::oilyHandWaits, .held = Stage::oilyHandHeld,
+         .tool = {n.oilyHand, n.oilyHand, kPalmAt, {}, n.massageProxy},
+         .use = {.way = kBackToThePalm, .loop = "rubbing_cream.mp3", .voices = {"crying1.mp3"},
+                 .targets = {n.bodyTarget}, .scrub = Scrub{}, .bar = n.massageBar,
+                 .afterMove = whenFull(n.massageBar, &Care_View::finishMassage)}},
+        {.waiting = Stage::feetTissueWaits, .held = Stage::feetTissueHeld,
+         .tool = {n.tissueBoxButton, n.feetTissue, kFeetTissueHome},
+         .use = {.way = kIntoItsButton, .loop = "towel.mp3", .targets = {std::begin(n.feetDust), std::end(n.feetDust)},
+                 .scrub = Scrub{.opacityStep = -3}, .bar = n.feetTissueBar,
+                 .afterMove = whenFull(n.feetTissueBar, &Care_View::finishFeetTissue, &Care_View::clearDust)}},
+        {.waiting = Stage::feetOilWaits, .held = Stage::feetOilHeld,
+         .tool = {n.feetOilButton, n.feetOilBottle, kFeetOilHome},
+         .use = {.way = kIntoItsButton, .targets = {n.feetOilTarget}, .onReach = [this](auto) { oilFeetPalm(); }}},
+        {.waiting = Stage::feetHandWaits, .held = Stage::feetHandHeld,
+         .tool = {n.feetOilyHand, n.feetOilyHand, kPalmAt, {}, n.feetMassageProxy},
+         .use = {.way = kBackToThePalm, .loop = "rubbing_cream.mp3",
+                 .targets = {std::begin(n.footTargets), std::end(n.footTargets)}, .scrub = Scrub{.opacityStep = -2},
+                 .bar = n.feetMassageBar,
+                 .afterMove = whenFull(n.feetMassageBar, &Care_View::finishFeetMassage, &Care_View::clearFeet)}},
+        {.waiting = Stage::featherWaits, .held = Stage::featherHeld,
+         .tool = {n.featherButton, n.feather, kFeatherHome, {}, n.featherTipProxy, kFeatherTip},
+         .use = {.way = kIntoItsButton, .targets = {std::begin(n.featherRings), std::end(n.featherRings)},
+                 .onReach = [this](std::size_t foot) { tickle(foot); }}},
+    });
     // clang-format on
-    return kRules;
-}
-
-const Care_View::ToolRule* Care_View::heldTool() const {
-    const auto rules = toolRules();
-    const auto rule = std::ranges::find(rules, toolStep, &ToolRule::held);
-    return rule == rules.end() ? nullptr : &*rule;
 }
 
 void Care_View::onTouchesBegan(Vec2 point) {
@@ -59,47 +73,18 @@ void Care_View::onTouchesBegan(Vec2 point) {
     if (tapped(Stage::planeWaits, nursery.planeButton)) return flyPlanes();
     if (tapped(Stage::firstSockWaits, nursery.socks[0])) return takeOffFirstSock();
     if (tapped(Stage::secondSockWaits, nursery.socks[1])) return takeOffSecondSock();
-    for (const ToolRule& rule : toolRules()) {
-        if (tapped(rule.waiting, nursery.*rule.button)) return pickTool(rule);
-    }
+    tools.pickAt(point);
 }
 
 void Care_View::onTouchesMoved(Vec2 point) {
     // The rub that fills a bar leaves the spots of its step at nothing, and they sparkle at the next move.
     clearDust();
     clearFeet();
-    if (const ToolRule* rule = heldTool()) {
-        (nursery.*rule->tool)->setPosition(point);
-        (this->*rule->tryIt)();
-    }
+    tools.carry(point);
 }
 
 void Care_View::onTouchesEnded(Vec2 /*point*/) {
-    releaseTool();
-}
-
-void Care_View::pickTool(const ToolRule& rule) {
-    toolStep = rule.held;
-    cancelReturn(nursery.*rule.tool);
-    (nursery.*rule.tool)->setVisible(true);
-    if (rule.voice) audio().play(rule.voice);
-    if (rule.loop) loopSound.arm(rule.loop);
-    pickEffects();
-}
-
-void Care_View::releaseTool() {
-    const ToolRule* rule = heldTool();
-    if (!rule) return;
-    audio().play("general_tools_back_to_place.mp3");
-    toolStep = rule->waiting;
-    // A hand has no button to go back into, and stays in sight.
-    const Action flight = moveTo(0.5f, rule->home);
-    toolReturn(nursery.*rule->tool, rule->tool == rule->button ? easeBackOut(flight) : sequence(flight, hide()));
-    loopSound.stop();
-}
-
-void Care_View::rub(const Node* tool, Node* target, ProgressBar* bar, int opacityStep) {
-    if (tool->meets(target) && scrubProgress(target, bar, {.opacityStep = opacityStep})) loopSound.resume();
+    tools.letGo();
 }
 
 void Care_View::finishRub(ProgressBar* bar, std::span<Sprite* const> targets, Stage done) {
@@ -109,7 +94,7 @@ void Care_View::finishRub(ProgressBar* bar, std::span<Sprite* const> targets, St
         target->setOpacity(0);
         target->setPosition(kOutOfReach);
     }
-    loopSound.stop();
+    tools.finish();
     slide({progressBack, bar}, kRight, 1);
 }
 

@@ -193,6 +193,8 @@ TEST_F(BabyCare, AToolPickedAgainOnItsWayHomeStaysUnderTheFinger) {
         play.wait(1);
         EXPECT_TRUE(tool->isVisible());
         EXPECT_EQ(tool->position(), aloft);
+        const Node* hint = nodesShowing("Hand_Indicator.png").back();
+        EXPECT_FALSE(hint->isVisible() || hint->actionCount() > 0) << "the hint goes on while a tool is held";
 
         play.up();
         play.wait(0.6);

@@ -10,6 +10,14 @@ LoopSound::~LoopSound() {
     if (audio().isLooping(id)) stop();
 }
 
+LoopSound& LoopSound::operator=(LoopSound&& other) noexcept {
+    if (this != &other) {
+        stop();
+        id = std::exchange(other.id, 0);
+    }
+    return *this;
+}
+
 void LoopSound::arm(const std::string& file) {
     play(file);
     audio().pause(id);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "app/shared_state.h"
 #include "engine/particles.h"
@@ -15,8 +16,8 @@ namespace game {
 class LoopSound {
 public:
     LoopSound() = default;
-    LoopSound(const LoopSound&) = delete;
-    LoopSound& operator=(const LoopSound&) = delete;
+    LoopSound(LoopSound&& other) noexcept : id(std::exchange(other.id, 0)) {}
+    LoopSound& operator=(LoopSound&& other) noexcept;
     ~LoopSound();
 
     /// A tool's loop, at the pick: started paused, to be heard from the first contact on.

@@ -9,11 +9,11 @@ bool ToolHand::offers(const Tool& tool, const ToolUse& use, Vec2 point) {
     return tool.thumb->contains(point);
 }
 
-void ToolHand::pick(const Tool& picked, const ToolUse& how) {
+void ToolHand::pick(const Tool& picked, const ToolUse& how, Vec2 finger) {
     tool = &picked;
     use = &how;
     grip = picked.grip;
-    if (hint) hint->dismiss();
+    if (hint && !how.hintGoesOn) hint->dismiss();
     for (const char* voice : how.voices) audio().play(voice);
     // Nothing may take the tool from under the finger: neither its flight home nor its thumb's return.
     cancelReturn(picked.inHand);
@@ -24,9 +24,10 @@ void ToolHand::pick(const Tool& picked, const ToolUse& how) {
     picked.inHand->setVisible(true);
     if (how.heldRotation) picked.inHand->setRotation(*how.heldRotation);
     if (how.marked) mark(picked.inHand, Marker::held);
+    if (sound.click && sound.beforeLoop) audio().play(sound.click);
     if (how.loop) loop.arm(how.loop);
-    if (pickSound) audio().play(pickSound);
-    if (how.onPick) how.onPick();
+    if (sound.click && !sound.beforeLoop) audio().play(sound.click);
+    if (how.onPick) how.onPick(finger);
 }
 
 bool ToolHand::carry(Vec2 point) {

@@ -44,7 +44,7 @@ struct ToolUse {
     std::function<void(std::size_t target)> onReach = {};
     /// After the tests of every move: a scene's own test, or the check for a full bar.
     std::function<void()> afterMove = {};
-    std::function<void()> onPick = {};
+    std::function<void(Vec2 finger)> onPick = {};
     std::function<void()> onLetGo = {};
     /// Holds the picture, and perhaps the working end, within what a cord allows.
     void (*tether)(Vec2& tool, Vec2& workingEnd) = nullptr;
@@ -53,16 +53,23 @@ struct ToolUse {
     std::optional<float> homeRotation = {};
     bool marked = false;      ///< one of several, whose opacity marks it ready, held or used
     bool thumbHides = false;  ///< while the picture is out, and until it is home again
+    bool hintGoesOn = false;  ///< for a tool that the hint of the moment is not about
+};
+
+/// What every pick of an activity sounds like.
+struct PickSound {
+    const char* click;
+    bool beforeLoop = false;  ///< heard before the tool's loop starts, rather than after it
 };
 
 /// The hand that holds one tool at a time: it ends the hint at a pick, and owns the tool's loop.
 class ToolHand {
 public:
-    /// `pickSound` is each pick's click; the hint hand may be null.
-    ToolHand(const char* pickSound, HintHand* hint) : pickSound(pickSound), hint(hint) {}
+    /// The hint hand may be null.
+    ToolHand(PickSound sound, HintHand* hint) : sound(sound), hint(hint) {}
 
     static bool offers(const Tool& tool, const ToolUse& use, Vec2 point);
-    void pick(const Tool& tool, const ToolUse& use);
+    void pick(const Tool& picked, const ToolUse& how, Vec2 finger);
     /// Brings the tool to the finger and tests what it meets. Says whether a tool was held.
     bool carry(Vec2 point);
     /// Sends the held tool home.
@@ -75,7 +82,7 @@ public:
     void setGrip(Vec2 fromFinger) { grip = fromFinger; }
 
 private:
-    const char* pickSound;
+    PickSound sound;
     HintHand* hint;
     const Tool* tool = nullptr;
     const ToolUse* use = nullptr;
@@ -96,11 +103,11 @@ struct ToolRule {
 template <typename Stage>
 class Toolbox {
 public:
-    Toolbox(Stage& stage, const char* pickSound) : stage(stage), pickSound(pickSound) {}
+    Toolbox(Stage& stage, PickSound sound) : stage(stage), sound(sound) {}
 
-    /// Of those waiting now, the first rule whose tool is under the finger wins.
+    /// Once, when the scene has placed its props. Of the tools waiting at a touch, the first under the finger wins.
     void stock(HintHand* hint, std::vector<ToolRule<Stage>> tools) {
-        hand.emplace(pickSound, hint);
+        hand.emplace(sound, hint);
         rules = std::move(tools);
     }
 
@@ -110,7 +117,7 @@ public:
         });
         if (picked == rules.end()) return false;
         stage = picked->held;
-        hand->pick(picked->tool, picked->use);
+        hand->pick(picked->tool, picked->use, point);
         return true;
     }
     bool carry(Vec2 point) { return hand->carry(point); }
@@ -126,11 +133,11 @@ public:
         const auto rule = std::ranges::find(rules, hand->held(), [](const ToolRule<Stage>& each) { return &each.use; });
         return rule == rules.end() ? nullptr : &*rule;
     }
-    ToolHand& inHand() { return *hand; }
+    ToolHand& toolHand() { return *hand; }
 
 private:
     Stage& stage;
-    const char* pickSound;
+    PickSound sound;
     std::optional<ToolHand> hand;
     std::vector<ToolRule<Stage>> rules;
 };

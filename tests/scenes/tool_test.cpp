@@ -37,7 +37,7 @@ protected:
     Sprite* target = sprite();
     game::HintHand* hint = screen->add<game::HintHand>("small.png");
     Step step = Step::waits;
-    game::Toolbox<Step> box{step, "ding.mp3"};
+    game::Toolbox<Step> box{step, {"ding.mp3"}};
 };
 
 TEST_F(Tools, ARubbingToolsLoopIsHeardOnlyOnTheMovesThatRub) {
@@ -122,10 +122,15 @@ TEST_F(Tools, OneOfSeveralIsCarriedByItsGripAndLeavesTheHandAtItsTarget) {
 
 TEST_F(Tools, ALoopStopsWhenItsOwnerGoes) {
     {
-        game::LoopSound owner;
-        owner.play("hum.mp3");
-        owner.play("hum.mp3");
-        EXPECT_EQ(loops().size(), 1) << "a second start leaves the first behind";
+        game::LoopSound heir;
+        {
+            game::LoopSound owner;
+            owner.play("hum.mp3");
+            owner.play("hum.mp3");
+            EXPECT_EQ(loops().size(), 1) << "a second start leaves the first behind";
+            heir = std::move(owner);
+        }
+        EXPECT_EQ(loops().size(), 1) << "the loop went with the owner that handed it on";
     }
     EXPECT_THAT(loops(), IsEmpty());
 }

@@ -19,7 +19,7 @@ constexpr Vec2 kFeatherTip{-200, 0};
 void Care_View::stockTools() {
     const Props& n = nursery;
     const auto whenFull = [this](ProgressBar* bar, void (Care_View::*finish)(), void (Care_View::*first)() = nullptr) {
-        return [this, bar, finish, first] {
+        return [this, bar, finish, first](Vec2 /*finger*/) {
             if (first) (this->*first)();
             if (bar->isFull()) (this->*finish)();
         };

@@ -54,7 +54,7 @@ bool ToolHand::carry(Vec2 point) {
         if (how.onReach) how.onReach(i);
         return true;
     }
-    if (how.afterMove) how.afterMove();
+    if (how.afterMove) how.afterMove(point);
     return true;
 }
 
@@ -63,7 +63,7 @@ void ToolHand::letGo() {
     const Tool& carried = *std::exchange(tool, nullptr);
     const ToolUse& how = *std::exchange(use, nullptr);
     const WayHome& way = how.way;
-    audio().play(way.sound);
+    if (way.sound) audio().play(way.sound);
     loop.stop();
     Sprite* picture = carried.inHand;
     const bool ownThumb = picture == carried.thumb;

@@ -26,7 +26,7 @@ struct Tool {
 
 /// How a tool that is let go short of its target goes back home.
 struct WayHome {
-    const char* sound;
+    const char* sound;     ///< may be null
     float seconds = 0.5f;  ///< 0 puts it back at once
     Action (*ease)(Action) = nullptr;
 };
@@ -43,7 +43,7 @@ struct ToolUse {
     ProgressBar* bar = nullptr;
     std::function<void(std::size_t target)> onReach = {};
     /// After the tests of every move: a scene's own test, or the check for a full bar.
-    std::function<void()> afterMove = {};
+    std::function<void(Vec2 finger)> afterMove = {};
     std::function<void(Vec2 finger)> onPick = {};
     std::function<void()> onLetGo = {};
     /// Holds the picture, and perhaps the working end, within what a cord allows.

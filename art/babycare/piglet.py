@@ -22,19 +22,23 @@ def on_the_table():
     for number, nappy in enumerate(NAPPIES, 1):
         drawing = use(f"nappy-{nappy}", baby.landmarks["nappy"])
         baby.wear(f"Daiper_{number}", "body", drawing, before="upper_arm_l", alpha=0)
+    pout = use("mouth-pout", baby.landmarks["mouth"], cast.BABY_MOUTH_SCALE)
+    baby.layer("mouth").drawings["pout"] = baby.on("mouth", pout)
     baby.add_to(rig)
 
+    # A chosen nappy starts this over with a laugh, so the laughing face comes first and lasts as long as a laugh.
     # The head hardly sways, because the runny nose is a sprite that does not move with it.
     content = rig.animation("Normal_animation", seconds=8, time_scale=0.2)
-    baby.kick(content, 0.3, 3, degrees=8).wave(content, 4, 6.4).feel(content, "happy", 4.6, 6)
-    baby.breathe(content).sway(content, 1).wiggle_ears(content).blink(content, 1.6, 3.8, 7.2)
+    baby.feel(content, "happy", 0, 1.5).kick(content, 0, 1.5, degrees=10).wiggle_ears(content, 0.2)
+    baby.kick(content, 2.6, 4.4, degrees=6).wave(content, 4.4, 6.8)
+    baby.breathe(content).sway(content, 1).blink(content, 2.2, 3.8, 7.2)
 
-    # One short cry and a long pout, so that the powder does not seem to be what upsets it.
+    # A pout with one tear as the fussing is heard, and then a quiet pout, so that the powder does not seem to be
+    # what upsets it. The hands stay down: the face is never hidden.
     fretting = rig.animation("daiper_sed_animation", seconds=24, time_scale=0.2)
-    baby.feel(fretting, "sad").cry(fretting, 0.1, 2.4).kick(fretting, 0.1, 2.4, degrees=10)
+    baby.feel(fretting, "sad").show(fretting, "mouth", "pout").sniffle(fretting, 0.1, 2.4)
     for start in (5, 11, 17):
         baby.kick(fretting, start, start + 1.8, degrees=6).wiggle_ears(fretting, start + 2.5)
-        baby.hold_arms(fretting, "chin", start + 3, start + 5)
     baby.breathe(fretting).sway(fretting, 1).blink(fretting)
     return rig
 

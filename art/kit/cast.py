@@ -34,6 +34,7 @@ class Arm:
 
 MOTHER_ARM = Arm(shoulder=(74, 152), upper=86, fore=64, palm=24)
 BABY_ARM = Arm(shoulder=(58, 138), upper=46, fore=30, palm=20)
+BABY_MOUTH_SCALE = 0.88  # a mouth of the kit's, drawn for the mother, on the baby's smaller face
 
 # Angles of shoulder, elbow and wrist: 0 hangs straight down, and more turns out and up.
 MOTHER_ARMS = {
@@ -260,7 +261,7 @@ def _add_baby_face(figure, mood):
     for side in SIDES:
         figure.wear(f"ear_{side}", f"ear_{side}", use("baby-ear"))
     figure.wear("face", "head", use("baby-cheeks") + use("baby-curl"))
-    _add_features(figure, mood, eyes, "baby-nose", brow_height=46, mouth_scale=0.88)
+    _add_features(figure, mood, eyes, "baby-nose", brow_height=46, mouth_scale=BABY_MOUTH_SCALE)
 
 
 def _add_features(figure, mood, eyes, nose, brow_height, mouth_scale):

@@ -194,8 +194,17 @@ class Actor(Figure):
             self._shed_tears(animation, f"tear_{side}", out, start, end)
         return self
 
-    def _shed_tears(self, animation, tear, out, start, end):
-        count = _beats(start, end, 0.9)
+    def sniffle(self, animation, start=0, end=None, side="r"):
+        """A gentle cry: sniffs with drooping ears, while one tear rolls down one cheek. The face is the caller's."""
+        start, end = _span(animation, start, end)
+        sniffs = _beats(start, end, 0.8)
+        self._bob(animation, "head", start, end, sniffs, 1.5)
+        self._rock(animation, "ear", start, end, sniffs, 12, 9)
+        self._shed_tears(animation, f"tear_{side}", SIDES[side], start, end, count=1)
+        return self
+
+    def _shed_tears(self, animation, tear, out, start, end, count=None):
+        count = count or _beats(start, end, 0.9)
         each = (end - start) / count
         top, bottom = (0, -10 * self.size), (out * 16 * self.size, 46 * self.size)
         path, alphas = [], []

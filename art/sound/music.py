@@ -37,6 +37,8 @@ TIPTOE = (
     "Am | Em | F | C | Dm | Am | D7 | G7",
 )
 THEME_TEMPO, THEME_SWING = 108, 0.2
+# The theme's last bar climbs back to its first note over the dominant, so that the loop runs on without a breath.
+LEAD_BACK = ("C5 -  -  -  G4 A4 B4 D5", "C G7")
 
 
 def theme():
@@ -69,19 +71,16 @@ def theme():
     )
     for verse, ((melody, chords), leads, backing) in enumerate(verses):
         bar = 8 * verse
+        if verse == len(verses) - 1:
+            melody, chords = (f"{whole.rpartition('|')[0]}| {last}" for whole, last in zip((melody, chords), LEAD_BACK))
         for lead in leads:
             score.melody(lead, bar, melody)
-        # The last bar is one chord and a breath, which is where the loop meets itself.
-        last = verse == len(verses) - 1
-        chords = chords.rpartition("|")[0] if last else chords
         for player, figure, lowest in backing + [(bass, "1 - - . 1 - 5 .", "F2")]:
             score.accompany(player, bar, chords, figure, lowest)
         if verse:
             score.drum(shaker, bar, 7, "shake . shake shake shake . shake shake")
         if steps in backing:
             score.drum(blocks, bar, 7, ". . tock . . . tick .")
-    score.accompany(guitar, 47, "C", "x - - - - . . .", "G3")
-    score.accompany(bass, 47, "C", "1 - - - - . . .", "F2")
     return score.loop(48)
 
 
@@ -141,10 +140,13 @@ def lullaby():
 
 
 def laughing_song():
-    """The piglet laughs its way through the theme's first two bars, in step with the theme."""
+    """The piglet laughs along with a tune in the theme's step. The splash stops it at 3.5 s, so the tune and
+    the laughs have rung out by then, and the rest of its two bars is quiet."""
     score = Score(THEME_TEMPO, swing=THEME_SWING)
-    score.melody(score.player(gm.MARIMBA), 0, "C5 E5 G5 E5 G5 . C6 . | A5 F5 A5 C6 A5 . . .")
-    score.accompany(score.player(gm.PIZZICATO, -3), 0, "C | F", "1 . x . 5 . x .", "E3")
+    score.melody(score.player(gm.MARIMBA), 0, "C5 E5 G5 E5 A5 G5 E5 G5 | C6 -  .  .  .  .  .  .")
+    plucks = score.player(gm.PIZZICATO, -3)
+    score.accompany(plucks, 0, "C F", "1 . x . 1 . x .", "E3")
+    score.accompany(plucks, 1, "C", "1 - x . . . . .", "E3")
     bar = 8 * score.step_seconds
 
     def laugh(names, vowels):
@@ -153,7 +155,7 @@ def laughing_song():
     return looped(2 * bar, mix(
         (0, unit(score.once()), 0.8),
         (bar / 4, laugh("G5 E5 E5 C5 C5", "a")),
-        (bar, laugh("A5 F5 F5 C5 C5 A4", "e")),
+        (bar * 0.875, laugh("A5 F5 C5 A4", "e")),
     ))
 
 

@@ -4,7 +4,7 @@ from sound.studio.clip import EFFECT, LOOP, TAP, Sound
 from sound.studio.foley import (METAL, PLASTIC, STONE, bubble, crackle, friction, knock, motor,
                                 squeak, squelch, swish, thud, ticking, to_and_fro)
 from sound.studio.synth import (between, curve, decay, fade, hump, looped, mix, noise, room, scatter,
-                                series, tone, vibrato, wobble)
+                                series, tone, turned_to_lull, vibrato, wobble)
 
 
 def dry_rub(count, period, centre, rough=0.3, grain=90):
@@ -91,10 +91,10 @@ def hair_dryer():
 
 
 def fire():
-    """A low flutter with embers. It swells from silence, since it is also played once."""
-    flames = noise(4, 170, 800) * wobble(4, 9, 0.45)
-    embers = mix((0, crackle(4, 9, 700, 2600)), (0, crackle(4, 50, 1500, 4500), 0.3))
-    return fade(0.3 * flames + looped(4, embers), 0.12, 0.2)
+    """A low flutter with embers, which starts in one of the flutter's lulls, since it is also played once."""
+    flames = noise(6, 170, 800) * wobble(6, 9, 0.45)
+    embers = mix((0, crackle(6, 9, 700, 2600)), (0, crackle(6, 50, 1500, 4500), 0.3))
+    return turned_to_lull(0.3 * flames + looped(6, embers))
 
 
 def stone_set_down():

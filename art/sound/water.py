@@ -4,12 +4,14 @@ from sound.studio.clip import EFFECT, LOOP, TAP, Sound
 from sound.studio.foley import (GLASS, PLASTIC, bubble, bubbles, crackle, glug, knock, motor, pour,
                                 splash, squelch, swish, to_and_fro)
 from sound.studio.synth import (between, curve, decay, fade, hump, looped, mix, noise, room, series,
-                                wobble)
+                                turned_to_lull, wobble)
 
 
 def pour_from_jug():
-    """As long as the kitchen's pours. The spa repeats it, so it starts and ends in silence."""
-    return looped(2.9, pour(2.9, 420, 1100))
+    """As long as the kitchen's pours, and looped under the spa's longer one: so the stream keeps one pitch,
+    its ends overlap, and it starts where it is quietest."""
+    overlap = 0.3
+    return turned_to_lull(looped(2.5, pour(2.5 + overlap, 660, 660, rise=overlap, fall=overlap)))
 
 
 def fill_glass():

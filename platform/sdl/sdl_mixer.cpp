@@ -70,7 +70,14 @@ void SdlMixer::resume(engine::AudioId id) {
 
 void SdlMixer::stop(engine::AudioId id) {
     const std::lock_guard lock(mutex_);
-    voices_.erase(id);
+    const auto found = voices_.find(id);
+    if (found == voices_.end()) return;
+    Voice voice = std::move(voices_.extract(found).mapped());
+    // Only a voice that is being heard has a wave to cut.
+    if (!voice.stream) return;
+    voice.isStopping = true;
+    voice.fadeLeft = kFadeFrames;
+    stopping_.push_back(std::move(voice));
 }
 
 std::size_t SdlMixer::Voice::read(std::span<std::int16_t> samples) {
@@ -89,17 +96,28 @@ std::size_t SdlMixer::Voice::read(std::span<std::int16_t> samples) {
     }
 }
 
+bool SdlMixer::addTo(Voice& voice, std::span<std::int16_t> scratch) {
+    if (voice.paused) return false;
+    constexpr std::size_t kChannels = Mp3Stream::kChannels;
+    const std::size_t wanted = voice.isStopping ? std::min(scratch.size(), voice.fadeLeft * kChannels) : scratch.size();
+    const std::size_t count = voice.read(scratch.first(wanted));
+    for (std::size_t index = 0; index < count; ++index) {
+        const std::size_t frame = index / kChannels;
+        const float fade = voice.isStopping ? float(voice.fadeLeft - frame) / kFadeFrames : 1;
+        sum_[index] += scratch[index] * voice.volume * fade;
+    }
+    if (voice.isStopping) voice.fadeLeft -= count / kChannels;
+    return count < wanted || (voice.isStopping && voice.fadeLeft == 0);
+}
+
 void SdlMixer::mix(std::span<std::int16_t> output) {
     const std::lock_guard lock(mutex_);
     sum_.assign(output.size(), 0);
+    // Until the sum is complete, the output serves to decode into.
     for (auto entry = voices_.begin(); entry != voices_.end();) {
-        Voice& voice = entry->second;
-        // Until the sum is complete, the output serves to decode into.
-        const std::size_t count = voice.paused ? 0 : voice.read(output);
-        for (std::size_t index = 0; index < count; ++index) sum_[index] += output[index] * voice.volume;
-        const bool isOver = !voice.paused && count < output.size();
-        entry = isOver ? voices_.erase(entry) : std::next(entry);
+        entry = addTo(entry->second, output) ? voices_.erase(entry) : std::next(entry);
     }
+    std::erase_if(stopping_, [&](Voice& voice) { return addTo(voice, output); });
     std::ranges::transform(sum_, output.begin(),
                            [](float sample) { return std::int16_t(std::clamp<float>(sample, INT16_MIN, INT16_MAX)); });
 }

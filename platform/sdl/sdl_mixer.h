@@ -19,6 +19,9 @@ class Subsystem;
 /// 20 MB and many frames' time. So sounds stay as they are on disk, and each voice decodes only what is due.
 class SdlMixer final : public engine::Mixer {
 public:
+    /// A stopped sound fades out over 10 ms, since a cut mid-wave clicks.
+    static constexpr std::size_t kFadeFrames = 441;
+
     explicit SdlMixer(std::filesystem::path folder);
     ~SdlMixer() override;
 
@@ -43,6 +46,8 @@ private:
         bool loop = false;
         float volume = 1;
         bool paused = false;
+        bool isStopping = false;
+        std::size_t fadeLeft = 0;  ///< frames, while it is stopping
         std::size_t position = 0;
         std::unique_ptr<Mp3Stream> stream;  ///< only while it is heard, since paused loops can pile up
     };
@@ -50,6 +55,8 @@ private:
     const std::string& bytesOf(const std::string& file);
     /// Runs on the audio thread.
     void mix(std::span<std::int16_t> output);
+    /// Adds what the voice has next to the sum, decoding into `scratch`, and tells whether it is over.
+    bool addTo(Voice& voice, std::span<std::int16_t> scratch);
 
     std::filesystem::path folder_;
     std::map<std::string, std::string> files_;
@@ -58,6 +65,7 @@ private:
 
     std::mutex mutex_;  ///< guards all below
     std::map<engine::AudioId, Voice> voices_;
+    std::vector<Voice> stopping_;  ///< stopped, and fading out: their ids may already be in use again
     std::vector<float> sum_;
 };
 

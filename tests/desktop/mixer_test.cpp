@@ -109,9 +109,34 @@ TEST_F(Mixer, ALoopHasNoGapAndGoesOnFromWhereItWasPaused) {
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(sounds(), heard) << "it was stopped";
     Samples joined = heard[0];
-    joined.insert(joined.end(), heard[1].begin(), heard[1].end());
+    joined.insert(joined.end(), heard[1].begin(), heard[1].end() - platform::SdlMixer::kFadeFrames);
     EXPECT_GT(joined.size(), 4u * kToneLength);
     EXPECT_THAT(levels(joined), areAll(1));
+}
+
+TEST_F(Mixer, AStoppedSoundFadesOutWithinAFewMillisecondsAndWithoutAStep) {
+    mixer.play(1, "tone.mp3", true, 1);
+    mixer.openDevice();
+    listen(kToneLength + kToneLength / 3);
+    mixer.stop(1);
+    mixer.play(1, "tone.mp3", false, 0.5f);  // an id may be used again at once
+    mixer.stop(1);
+    listen(0);
+
+    ASSERT_EQ(sounds().size(), 1u);
+    Samples heard = sounds()[0];
+    const std::vector<double> heardLevels = levels(heard);
+    ASSERT_GT(heardLevels.size(), 20u);
+    EXPECT_THAT(std::vector(heardLevels.end() - 20, heardLevels.end() - 10), areAll(1)) << "it was at full level";
+    EXPECT_LT(heardLevels.back(), 0.5) << "it faded";
+
+    // Towards the end, no step between samples, the last one into silence included, is steeper than the tone's own.
+    heard.push_back(0);
+    const double steepest = kLoudness * 2 * std::numbers::pi / kPeriod;
+    for (std::size_t index = heard.size() - 3 * platform::SdlMixer::kFadeFrames; index + 1 < heard.size(); ++index) {
+        ASSERT_LE(std::abs(heard[index + 1] - heard[index]), 1.2 * steepest)
+            << "at " << index << " of " << heard.size();
+    }
 }
 
 TEST_F(Mixer, HasAVoiceForEverySoundWhateverIsPausedOrBroken) {

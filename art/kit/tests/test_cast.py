@@ -7,7 +7,7 @@ from baker.rig import Rig
 from baker.svg import Library
 from kit import cast
 
-MOTIONS = ("wave", "clap", "cheer", "chew", "drink", "kick", "cry")
+MOTIONS = ("wave", "clap", "cheer", "chew", "drink", "kick", "cry", "sniffle")
 
 
 def every_figure():

@@ -71,7 +71,7 @@ def bubbles(seconds, rate, low, high):
     return scatter(seconds, rate, lambda _: bubble(between(low, high), rise=between(0.15, 0.8)))
 
 
-def pour(seconds, empty, full):
+def pour(seconds, empty, full, rise=0.12, fall=0.3):
     """A stream into a vessel, whose air column rings from `empty` up to `full` as it shortens."""
     column = 1 / curve(seconds, 1 / empty, 1 / full)
 
@@ -85,7 +85,7 @@ def pour(seconds, empty, full):
         (0, swept_noise(3 * column, 0.12) * wobble(seconds, 18, 0.6), 0.1),
         (0, noise(seconds, 1200, 5500) * wobble(seconds, 30, 0.6), 0.07),
     )
-    return fade(stream[: len(column)], 0.12, 0.3)
+    return fade(stream[: len(column)], rise, fall)
 
 
 def glug(pitch):

@@ -208,6 +208,18 @@ def scatter(seconds, rate, make):
     return unit(mix(*((place * seconds, make(place), between(0.25, 1)) for place in places)))
 
 
+def turned_to_lull(loop, width=0.05):
+    """Turns a loop round, so that it starts and ends at a zero crossing in its quietest moment.
+
+    Played once it is then soft at both ends, and looped it meets itself where it is quiet anyway.
+    """
+    power = np.convolve(np.tile(loop**2, 2), np.ones(samples(width)), "valid")[: len(loop)]
+    middle = (np.argmin(power) + samples(width) // 2) % len(loop)
+    crossings = np.flatnonzero(np.diff(np.signbit(np.roll(loop, -middle))))
+    nearest = crossings[np.argmin(np.minimum(crossings, len(loop) - crossings))] + 1
+    return np.roll(loop, -(middle + nearest))
+
+
 def looped(seconds, signal):
     """Makes a loop of exactly this length: whatever rings on past the end is heard at the start."""
     count = samples(seconds)

@@ -37,6 +37,16 @@ class Measuring(unittest.TestCase):
                 self.assertIn(word, " ".join(master.faults(meter.measure(signal), LOOP)))
 
 
+class Looping(unittest.TestCase):
+    def test_a_loop_is_turned_to_start_at_a_zero_crossing_in_its_quietest_moment(self):
+        loop = sine(300, 2) * (1 - 0.9 * synth.hump(2))  # quietest at 1 s
+        turned = synth.turned_to_lull(loop)
+        starts = [start for start in np.flatnonzero(loop == turned[0]) if np.array_equal(np.roll(loop, -start), turned)]
+        self.assertEqual(len(starts), 1, "the same samples, turned round")
+        self.assertAlmostEqual(starts[0] / synth.RATE, 1, delta=0.005)
+        self.assertLess(max(abs(turned[0]), abs(turned[-1])), 0.17 * 0.1 * 0.05)
+
+
 class Baking(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))

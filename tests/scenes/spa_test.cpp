@@ -99,7 +99,11 @@ TEST_F(Spa, EveryHintFollowedWithTheFingertipDoesItsStep) {
         }
         return scene().stage() != stage;
     };
-    const auto seeHint = [&] { return watchHint(play, *props().hintHand); };
+    // The hand waits in sight of nothing, parked far off the screen, until its first hint.
+    const auto seeHint = [&] {
+        while (!play.sees("spa_pointer-hand.png") && play.now() < 600) play.frame();
+        return watchHint(play, *props().hintHand);
+    };
     const auto endsOn = [](const SeenHint& hint, const Sprite* target) { return target->contains(hint.end()); };
 
     for (const auto& [stage, mask] :

@@ -65,6 +65,7 @@ private:
     void dragOil(Vec2 point);
     void back_move();
     void dragJug(Vec2 point);
+    void turnMotherAround();
     void raiseSteam();
     void animation(Sprite* pour, const std::vector<std::string>& pictures, spa::Sfx sound);
     void stopall_action_anim(Sprite* pour, spa::Sfx sound);

@@ -15,6 +15,10 @@ constexpr Vec2 kStonesOnSteamBox[] = {{457, 53}, {357, 100}, {466, 93},  {528, 6
 constexpr Vec2 kOilPoursAt{507, 163};
 constexpr Vec2 kJugPoursAt{506, 231};
 
+// What she shows, and what she hides, once she has turned her back.
+constexpr const char* kHerBack[] = {"back", "back_of_head"};
+constexpr const char* kHerFrontOnly = "tail";
+
 // A pour ends by rocking between its last two frames. Each is stopped before it would start again.
 std::vector<std::string> oilFrames(int flavour) {
     return frames("flavour-" + std::to_string(flavour + 1) + "-Ani-%d.png",
@@ -117,10 +121,17 @@ void Spa_view::dragJug(Vec2 point) {
 
     after(4, [this] { raiseSteam(); });
     scheduleOnce(&Spa_view::random, 4);
+    turnMotherAround();
     for (Sprite* drop : room.bodyDrops) drop->run(fadeIn(7));
     for (Sprite* drop : room.hairDrops) drop->run(fadeIn(7));
     room.towel.enter(7.2f, cue(Sfx::slide));
     room.progressBack.enter(7.2f);
+}
+
+/// The water comes on her back and her hair, which the towel and the dryer reach. Her face stays dry.
+void Spa_view::turnMotherAround() {
+    for (const char* slot : kHerBack) room.mother->setSlotAlpha(slot, 1);
+    room.mother->setSlotAlpha(kHerFrontOnly, 0);
 }
 
 void Spa_view::raiseSteam() {

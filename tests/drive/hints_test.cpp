@@ -12,7 +12,7 @@ struct Pointing {
 };
 
 constexpr Pointing kHands[] = {
-    {"pointer_hand.png", {1, 0}},   {"spa_pointer-hand.png", {1, 0}},        {"pointer-hand-dieat.png", {0, 1}},
+    {"pointer_hand.png", {1, 0}},   {"spa_pointer-hand.png", {-1, 0}},       {"pointer-hand-dieat.png", {0, 1}},
     {"Hand_Indicator.png", {0, 1}}, {"hand_pointer_princess.png", {-1, -1}},
 };
 

@@ -1,5 +1,6 @@
 #include "scenes/common/tools.h"
 #include "scenes/spa/spa_view.h"
+#include "tests/support/hints.h"
 #include "tests/support/level_checks.h"
 #include "tests/support/play.h"
 
@@ -87,6 +88,59 @@ TEST_F(Spa, SoundsItsStepsInOrder) {
     EXPECT_TRUE(props().motherDressed->isVisible());
     EXPECT_FALSE(props().mother->isVisible());
     EXPECT_FALSE(play.sees("drope.png"));
+}
+
+TEST_F(Spa, EveryHintFollowedWithTheFingertipDoesItsStep) {
+    // A rub may take its count and 5 % more, given in rounds of the finger.
+    const auto rubsIntoTheNextStage = [&](Stage stage, Vec2 point, int count) {
+        const int allowed = count + count / 20;
+        for (int moves = 0; moves < allowed && scene().stage() == stage; moves += 12) {
+            circleAround(play, point, std::min(12, allowed - moves));
+        }
+        return scene().stage() != stage;
+    };
+    // The hand waits in sight of nothing, parked far off the screen, until its first hint.
+    const auto seeHint = [&] {
+        while (!play.sees("spa_pointer-hand.png") && play.now() < 600) play.frame();
+        return watchHint(play, *props().hintHand);
+    };
+    const auto endsOn = [](const SeenHint& hint, const Sprite* target) { return target->contains(hint.end()); };
+
+    for (const auto& [stage, mask] :
+         {std::pair{Stage::faceMask, props().faceMask}, {Stage::tummyMask, props().tummyMask}}) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        begin(stage);
+        const SeenHint hint = seeHint();
+        ASSERT_FALSE(hint.isTap());
+        EXPECT_TRUE(endsOn(hint, mask));
+        followHint(play, hint);
+        ASSERT_TRUE(scene().isHolding()) << "the hint starts on the brush";
+        EXPECT_TRUE(rubsIntoTheNextStage(stage, hint.end(), 213));
+        play.up();
+    }
+
+    begin(Stage::shampoo);
+    const SeenHint pour = seeHint();
+    EXPECT_LT((pour.end() - Vec2{315.39f, 938.03f}).length(), 40) << "it ends where the shampoo lands";
+    followHint(play, pour);
+    EXPECT_EQ(scene().stage(), Stage::lather);
+    play.up();
+
+    begin(Stage::steamBox);
+    const SeenHint light = seeHint();
+    // It nudges the embers, a little farther than a blink's tremble.
+    for (const Vec2 point : light.path) EXPECT_LE((point - light.start()).length(), 21);
+    play.tap(light.end() + Vec2{8, 8});
+    EXPECT_EQ(scene().stage(), Stage::stones);
+
+    const SeenHint stone = seeHint();
+    EXPECT_TRUE(endsOn(stone, props().steamFire));
+    followHint(play, stone);
+    play.up();
+    EXPECT_EQ(std::ranges::count(props().stones, game::Marker::used,
+                                 [](const Tool& each) { return game::opacityMarker(each.sprite); }),
+              1);
+    EXPECT_TRUE(play.player.play(300));
 }
 
 TEST_F(Spa, MasksAreCountedExactlyAndKeptOverARelease) {

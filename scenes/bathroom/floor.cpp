@@ -16,8 +16,10 @@ constexpr std::size_t kLongToy = 3;
 constexpr Vec2 kInBasket{727.6f, 91.94f};
 constexpr Vec2 kLongToyInBasket{697.6f, 71.94f};
 
-constexpr Vec2 kBroomHead{0, -300};
-constexpr Vec2 kDustOffset{-70, -300};
+// Both brooms are short, so that their heads stay on the floor in sight while the finger holds the handle on the dirt.
+constexpr Vec2 kBroomHead{0, -110};
+/// The dust rises beside the head.
+constexpr Vec2 kDustOffset = kBroomHead + Vec2{-70, 0};
 constexpr Burst kDust{.effect = "broomDust15.plist", .z = 2};
 
 constexpr float kShowerFrameSeconds = 0.2f;

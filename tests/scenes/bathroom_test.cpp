@@ -117,8 +117,8 @@ TEST_F(Bathroom, RubsAreCountedExactlyAndKeptOverARelease) {
         std::vector<std::pair<Vec2, int>> strokes;
     };
     const Rub rubs[] = {
-        {Step::broomWaits, Step::broomHeld, Step::broomDone, "dust_broom.png", {{{400, 480}, 100}, {{300, 480}, 144}}},
-        {Step::waterBroomWaits, Step::waterBroomHeld, Step::sprayWaits, "water_broom_button.png", {{{400, 480}, 244}}},
+        {Step::broomWaits, Step::broomHeld, Step::broomDone, "dust_broom.png", {{{400, 230}, 100}, {{300, 230}, 144}}},
+        {Step::waterBroomWaits, Step::waterBroomHeld, Step::sprayWaits, "water_broom_button.png", {{{400, 230}, 244}}},
         // Strokes past a spot's 82nd count for nothing.
         {Step::sprayWaits,
          Step::sprayHeld,
@@ -179,10 +179,10 @@ TEST_F(Bathroom, TheHandPointsAtWhatEachStepNeeds) {
 
 TEST_F(Bathroom, FollowingTheHintToItsEndSweepsTheFloor) {
     reach(Step::broomWaits);
-    carry(kBroomHome, {444, 164});
+    carry(kBroomHome, {397, 211});
     EXPECT_EQ(props().floorMess->opacity(), 254);
     reach(Step::waterBroomWaits);
-    carry(kWaterBroomHome, {420, 157});
+    carry(kWaterBroomHome, {373, 204});
     EXPECT_EQ(props().floorWater->opacity(), 254);
 }
 

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "scenes/bathroom/bath_view.h"
+#include "tests/support/hints.h"
 #include "tests/support/level_checks.h"
 #include "tests/support/play.h"
 
@@ -177,13 +178,59 @@ TEST_F(Bathroom, TheHandPointsAtWhatEachStepNeeds) {
     }
 }
 
-TEST_F(Bathroom, FollowingTheHintToItsEndSweepsTheFloor) {
-    reach(Step::broomWaits);
-    carry(kBroomHome, {397, 211});
-    EXPECT_EQ(props().floorMess->opacity(), 254);
-    reach(Step::waterBroomWaits);
-    carry(kWaterBroomHome, {373, 204});
-    EXPECT_EQ(props().floorWater->opacity(), 254);
+TEST_F(Bathroom, EveryHintFollowedToItsEndDoesItsStep) {
+    enum class Then { tap, drop, rub };
+    struct Followed {
+        Step waiting;
+        Then then;
+        /// Moves around the hint's end that the step takes, when every one of them counts.
+        int moves;
+        std::function<bool()> done;
+        /// What the finger holds, which stays wholly in sight.
+        const Node* tool = nullptr;
+    };
+    const auto wiped = [&](Sprite* WallSpot::*ring) {
+        return [&, ring] { return !(props().wallSpots[1].*ring)->isVisible(); };
+    };
+    const auto isPast = [&](Step later) {
+        return [&, later] { return static_cast<int>(step()) >= static_cast<int>(later); };
+    };
+    const Followed steps[] = {
+        {Step::tubeWaits, Then::drop, 0, [&] { return scene().leaks()[0] != LeakState::open; }},
+        {Step::stickersWait, Then::tap, 0, isPast(Step::sticking)},
+        {Step::sticking, Then::drop, 0, [&] { return scene().stickersPlaced() == 1; }},
+        {Step::tidying, Then::drop, 0, [&] { return std::ranges::count(scene().toys(), ToyState::inBasket) == 1; }},
+        {Step::broomWaits, Then::rub, 245, isPast(Step::broomDone), props().broom.inHand},
+        {Step::showerWaits, Then::tap, 0, isPast(Step::showerRuns)},
+        {Step::waterBroomWaits, Then::rub, 245, isPast(Step::sprayWaits), props().waterBroom.inHand},
+        // The wall's hints point at its middle stain, which is clean after 82 strokes.
+        {Step::sprayWaits, Then::rub, 82, wiped(&WallSpot::sprayRing), props().spray.inHand},
+        {Step::spongeWaits, Then::rub, 82, wiped(&WallSpot::spongeRing), props().sponge.inHand},
+        {Step::tubWaits, Then::tap, 0, isPast(Step::bottleWaits)},
+        {Step::bottleWaits, Then::drop, 0, isPast(Step::liquidPoured)},
+        {Step::tubSpongeWaits, Then::rub, 245, isPast(Step::pipeWaits), props().tubSponge},
+        {Step::pipeWaits, Then::drop, 0, isPast(Step::complete)},
+    };
+    const Sprite& hand = play.node<Sprite>("Hand_Indicator.png");
+    constexpr Rect kWindow{0, 0, game::kDesignSize.width, game::kDesignSize.height};
+    for (const auto& [waiting, then, moves, done, tool] : steps) {
+        SCOPED_TRACE(static_cast<int>(waiting));
+        // What the hints do not show, the reference player does.
+        reach(waiting);
+        const SeenHint hint = watchHint(play, hand);
+        ASSERT_EQ(hint.isTap(), then == Then::tap);
+        if (then == Then::tap) {
+            play.tap(hint.end());
+        } else {
+            followHint(play, hint);
+            if (tool) {
+                EXPECT_TRUE(kWindow.contains(tool->screenBox()));
+            }
+            if (then == Then::rub) circleAround(play, hint.end(), moves * 105 / 100);
+            play.up();
+        }
+        EXPECT_TRUE(done());
+    }
 }
 
 TEST_F(Bathroom, AToolPickedAgainOnItsWayHomeStaysInTheHand) {

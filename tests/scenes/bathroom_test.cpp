@@ -323,6 +323,32 @@ TEST_F(Bathroom, TheOldestStickerGoesWhenThereAreTooMany) {
     EXPECT_EQ(nodesShowing("use_sticker_03.png").size(), Bath_View::kMostStickers);
 }
 
+TEST_F(Bathroom, EveryToyPutInTheBasketShowsInIt) {
+    constexpr Vec2 kBasket{688, 100};
+    const auto& toys = props().toys;
+    const auto isInBasket = [&](const Sprite* toy) {
+        return toy->z() > props().toyBasketBack->z() && toy->z() < props().toyBasketFront->z();
+    };
+    reach(Step::tidying);
+    drop(play.centreOf("toy_01.png"), kBasket);
+    play.wait(1.1);
+    // A toy let go beside the basket once sent those inside behind its back wall.
+    drop(play.centreOf("toy_02.png"), {400, 600});
+    play.wait(0.6);
+    EXPECT_TRUE(isInBasket(toys[0]));
+
+    play.playUntil([&] { return step() == Step::toysDone; });
+    play.wait(1);
+    for (std::size_t toy = 0; toy < kToyCount; ++toy) {
+        SCOPED_TRACE(toy);
+        EXPECT_TRUE(isInBasket(toys[toy]));
+        for (std::size_t other = 0; other < toy; ++other) {
+            const float apart = (toys[toy]->screenBox().centre() - toys[other]->screenBox().centre()).length();
+            EXPECT_GT(apart, 20) << "on toy " << other;
+        }
+    }
+}
+
 TEST_F(Bathroom, AToyCaughtOnItsWayHomeLiesStillInTheBasket) {
     reach(Step::tidying);
     const Sprite* boat = props().toys[1];

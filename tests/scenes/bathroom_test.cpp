@@ -265,6 +265,38 @@ TEST_F(Bathroom, AToolPickedAgainOnItsWayHomeStaysInTheHand) {
     EXPECT_TRUE(play.sees("panel_water_paip.png"));
 }
 
+TEST_F(Bathroom, TheHandHidesAndStaysStillWhileAnythingIsHeld) {
+    const auto at = [&](const char* file) { return [&, file] { return play.centreOf(file); }; };
+    const auto still = [](Vec2 home) { return [home] { return home; }; };
+    const std::pair<Step, std::function<Vec2()>> picks[] = {
+        {Step::tubeWaits, still(kTubeHome)},
+        {Step::sticking, at("panel_sticker_01.png")},
+        {Step::tidying, at("toy_01.png")},
+        {Step::broomWaits, still(kBroomHome)},
+        {Step::waterBroomWaits, still(kWaterBroomHome)},
+        {Step::sprayWaits, still(kSprayHome)},
+        {Step::spongeWaits, still(kSpongeHome)},
+        {Step::bottleWaits, still(kBottleHome)},
+        {Step::tubSpongeWaits, still(kTubSpongeHome)},
+        {Step::pipeWaits, still(kPipeHome)},
+    };
+    const Sprite& hand = play.node<Sprite>("Hand_Indicator.png");
+    for (const auto& [waiting, where] : picks) {
+        SCOPED_TRACE(static_cast<int>(waiting));
+        reach(waiting);
+        for (int frame = 0; frame < 60 && !hand.isVisible(); ++frame) play.frame();
+        ASSERT_TRUE(hand.isVisible());
+        play.down(where());
+        const Vec2 left = hand.position();
+        bool stayed = true;
+        for (int frame = 0; frame < 120; ++frame, play.frame()) {
+            stayed = stayed && !hand.isVisible() && hand.position() == left;
+        }
+        EXPECT_TRUE(stayed);
+        play.up();
+    }
+}
+
 TEST_F(Bathroom, LiftingTheFingerAtTheSecondLeakLeadsOnToTheStickers) {
     mendBothLeaks();
     play.up();

@@ -165,14 +165,13 @@ TEST_F(Bathroom, TheHandPointsAtWhatEachStepNeeds) {
         {Step::tubSpongeWaits, props().tubSponge},
         {Step::pipeWaits, props().pipeButton},
     };
-    constexpr Vec2 kFingertip{-47, 47};
-    const Node& hand = play.node("Hand_Indicator.png");
+    const Sprite& hand = play.node<Sprite>("Hand_Indicator.png");
     for (const auto& [waiting, target] : cases) {
         SCOPED_TRACE(static_cast<int>(waiting));
         reach(waiting);
         bool pointed = false;
         for (int frame = 0; frame < 100; ++frame, play.frame()) {
-            pointed = pointed || (hand.isVisible() && target->contains(hand.position() + kFingertip));
+            pointed = pointed || (hand.isVisible() && target->contains(drawnFingertip(hand)));
         }
         EXPECT_TRUE(pointed);
     }

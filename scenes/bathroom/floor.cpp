@@ -48,9 +48,7 @@ void Bath_View::pickToys(Vec2 point) {
         toyStates[toy] = ToyState::held;
         room.toys[toy]->stopActions();
         timers().cancel(pulseTimer(toy));  // of a toy that is caught on its way home
-        for (std::size_t other = 0; other < kToyCount; ++other) {
-            if (toyStates[other] != ToyState::inBasket) room.toys[other]->setZ(2);
-        }
+        layToysOutsideBasket(2);
         room.toys[toy]->setZ(5);
         pickEffects();
     }
@@ -110,9 +108,13 @@ void Bath_View::Dustbin_Particle() {
 }
 
 void Bath_View::TrashZorder_Decrease() {
-    // A toy in the basket keeps its place in the pile, in front of the basket's back wall.
+    layToysOutsideBasket(0);
+}
+
+/// A toy in the basket keeps its place in the pile, in front of the basket's back wall.
+void Bath_View::layToysOutsideBasket(int z) {
     for (std::size_t toy = 0; toy < kToyCount; ++toy) {
-        if (toyStates[toy] != ToyState::inBasket) room.toys[toy]->setZ(0);
+        if (toyStates[toy] != ToyState::inBasket) room.toys[toy]->setZ(z);
     }
 }
 

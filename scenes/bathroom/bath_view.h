@@ -75,6 +75,7 @@ private:
     void ThrowTrash_Sound();
     void Dustbin_Particle();
     void TrashZorder_Decrease();
+    void layToysOutsideBasket(int z);
     bool sweep(const bathroom::Tool& broom, Sprite* dirt, Vec2 point);
     void pickBroom();
     void BroomParticle_Method();

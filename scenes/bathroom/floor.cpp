@@ -15,9 +15,18 @@ namespace {
 constexpr std::size_t kLongToy = 3;
 constexpr Vec2 kInBasket{727.6f, 91.94f};
 constexpr Vec2 kLongToyInBasket{697.6f, 71.94f};
+/// Each toy lands beside, above and behind those before it, so that all of them show over the basket's rim.
+struct OnPile {
+    Vec2 offset;
+    int z;
+};
+constexpr std::array<OnPile, kToyCount> kPile{
+    {{{0, 0}, 5}, {{37, 22}, 4}, {{-27, 40}, 3}, {{21, 58}, 2}, {{-6, 100}, 2}}};
 
-constexpr Vec2 kBroomHead{0, -300};
-constexpr Vec2 kDustOffset{-70, -300};
+// Both brooms are short, so that their heads stay on the floor in sight while the finger holds the handle on the dirt.
+constexpr Vec2 kBroomHead{0, -110};
+/// The dust rises beside the head.
+constexpr Vec2 kDustOffset = kBroomHead + Vec2{-70, 0};
 constexpr Burst kDust{.effect = "broomDust15.plist", .z = 2};
 
 constexpr float kShowerFrameSeconds = 0.2f;
@@ -39,7 +48,7 @@ void Bath_View::pickToys(Vec2 point) {
         toyStates[toy] = ToyState::held;
         room.toys[toy]->stopActions();
         timers().cancel(pulseTimer(toy));  // of a toy that is caught on its way home
-        for (Sprite* other : room.toys) other->setZ(2);
+        layToysOutsideBasket(2);
         room.toys[toy]->setZ(5);
         pickEffects();
     }
@@ -55,8 +64,11 @@ void Bath_View::dragToys(Vec2 point) {
 }
 
 void Bath_View::dropInBasket(std::size_t toy) {
+    const OnPile& onPile = kPile[std::ranges::count(toyStates, ToyState::inBasket)];
     toyStates[toy] = ToyState::inBasket;
-    room.toys[toy]->run(together(jumpTo(1, toy == kLongToy ? kLongToyInBasket : kInBasket, 250, 1), scaleTo(1, 0.8f)));
+    const Vec2 spot = (toy == kLongToy ? kLongToyInBasket : kInBasket) + onPile.offset;
+    room.toys[toy]->setZ(onPile.z);
+    room.toys[toy]->run(together(jumpTo(1, spot, 250, 1), scaleTo(1, 0.8f)));
     if (toy == kLongToy) room.toys[toy]->run(rotateTo(1, 90));
     toolSlide({room.toyBasketBack, room.toyBasketFront},
               sequence(delay(1), rotateTo(0.1f, -5), rotateTo(0.1f, 5), rotateTo(0.1f, 0)));
@@ -96,7 +108,14 @@ void Bath_View::Dustbin_Particle() {
 }
 
 void Bath_View::TrashZorder_Decrease() {
-    for (Sprite* toy : room.toys) toy->setZ(0);
+    layToysOutsideBasket(0);
+}
+
+/// A toy in the basket keeps its place in the pile, in front of the basket's back wall.
+void Bath_View::layToysOutsideBasket(int z) {
+    for (std::size_t toy = 0; toy < kToyCount; ++toy) {
+        if (toyStates[toy] != ToyState::inBasket) room.toys[toy]->setZ(z);
+    }
 }
 
 /// Moves either broom, and says whether the floor is now clean.

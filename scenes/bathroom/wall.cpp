@@ -10,7 +10,8 @@ using namespace bathroom;
 
 namespace {
 
-constexpr Vec2 kMist{-80, -130};
+// The mist falls close under the nozzle, so that a spray held where the hint ends wets the stain that it points at.
+constexpr Vec2 kMist{-60, -70};
 
 /// 82 strokes clean a spot, and the bar fills one stroke short of all three.
 constexpr Scrub kStroke{.opacityStep = -3};

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "scenes/bathroom/bath_view.h"
+#include "tests/support/hints.h"
 #include "tests/support/level_checks.h"
 #include "tests/support/play.h"
 
@@ -117,8 +118,8 @@ TEST_F(Bathroom, RubsAreCountedExactlyAndKeptOverARelease) {
         std::vector<std::pair<Vec2, int>> strokes;
     };
     const Rub rubs[] = {
-        {Step::broomWaits, Step::broomHeld, Step::broomDone, "dust_broom.png", {{{400, 480}, 100}, {{300, 480}, 144}}},
-        {Step::waterBroomWaits, Step::waterBroomHeld, Step::sprayWaits, "water_broom_button.png", {{{400, 480}, 244}}},
+        {Step::broomWaits, Step::broomHeld, Step::broomDone, "dust_broom.png", {{{400, 230}, 100}, {{300, 230}, 144}}},
+        {Step::waterBroomWaits, Step::waterBroomHeld, Step::sprayWaits, "water_broom_button.png", {{{400, 230}, 244}}},
         // Strokes past a spot's 82nd count for nothing.
         {Step::sprayWaits,
          Step::sprayHeld,
@@ -164,26 +165,71 @@ TEST_F(Bathroom, TheHandPointsAtWhatEachStepNeeds) {
         {Step::tubSpongeWaits, props().tubSponge},
         {Step::pipeWaits, props().pipeButton},
     };
-    constexpr Vec2 kFingertip{-47, 47};
-    const Node& hand = play.node("Hand_Indicator.png");
+    const Sprite& hand = play.node<Sprite>("Hand_Indicator.png");
     for (const auto& [waiting, target] : cases) {
         SCOPED_TRACE(static_cast<int>(waiting));
         reach(waiting);
         bool pointed = false;
         for (int frame = 0; frame < 100; ++frame, play.frame()) {
-            pointed = pointed || (hand.isVisible() && target->contains(hand.position() + kFingertip));
+            pointed = pointed || (hand.isVisible() && target->contains(drawnFingertip(hand)));
         }
         EXPECT_TRUE(pointed);
     }
 }
 
-TEST_F(Bathroom, FollowingTheHintToItsEndSweepsTheFloor) {
-    reach(Step::broomWaits);
-    carry(kBroomHome, {444, 164});
-    EXPECT_EQ(props().floorMess->opacity(), 254);
-    reach(Step::waterBroomWaits);
-    carry(kWaterBroomHome, {420, 157});
-    EXPECT_EQ(props().floorWater->opacity(), 254);
+TEST_F(Bathroom, EveryHintFollowedToItsEndDoesItsStep) {
+    enum class Then { tap, drop, rub };
+    struct Followed {
+        Step waiting;
+        Then then;
+        /// Moves around the hint's end that the step takes, when every one of them counts.
+        int moves;
+        std::function<bool()> done;
+        /// What the finger holds, which stays wholly in sight.
+        const Node* tool = nullptr;
+    };
+    const auto wiped = [&](Sprite* WallSpot::*ring) {
+        return [&, ring] { return !(props().wallSpots[1].*ring)->isVisible(); };
+    };
+    const auto isPast = [&](Step later) {
+        return [&, later] { return static_cast<int>(step()) >= static_cast<int>(later); };
+    };
+    const Followed steps[] = {
+        {Step::tubeWaits, Then::drop, 0, [&] { return scene().leaks()[0] != LeakState::open; }},
+        {Step::stickersWait, Then::tap, 0, isPast(Step::sticking)},
+        {Step::sticking, Then::drop, 0, [&] { return scene().stickersPlaced() == 1; }},
+        {Step::tidying, Then::drop, 0, [&] { return std::ranges::count(scene().toys(), ToyState::inBasket) == 1; }},
+        {Step::broomWaits, Then::rub, 245, isPast(Step::broomDone), props().broom.inHand},
+        {Step::showerWaits, Then::tap, 0, isPast(Step::showerRuns)},
+        {Step::waterBroomWaits, Then::rub, 245, isPast(Step::sprayWaits), props().waterBroom.inHand},
+        // The wall's hints point at its middle stain, which is clean after 82 strokes.
+        {Step::sprayWaits, Then::rub, 82, wiped(&WallSpot::sprayRing), props().spray.inHand},
+        {Step::spongeWaits, Then::rub, 82, wiped(&WallSpot::spongeRing), props().sponge.inHand},
+        {Step::tubWaits, Then::tap, 0, isPast(Step::bottleWaits)},
+        {Step::bottleWaits, Then::drop, 0, isPast(Step::liquidPoured)},
+        {Step::tubSpongeWaits, Then::rub, 245, isPast(Step::pipeWaits), props().tubSponge},
+        {Step::pipeWaits, Then::drop, 0, isPast(Step::complete)},
+    };
+    const Sprite& hand = play.node<Sprite>("Hand_Indicator.png");
+    constexpr Rect kWindow{0, 0, game::kDesignSize.width, game::kDesignSize.height};
+    for (const auto& [waiting, then, moves, done, tool] : steps) {
+        SCOPED_TRACE(static_cast<int>(waiting));
+        // What the hints do not show, the reference player does.
+        reach(waiting);
+        const SeenHint hint = watchHint(play, hand);
+        ASSERT_EQ(hint.isTap(), then == Then::tap);
+        if (then == Then::tap) {
+            play.tap(hint.end());
+        } else {
+            followHint(play, hint);
+            if (tool) {
+                EXPECT_TRUE(kWindow.contains(tool->screenBox()));
+            }
+            if (then == Then::rub) circleAround(play, hint.end(), moves * 105 / 100);
+            play.up();
+        }
+        EXPECT_TRUE(done());
+    }
 }
 
 TEST_F(Bathroom, AToolPickedAgainOnItsWayHomeStaysInTheHand) {
@@ -216,6 +262,38 @@ TEST_F(Bathroom, AToolPickedAgainOnItsWayHomeStaysInTheHand) {
         EXPECT_EQ(tool->position(), home);
     }
     EXPECT_TRUE(play.sees("panel_water_paip.png"));
+}
+
+TEST_F(Bathroom, TheHandHidesAndStaysStillWhileAnythingIsHeld) {
+    const auto at = [&](const char* file) { return [&, file] { return play.centreOf(file); }; };
+    const auto still = [](Vec2 home) { return [home] { return home; }; };
+    const std::pair<Step, std::function<Vec2()>> picks[] = {
+        {Step::tubeWaits, still(kTubeHome)},
+        {Step::sticking, at("panel_sticker_01.png")},
+        {Step::tidying, at("toy_01.png")},
+        {Step::broomWaits, still(kBroomHome)},
+        {Step::waterBroomWaits, still(kWaterBroomHome)},
+        {Step::sprayWaits, still(kSprayHome)},
+        {Step::spongeWaits, still(kSpongeHome)},
+        {Step::bottleWaits, still(kBottleHome)},
+        {Step::tubSpongeWaits, still(kTubSpongeHome)},
+        {Step::pipeWaits, still(kPipeHome)},
+    };
+    const Sprite& hand = play.node<Sprite>("Hand_Indicator.png");
+    for (const auto& [waiting, where] : picks) {
+        SCOPED_TRACE(static_cast<int>(waiting));
+        reach(waiting);
+        for (int frame = 0; frame < 60 && !hand.isVisible(); ++frame) play.frame();
+        ASSERT_TRUE(hand.isVisible());
+        play.down(where());
+        const Vec2 left = hand.position();
+        bool stayed = true;
+        for (int frame = 0; frame < 120; ++frame, play.frame()) {
+            stayed = stayed && !hand.isVisible() && hand.position() == left;
+        }
+        EXPECT_TRUE(stayed);
+        play.up();
+    }
 }
 
 TEST_F(Bathroom, LiftingTheFingerAtTheSecondLeakLeadsOnToTheStickers) {
@@ -274,6 +352,32 @@ TEST_F(Bathroom, TheOldestStickerGoesWhenThereAreTooMany) {
     }
     EXPECT_THAT(nodesShowing("use_sticker_01.png"), IsEmpty());
     EXPECT_EQ(nodesShowing("use_sticker_03.png").size(), Bath_View::kMostStickers);
+}
+
+TEST_F(Bathroom, EveryToyPutInTheBasketShowsInIt) {
+    constexpr Vec2 kBasket{688, 100};
+    const auto& toys = props().toys;
+    const auto isInBasket = [&](const Sprite* toy) {
+        return toy->z() > props().toyBasketBack->z() && toy->z() < props().toyBasketFront->z();
+    };
+    reach(Step::tidying);
+    drop(play.centreOf("toy_01.png"), kBasket);
+    play.wait(1.1);
+    // A toy let go beside the basket once sent those inside behind its back wall.
+    drop(play.centreOf("toy_02.png"), {400, 600});
+    play.wait(0.6);
+    EXPECT_TRUE(isInBasket(toys[0]));
+
+    play.playUntil([&] { return step() == Step::toysDone; });
+    play.wait(1);
+    for (std::size_t toy = 0; toy < kToyCount; ++toy) {
+        SCOPED_TRACE(toy);
+        EXPECT_TRUE(isInBasket(toys[toy]));
+        for (std::size_t other = 0; other < toy; ++other) {
+            const float apart = (toys[toy]->screenBox().centre() - toys[other]->screenBox().centre()).length();
+            EXPECT_GT(apart, 20) << "on toy " << other;
+        }
+    }
 }
 
 TEST_F(Bathroom, AToyCaughtOnItsWayHomeLiesStillInTheBasket) {

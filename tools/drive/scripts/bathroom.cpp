@@ -16,8 +16,8 @@ constexpr Vec2 kShowerHandle{695, 712};
 
 // Where each tool's working end is drawn, from the finger that holds it.
 constexpr Vec2 kTubeNozzle{-80, 40};
-constexpr Vec2 kBroomHead{0, -300};
-constexpr Vec2 kMist{-80, -130};
+constexpr Vec2 kBroomHead{0, -110};
+constexpr Vec2 kMist{-60, -70};
 constexpr Vec2 kTapFoot{50, 10};
 
 Intent mendLeaks(const Bath_View& scene) {

@@ -1,4 +1,5 @@
 #include "scenes/birth/born_view.h"
+#include "tests/support/hints.h"
 #include "tests/support/level_checks.h"
 #include "tests/support/play.h"
 
@@ -259,6 +260,49 @@ TEST_F(Birth, FollowingTheHandsFingertipDoesEveryStep) {
         play.up();
         EXPECT_NE(step(), waiting);
     }
+}
+
+TEST_F(Birth, EveryHintFollowedAsAChildDoesFinishesItsStep) {
+    struct Hinted {
+        Step waiting;
+        Step done;
+        int rubs = 0;  ///< the moves with contact that the step takes
+        bool hinted = true;
+    };
+    // clang-format off
+    constexpr Hinted kSteps[] = {
+        {Step::thermometerWaits, Step::thermometerPlaced}, {Step::secondCableWaits, Step::secondCablePlaced},
+        {Step::firstCableWaits, Step::firstCablePlaced}, {Step::buttonAWaits, Step::buttonAPressed},
+        {Step::buttonBWaits, Step::buttonBPressed}, {Step::stethoscopeWaits, Step::stethoscopePlaced},
+        {Step::pumpWaits, Step::pumpCounts}, {Step::pumpWaits, Step::pumpCounts}, {Step::pumpWaits, Step::pumpCounts},
+        {Step::oxygenMaskWaits, Step::oxygenMaskPlaced}, {Step::towelWaits, Step::towelDone, 245},
+        {Step::injectionWaits, Step::injectionPlaced}, {Step::jellyWaits, Step::jellyPlaced},
+        {Step::scannerWaits, Step::scannerDone, 250}, {Step::bottleWaits, Step::bottleOpened},
+        // Only the first pill is shown; the glass never is.
+        {Step::pillWaits, Step::pillSwallowed},
+        {Step::pillWaits, Step::pillSwallowed, 0, false}, {Step::pillWaits, Step::pillSwallowed, 0, false},
+        {Step::glassWaits, Step::glassPlaced, 0, false},
+    };
+    // clang-format on
+    constexpr float kNearTheEnd = 12;
+    const Sprite& hand = *props().hintHand;
+    for (const Hinted& next : kSteps) {
+        SCOPED_TRACE(static_cast<int>(next.waiting));
+        ASSERT_TRUE(framesUntil([&] { return step() == next.waiting; }, 20));
+        if (!next.hinted) {
+            play.playUntil([&] { return step() == next.done; }, 20);
+        } else {
+            const SeenHint hint = watchHint(play, hand);
+            followHint(play, hint);
+            if (next.rubs > 0) {
+                ASSERT_NE(step(), next.waiting) << "the tool is taken where the hint starts";
+                circleAround(play, hint.end(), next.rubs * 105 / 100, kNearTheEnd);
+            }
+            EXPECT_EQ(step(), next.done);
+        }
+        play.up();
+    }
+    EXPECT_TRUE(play.player.play(60)) << "and the level ends";
 }
 
 TEST_F(Birth, APopUpSuspendsTheStep) {

@@ -27,8 +27,6 @@ struct BornView::ToolRule {
 
 namespace {
 
-constexpr float kPadReach = 70;
-
 void tetherSecondCable(Vec2& cable, Vec2& proxy) {
     if (cable.x >= 385) cable.x = 386, proxy.x = 386;
     if (cable.y <= 52) cable.x = 50, proxy.x = 113;
@@ -63,10 +61,10 @@ std::span<const BornView::ToolRule> BornView::toolRules() {
         {.tool = &Props::thermometer, .waiting = Step::thermometerWaits, .held = Step::thermometerHeld,
          .tryIt = &BornView::tryThermometer, .loop = "Bip_Thermometer.mp3", .workingEnd = {40, 56}},
         {.tool = &Props::secondCable, .waiting = Step::secondCableWaits, .held = Step::secondCableHeld,
-         .tryIt = &BornView::trySecondCable, .grip = {0, -97}, .workingEnd = {260, -90},
+         .tryIt = &BornView::trySecondCable, .workingEnd = {260, -90},
          .tether = tetherSecondCable, .socket = kSecondCableAt, .hint = Hint::secondCable},
         {.tool = &Props::firstCable, .waiting = Step::firstCableWaits, .held = Step::firstCableHeld,
-         .tryIt = &BornView::tryFirstCable, .grip = {0, -135}, .workingEnd = {260, -105},
+         .tryIt = &BornView::tryFirstCable, .workingEnd = {260, -105},
          .tether = tetherFirstCable, .socket = kFirstCableAt, .hint = Hint::firstCable},
         {.tool = &Props::stethoscope, .waiting = Step::stethoscopeWaits, .held = Step::stethoscopeHeld,
          .tryIt = &BornView::tryStethoscope, .loop = "HeartBeat_S.mp3", .grip = {-50, 80}, .workingEnd = {60, -30},
@@ -146,9 +144,8 @@ void BornView::pickTool(const ToolRule& rule, Vec2 point) {
     grip = rule.grip;
     if (rule.socket) {
         mark(tool.inUse, Marker::held);
-        // A cable taken by its pad, as the hint shows, keeps the pad under the finger.
-        const Vec2 fromFinger = tool.inUse->position() - point;
-        if ((fromFinger + rule.workingEnd).length() <= kPadReach) grip = fromFinger;
+        // A cable keeps under the finger the part of it that was taken, be it the pad or the cord.
+        grip = tool.inUse->position() - point;
     } else {
         tool.thumb->setVisible(false);
         tool.inUse->setVisible(true);

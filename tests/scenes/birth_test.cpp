@@ -196,11 +196,16 @@ TEST_F(Birth, ACableIsTakenOnlyWhereItShowsOrWhereItsHintStarts) {
              Touch{{60, 284}, false},   // the machine, which the cable runs behind
              Touch{{300, 390}, false},  // a clear corner of the cable's box
              Touch{{327, 212}, true},   // its pad
+             Touch{{244, 192}, true},   // its cord, beside the machine
              Touch{{291, 179}, true},   // where its hint's fingertip starts
          }) {
         SCOPED_TRACE(testing::PrintToString(at));
         play.down(at);
         EXPECT_EQ(step(), takes ? Step::secondCableHeld : Step::secondCableWaits);
+        play.move(at + Vec2{10, 0});
+        const Vec2 moved{takes ? 10.0f : 0.0f, 0};
+        EXPECT_EQ(props().secondCable.inUse->position(), game::birth::kSecondCableAt + moved)
+            << "what is taken stays under the finger";
         play.up();
         play.wait(0.6);
     }

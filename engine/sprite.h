@@ -23,6 +23,10 @@ public:
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
 
+    /// Whether the picture has ink under a point of the parent's space, as closely as its coverage's cells tell:
+    /// a finger on a clear corner of a large picture has not touched what is drawn there.
+    bool inks(Vec2 pointInParent) const;
+
 protected:
     Texture& texture() const { return *texture_; }
     Colour tint() const { return {255, 255, 255, static_cast<std::uint8_t>(opacity())}; }

@@ -44,6 +44,12 @@ constexpr const char* kPraise[] = {
 
 constexpr Burst kSuccess{.effect = "okicon.plist", .z = 1, .scale = 2.5f, .seconds = 1, .sound = "mini_particles.mp3"};
 
+/// Whether a point lies within a finger's reach of where the hand's fingertip shows, at one end of a hint.
+bool nearFingertip(Hint path, Vec2 HintPath::*end, Vec2 point) {
+    const Vec2 fingertip = std::ranges::find(kHintPaths, path, &HintPath::hint)->*end + kFingertip;
+    return (point - fingertip).length() <= kFingertipReach;
+}
+
 }  // namespace
 
 ScenePtr BornView::createScene() {
@@ -75,8 +81,11 @@ void BornView::HandOneWayRun(Vec2 from, Vec2 to) {
 
 /// Some hints end just short of where their tool is looked for, so bringing the finger to the fingertip counts too.
 bool BornView::followedHint(Hint path) const {
-    const Vec2 fingertip = std::ranges::find(kHintPaths, path, &HintPath::hint)->to + kFingertip;
-    return (touchPoint - fingertip).length() <= kFingertipReach;
+    return nearFingertip(path, &HintPath::to, touchPoint);
+}
+
+bool BornView::takenAsHinted(Hint path, Vec2 point) const {
+    return nearFingertip(path, &HintPath::from, point);
 }
 
 void BornView::showRing(Vec2 at) {

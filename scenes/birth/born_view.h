@@ -24,6 +24,7 @@ private:
     void HandOneWay(birth::Hint path, float delay);
     void HandOneWayRun(Vec2 from, Vec2 to);
     bool followedHint(birth::Hint path) const;
+    bool takenAsHinted(birth::Hint path, Vec2 point) const;
     void showRing(Vec2 at);
     void hideRing();
     static void randomSound();
@@ -43,6 +44,7 @@ private:
     void onTouchesBegan(Vec2 point) override;
     void onTouchesMoved(Vec2 point) override;
     void onTouchesEnded(Vec2 point) override;
+    bool touches(const ToolRule& rule, Vec2 point) const;
     void grab(const birth::Tool& tool, birth::Step held);
     void pickTool(const ToolRule& rule, Vec2 point);
     void pickPills(Vec2 point);

@@ -20,12 +20,12 @@ struct BornView::ToolRule {
     void (*tether)(Vec2& tool, Vec2& proxy) = nullptr;
     /// A cable does not jump to the finger, and always goes back to this place on the machine.
     std::optional<Vec2> socket = {};
+    /// The hint that shows where to take it, for a tool whose box is much larger than its picture.
+    Hint hint = Hint::none;
     void (BornView::*onPick)() = nullptr;
 };
 
 namespace {
-
-constexpr float kPadReach = 70;
 
 void tetherSecondCable(Vec2& cable, Vec2& proxy) {
     if (cable.x >= 385) cable.x = 386, proxy.x = 386;
@@ -61,11 +61,11 @@ std::span<const BornView::ToolRule> BornView::toolRules() {
         {.tool = &Props::thermometer, .waiting = Step::thermometerWaits, .held = Step::thermometerHeld,
          .tryIt = &BornView::tryThermometer, .loop = "Bip_Thermometer.mp3", .workingEnd = {40, 56}},
         {.tool = &Props::secondCable, .waiting = Step::secondCableWaits, .held = Step::secondCableHeld,
-         .tryIt = &BornView::trySecondCable, .grip = {0, -97}, .workingEnd = {260, -90},
-         .tether = tetherSecondCable, .socket = kSecondCableAt},
+         .tryIt = &BornView::trySecondCable, .workingEnd = {260, -90},
+         .tether = tetherSecondCable, .socket = kSecondCableAt, .hint = Hint::secondCable},
         {.tool = &Props::firstCable, .waiting = Step::firstCableWaits, .held = Step::firstCableHeld,
-         .tryIt = &BornView::tryFirstCable, .grip = {0, -135}, .workingEnd = {260, -105},
-         .tether = tetherFirstCable, .socket = kFirstCableAt},
+         .tryIt = &BornView::tryFirstCable, .workingEnd = {260, -105},
+         .tether = tetherFirstCable, .socket = kFirstCableAt, .hint = Hint::firstCable},
         {.tool = &Props::stethoscope, .waiting = Step::stethoscopeWaits, .held = Step::stethoscopeHeld,
          .tryIt = &BornView::tryStethoscope, .loop = "HeartBeat_S.mp3", .grip = {-50, 80}, .workingEnd = {60, -30},
          .tether = tetherStethoscope, .onPick = &BornView::swingMonitorIn},
@@ -94,8 +94,15 @@ void BornView::onTouchesBegan(Vec2 point) {
     if (subState == Step::bottleWaits && ward.tapProxy->contains(point)) return openBottle();
     if (subState == Step::pillWaits) return pickPills(point);
     for (const ToolRule& rule : toolRules()) {
-        if (subState == rule.waiting && (ward.*rule.tool).thumb->contains(point)) return pickTool(rule, point);
+        if (subState == rule.waiting && touches(rule, point)) return pickTool(rule, point);
     }
+}
+
+bool BornView::touches(const ToolRule& rule, Vec2 point) const {
+    const Sprite* thumb = (ward.*rule.tool).thumb;
+    if (rule.hint == Hint::none) return thumb->contains(point);
+    // A cable runs mostly behind the machine, and its box reaches over the buttons: it is taken only where it shows.
+    return (thumb->inks(point) && !ward.machine->inks(point)) || takenAsHinted(rule.hint, point);
 }
 
 void BornView::onTouchesMoved(Vec2 point) {
@@ -137,9 +144,8 @@ void BornView::pickTool(const ToolRule& rule, Vec2 point) {
     grip = rule.grip;
     if (rule.socket) {
         mark(tool.inUse, Marker::held);
-        // A cable taken by its pad, as the hint shows, keeps the pad under the finger.
-        const Vec2 fromFinger = tool.inUse->position() - point;
-        if ((fromFinger + rule.workingEnd).length() <= kPadReach) grip = fromFinger;
+        // A cable keeps under the finger the part of it that was taken, be it the pad or the cord.
+        grip = tool.inUse->position() - point;
     } else {
         tool.thumb->setVisible(false);
         tool.inUse->setVisible(true);

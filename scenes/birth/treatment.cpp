@@ -98,7 +98,9 @@ void BornView::tryJelly() {
 }
 
 void BornView::tryScanner() {
-    if (!ward.hitProxy->meets(ward.cream) || !scrubProgress(ward.xRayImage, nullptr, kScan)) return;
+    // The scanner is held by its handle, a hand's width below its head: wherever either is on the cream, it scans.
+    const bool onCream = ward.hitProxy->meets(ward.cream) || ward.cream->inks(touchPoint);
+    if (!onCream || !scrubProgress(ward.xRayImage, nullptr, kScan)) return;
     loopSound.resume();
     if (ward.xRayImage->opacity() <= kScan.lastOpacity) return;
 

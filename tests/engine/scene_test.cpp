@@ -31,6 +31,27 @@ TEST_F(Nodes, BoxesFollowAnchorScaleAndClockwiseTurns) {
     EXPECT_EQ(node->box(), (Rect{200, 300, 0, 0}));
 }
 
+TEST_F(Nodes, InkIsFoundWhereThePictureIsDrawnAndNotInItsClearParts) {
+    // Ink only in the top-left corner of a large picture, which is then flipped, turned and scaled to nothing.
+    Image& corner = machine.images["corner.png"] = FakeMachine::filled(400, 300, {0, 0, 0, 0});
+    corner.row(10)[10] = kWhite;
+    Sprite* node = sprite("corner.png");
+    node->setPosition({500, 500});  // its box is 300 to 700 across and 350 to 650 up
+    EXPECT_TRUE(node->inks({310, 640}));
+    EXPECT_FALSE(node->inks({500, 500}));
+    EXPECT_FALSE(node->inks({690, 640}));
+
+    node->setFlippedX(true);
+    EXPECT_FALSE(node->inks({310, 640}));
+    EXPECT_TRUE(node->inks({690, 640}));
+
+    node->setFlippedX(false);
+    node->setRotation(180);
+    EXPECT_TRUE(node->inks({690, 360}));
+    node->setScale(0);
+    EXPECT_FALSE(node->inks({500, 500}));
+}
+
 TEST_F(Nodes, ALayerIsPlacedByItsCornerAndScaledAboutItsAnchor) {
     screen->setScale(0.5f);
     screen->setPosition({10, 0});

@@ -1,4 +1,5 @@
 #include "scenes/birth/born_view.h"
+#include "tests/support/hints.h"
 #include "tests/support/level_checks.h"
 #include "tests/support/play.h"
 
@@ -20,6 +21,14 @@ protected:
         play.playUntil([&] { return step() == wanted; });
         play.wait(1.1);
         play.takeEvents();
+    }
+
+    /// Runs frames until `done` holds, and says whether it came within `seconds`.
+    [[nodiscard]] bool framesUntil(const std::function<bool()>& done, double seconds = 10) {
+        for (const double end = play.now() + seconds; !done(); play.frame()) {
+            if (play.now() > end) return false;
+        }
+        return true;
     }
 
     Play play{1};
@@ -73,15 +82,24 @@ TEST_F(Birth, RubsAreCountedExactlyAndKeptOverARelease) {
         Step waiting, held, done;
         const char* thumb;
         Vec2 target;
+        Vec2 targetAgain;
         int moves;
     };
+    // The scanner scans with its head on the cream, and also with the finger on it, where its handle is drawn.
     for (const Rub& rub : {
-             Rub{Step::towelWaits, Step::towelHeld, Step::towelDone, "towel_thumb_princess.png", {400, 720}, 245},
+             Rub{Step::towelWaits,
+                 Step::towelHeld,
+                 Step::towelDone,
+                 "towel_thumb_princess.png",
+                 {400, 720},
+                 {400, 720},
+                 245},
              Rub{Step::scannerWaits,
                  Step::scannerHeld,
                  Step::scannerDone,
                  "thumb_scanner_princess.png",
                  {446, 128},
+                 {406, 228},
                  250},
          }) {
         SCOPED_TRACE(rub.thumb);
@@ -93,9 +111,9 @@ TEST_F(Birth, RubsAreCountedExactlyAndKeptOverARelease) {
         EXPECT_THAT(play.loops(), IsEmpty());
 
         play.down(play.centreOf(rub.thumb));
-        play.rubAt(rub.target, rub.moves - 101);
+        play.rubAt(rub.targetAgain, rub.moves - 101);
         EXPECT_EQ(step(), rub.held);
-        play.rubAt(rub.target, 1);
+        play.rubAt(rub.targetAgain, 1);
         EXPECT_EQ(step(), rub.done);
     }
 }
@@ -106,12 +124,37 @@ TEST_F(Birth, ThePumpCountsThreeReadingsAndIgnoresTapsMeanwhile) {
         const double start = play.now();
         play.tap({322, 190});
         play.tap({322, 190});
-        while (!play.loops().empty()) play.frame();
+        ASSERT_TRUE(framesUntil([&] { return play.loops().empty(); }));
         EXPECT_NEAR(play.now() - start, 0.3 + (frames - 1) / 60.0, 0.001);
     }
     Names readings;
     for (const Label* counter : props().counters) readings.push_back(counter->text());
     EXPECT_THAT(readings, ElementsAre("0 7 0", "1 6 0", "0 8 0"));
+}
+
+TEST_F(Birth, EveryToolLetGoSoundsItsFlightHome) {
+    struct Release {
+        Step waiting;
+        std::function<Vec2()> thing;
+    };
+    for (const auto& [waiting, thing] : {
+             Release{Step::thermometerWaits, [&] { return play.centreOf("thermometer_thumb_princess.png"); }},
+             Release{Step::secondCableWaits,
+                     [&] {
+                         return Vec2{327, 212};
+                     }},
+             Release{Step::pillWaits, [&] { return play.centreOf("medicine_3_princess.png"); }},
+         }) {
+        SCOPED_TRACE(static_cast<int>(waiting));
+        reach(waiting);
+        play.up();
+        play.drag(thing(), {600, 600});
+        ASSERT_NE(step(), waiting);
+        play.takeEvents();
+        play.up();
+        EXPECT_THAT(play.sounds(), ElementsAre("tool_fly_back copy.mp3"));
+        EXPECT_EQ(step(), waiting);
+    }
 }
 
 TEST_F(Birth, AToolPickedAgainOnItsWayHomeStaysInTheHand) {
@@ -135,25 +178,53 @@ TEST_F(Birth, AToolPickedAgainOnItsWayHomeStaysInTheHand) {
 }
 
 TEST_F(Birth, TheThermometerCanBeCaughtAsItSlidesIn) {
-    while (props().thermometer.thumb->position().x < 10) play.frame();
+    ASSERT_TRUE(framesUntil([&] { return props().thermometer.thumb->position().x >= 10; }));
     play.drag(props().thermometer.thumb->position(), {600, 200});
     play.wait(0.5);
     EXPECT_EQ(step(), Step::thermometerHeld);
 }
 
+TEST_F(Birth, ACableIsTakenOnlyWhereItShowsOrWhereItsHintStarts) {
+    reach(Step::secondCableWaits);
+    struct Touch {
+        Vec2 at;
+        bool takes;
+    };
+    for (const auto& [at, takes] : {
+             Touch{{113, 229}, false},  // button A, drawn over the cable's box
+             Touch{{173, 263}, false},  // button B
+             Touch{{60, 284}, false},   // the machine, which the cable runs behind
+             Touch{{300, 390}, false},  // a clear corner of the cable's box
+             Touch{{327, 212}, true},   // its pad
+             Touch{{244, 192}, true},   // its cord, beside the machine
+             Touch{{291, 179}, true},   // where its hint's fingertip starts
+         }) {
+        SCOPED_TRACE(testing::PrintToString(at));
+        play.down(at);
+        EXPECT_EQ(step(), takes ? Step::secondCableHeld : Step::secondCableWaits);
+        play.move(at + Vec2{10, 0});
+        const Vec2 moved{takes ? 10.0f : 0.0f, 0};
+        EXPECT_EQ(props().secondCable.inUse->position(), game::birth::kSecondCableAt + moved)
+            << "what is taken stays under the finger";
+        play.up();
+        play.wait(0.6);
+    }
+}
+
 TEST_F(Birth, ACableKeepsToItsReachAndGoesBackToTheMachine) {
+    constexpr Vec2 kPad{264, -72};
     reach(Step::secondCableWaits);
     const Sprite* cable = props().secondCable.inUse;
-    play.down(cable->position());
+    play.down(cable->position() + kPad);
     play.move({700, 1000});
     EXPECT_EQ(cable->position(), (Vec2{386, 365}));
     play.move({700, 20});
-    EXPECT_EQ(cable->position(), (Vec2{50, 225}));
+    EXPECT_EQ(cable->position(), (Vec2{386, 225}));
 
     play.move({700, 1000});
     play.up();
     play.wait(0.25);
-    play.tap(cable->position());  // caught in mid-air
+    play.tap(cable->position() + kPad);  // caught in mid-air
     play.wait(0.6);
     EXPECT_EQ(cable->position(), game::birth::kSecondCableAt);
 }
@@ -181,8 +252,8 @@ TEST_F(Birth, FollowingTheHandsFingertipDoesEveryStep) {
         SCOPED_TRACE(static_cast<int>(waiting));
         reach(waiting);
         play.up();
-        while (props().hintHand->isVisible()) play.frame();
-        while (!props().hintHand->isVisible()) play.frame();
+        ASSERT_TRUE(framesUntil([&] { return !props().hintHand->isVisible(); }));
+        ASSERT_TRUE(framesUntil([&] { return props().hintHand->isVisible(); }));
         const Vec2 from = fingertip();
         play.wait(1.5);
         const Vec2 to = fingertip();
@@ -194,6 +265,49 @@ TEST_F(Birth, FollowingTheHandsFingertipDoesEveryStep) {
         play.up();
         EXPECT_NE(step(), waiting);
     }
+}
+
+TEST_F(Birth, EveryHintFollowedAsAChildDoesFinishesItsStep) {
+    struct Hinted {
+        Step waiting;
+        Step done;
+        int rubs = 0;  ///< the moves with contact that the step takes
+        bool hinted = true;
+    };
+    // clang-format off
+    constexpr Hinted kSteps[] = {
+        {Step::thermometerWaits, Step::thermometerPlaced}, {Step::secondCableWaits, Step::secondCablePlaced},
+        {Step::firstCableWaits, Step::firstCablePlaced}, {Step::buttonAWaits, Step::buttonAPressed},
+        {Step::buttonBWaits, Step::buttonBPressed}, {Step::stethoscopeWaits, Step::stethoscopePlaced},
+        {Step::pumpWaits, Step::pumpCounts}, {Step::pumpWaits, Step::pumpCounts}, {Step::pumpWaits, Step::pumpCounts},
+        {Step::oxygenMaskWaits, Step::oxygenMaskPlaced}, {Step::towelWaits, Step::towelDone, 245},
+        {Step::injectionWaits, Step::injectionPlaced}, {Step::jellyWaits, Step::jellyPlaced},
+        {Step::scannerWaits, Step::scannerDone, 250}, {Step::bottleWaits, Step::bottleOpened},
+        // Only the first pill is shown; the glass never is.
+        {Step::pillWaits, Step::pillSwallowed},
+        {Step::pillWaits, Step::pillSwallowed, 0, false}, {Step::pillWaits, Step::pillSwallowed, 0, false},
+        {Step::glassWaits, Step::glassPlaced, 0, false},
+    };
+    // clang-format on
+    constexpr float kNearTheEnd = 12;
+    const Sprite& hand = *props().hintHand;
+    for (const Hinted& next : kSteps) {
+        SCOPED_TRACE(static_cast<int>(next.waiting));
+        ASSERT_TRUE(framesUntil([&] { return step() == next.waiting; }, 20));
+        if (!next.hinted) {
+            play.playUntil([&] { return step() == next.done; }, 20);
+        } else {
+            const SeenHint hint = watchHint(play, hand);
+            followHint(play, hint);
+            if (next.rubs > 0) {
+                ASSERT_NE(step(), next.waiting) << "the tool is taken where the hint starts";
+                circleAround(play, hint.end(), next.rubs * 105 / 100, kNearTheEnd);
+            }
+            EXPECT_EQ(step(), next.done);
+        }
+        play.up();
+    }
+    EXPECT_TRUE(play.player.play(60)) << "and the level ends";
 }
 
 TEST_F(Birth, APopUpSuspendsTheStep) {

@@ -75,8 +75,10 @@ Vec2 fingertipInPicture(const std::string& file) {
 
 namespace {
 
+/// A hand parked off the screen shows nothing, even while it is visible.
 bool showsHint(const Sprite& hand) {
-    return hand.isShown() && hand.opacity() > 0;
+    const Rect window{0, 0, game::kDesignSize.width, game::kDesignSize.height};
+    return hand.isShown() && hand.opacity() > 0 && window.contains(drawnFingertip(hand));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "tests/support/hints.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <stdexcept>
@@ -16,6 +18,8 @@ constexpr int kLookAround = 40;
 // How far in from the outline a child's fingertip lands.
 constexpr int kPad = 10;
 constexpr int kInk = 128;
+// A faint fill, such as a target ring's, is seen; the fringe of a soft shadow is not.
+constexpr int kSeen = 32;
 
 // A child's finger moves about half a screen a second.
 constexpr float kChildStep = 8;
@@ -28,8 +32,10 @@ constexpr int kStill = 30;
 struct Ink {
     const engine::Image& image;
 
+    int threshold = kInk;
+
     bool at(int x, int y) const {
-        return x >= 0 && y >= 0 && x < image.width && y < image.height && image.row(y)[x].alpha >= kInk;
+        return x >= 0 && y >= 0 && x < image.width && y < image.height && image.row(y)[x].alpha >= threshold;
     }
     bool onOutline(int x, int y) const {
         return at(x, y) && !(at(x - 1, y) && at(x + 1, y) && at(x, y - 1) && at(x, y + 1));
@@ -135,11 +141,55 @@ void followHint(Play& play, const SeenHint& hint) {
 }
 
 void circleAround(Play& play, Vec2 point, int moves, float radius) {
+    circleUntil(
+        play, point, moves, [] { return false; }, radius);
+}
+
+int circleUntil(Play& play, Vec2 point, int moves, const std::function<bool()>& done, float radius) {
     constexpr int kStepsARound = 12;
     for (int count = 0; count < moves; ++count) {
         const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(count % kStepsARound) / kStepsARound;
         play.move(point + Vec2{std::cos(angle), std::sin(angle)} * radius);
+        if (done()) return count + 1;
     }
+    return moves;
+}
+
+namespace {
+
+/// A pixel of a thing's picture, from its top left, in its own space.
+Vec2 pictureToOwn(const Sprite& thing, int x, int y, int height) {
+    const float across = static_cast<float>(x) + 0.5f;
+    return {thing.isFlippedX() ? thing.size().width - across : across, static_cast<float>(height - y) - 0.5f};
+}
+
+}  // namespace
+
+bool drawnAt(const Sprite& thing, Vec2 point) {
+    const std::optional<engine::Image> image = engine::assets().image(thing.image());
+    const std::optional<Vec2> own = thing.fromScreen(point);
+    if (!image || !own) return false;
+    const float across = thing.isFlippedX() ? thing.size().width - own->x : own->x;
+    const auto x = static_cast<int>(std::floor(across));
+    const auto y = image->height - 1 - static_cast<int>(std::floor(own->y));
+    return Ink{*image, kSeen}.at(x, y);
+}
+
+Rect drawnBox(const Sprite& thing) {
+    const std::optional<engine::Image> image = engine::assets().image(thing.image());
+    if (!image) throw std::runtime_error("Cannot read the picture " + thing.image());
+    const Ink ink{*image};
+    Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 high = low * -1;
+    for (int y = 0; y < image->height; ++y) {
+        for (int x = 0; x < image->width; ++x) {
+            if (!ink.at(x, y)) continue;
+            const Vec2 seen = thing.toScreen(pictureToOwn(thing, x, y, image->height));
+            low = {std::min(low.x, seen.x), std::min(low.y, seen.y)};
+            high = {std::max(high.x, seen.x), std::max(high.y, seen.y)};
+        }
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 }  // namespace drive

@@ -2,6 +2,7 @@
 
 // Following the hint hand as a child does: with the finger where the hand's fingertip is drawn.
 
+#include <functional>
 #include <vector>
 
 #include "tests/support/play.h"
@@ -34,5 +35,12 @@ void followHint(Play& play, const SeenHint& hint);
 
 /// Rubs round and round a point, never more than `radius` from it, with so many moves.
 void circleAround(Play& play, Vec2 point, int moves, float radius = 10);
+/// Rubs so, but stops as soon as `done` holds after a move, and says how many moves it made.
+int circleUntil(Play& play, Vec2 point, int moves, const std::function<bool()>& done, float radius = 10);
+
+/// Whether a thing's picture shows at that point of the screen, so that a fingertip there is seen on it.
+bool drawnAt(const Sprite& thing, Vec2 point);
+/// The box on the screen around the ink of a thing's picture, as it stands and turns now.
+Rect drawnBox(const Sprite& thing);
 
 }  // namespace drive

@@ -12,15 +12,21 @@ namespace {
 struct StageHint {
     Stage stage;
     ChoreHint hint;
+    /// With the thumb on the other side, so that the hand keeps clear of the window's right edge.
+    bool mirrored = false;
 };
 
 // A hint comes just before its step opens, so it goes by the busy stage that ends the step before.
+// The hand's fingertip is drawn about 44 to its left and 41 above where it stands.
 constexpr StageHint kHints[] = {
     {Stage::dirtyDiaperWaits, {{430.8f, 185.69f}}},
-    {Stage::dirtyDiaperLeaves, {{110.4f, 671.55f}, Vec2{432, 310.08f}}},
+    // The fingertip ends inside the ring, where the powder is shaken.
+    {Stage::dirtyDiaperLeaves, {{110.4f, 671.55f}, Vec2{432, 214.35f}}},
     {Stage::powdering, {{108, 521.92f}}},
-    {Stage::diapersArrive, {{733.2f, 633.69f}}},
-    {Stage::diapersLeave, {{106.8f, 382.2f}, Vec2{439.2f, 457.92f}}},
+    // The panel stands at the right edge: mirrored and a little lower left, the whole hand stays in sight.
+    {Stage::diapersArrive, {{714, 612}}, true},
+    // The fingertip ends on the drip under the nose, not on the mouth beside it.
+    {Stage::diapersLeave, {{106.8f, 382.2f}, Vec2{459.2f, 457.92f}}},
     {Stage::pageTurns, {{114, 237.07f}, Vec2{637.2f, 243.38f}}},
     {Stage::oilPours, {{651.6f, 254.2f}, Vec2{422.4f, 434.48f}}},
     {Stage::bodyMassaged, {{111.6f, 475.04f}}},
@@ -29,7 +35,8 @@ constexpr StageHint kHints[] = {
     {Stage::popupOpens, {{234, 26.14f}, Vec2{241.2f, 301.07f}}},
     {Stage::feetWiped, {{432, 33.35f}, Vec2{644.4f, 243.38f}}},
     {Stage::feetOilPours, {{631.2f, 231.66f}, Vec2{248.4f, 393.01f}}},
-    {Stage::feetMassaged, {{628.8f, 19.83f}, Vec2{216, 326.31f}}},
+    // The feather is held by its quill, 200 to the right of its tip: the finger stops where the tip is on the ring.
+    {Stage::feetMassaged, {{628.8f, 19.83f}, Vec2{435.4f, 311.5f}}},
 };
 
 }  // namespace
@@ -74,7 +81,9 @@ void Care_View::openStep(Stage next, float delay) {
 
 void Care_View::GenRightPointer_Method() {
     const auto* row = std::ranges::find(kHints, toolStep, &StageHint::stage);
-    if (row != std::end(kHints)) showHint(row->hint);
+    if (row == std::end(kHints)) return;
+    hintHand->setFlippedX(row->mirrored);
+    showHint(row->hint);
 }
 
 void Care_View::Etc_Method() {

@@ -1,16 +1,21 @@
+#include <iostream>
+
 #include "scenes/babycare/care_view.h"
+#include "tests/support/hints.h"
 #include "tests/support/level_checks.h"
 #include "tests/support/play.h"
 
 namespace drive {
 namespace {
 
+using game::Sprite;
 using game::babycare::Props;
 using game::babycare::Stage;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
+constexpr Rect kWindow{0, 0, 768, 1024};
 constexpr Vec2 kLeftSole{193, 330};
 constexpr Vec2 kRightSole{595, 368};
 // Where the finger holds the feather, with its tip on a ring.
@@ -103,15 +108,14 @@ TEST_F(BabyCare, HintsAtEveryStepWithTheFingertipOnWhatToTouch) {
         {Stage::feetOilWaits, props().feetOilButton},  {Stage::feetHandWaits, props().feetOilyHand},
         {Stage::featherWaits, props().featherButton},
     };
-    const Vec2 fingertip{-39, 39};
+    const auto& hand = dynamic_cast<const Sprite&>(*nodesShowing("Hand_Indicator.png").back());
     for (const auto& [step, thing] : steps) {
         SCOPED_TRACE(static_cast<int>(step));
         reach(step);
         // A drag hint has set off by now, and is back at its start within a second and a half.
         bool pointed = false;
         for (int frame = 0; frame < 90 && !pointed; ++frame, play.frame()) {
-            const Node* hand = nodesShowing("Hand_Indicator.png").back();
-            pointed = hand->isVisible() && thing->contains(hand->position() + fingertip);
+            pointed = hand.isVisible() && thing->screenBox().contains(drawnFingertip(hand));
         }
         EXPECT_TRUE(pointed);
     }
@@ -243,6 +247,125 @@ TEST_F(BabyCare, AFeatherPickedFromTheLeavingPanelIsNotLeftInTheAir) {
     play.wait(2);
     EXPECT_EQ(stage(), Stage::over);
     EXPECT_FALSE(play.sees("use_feather.png"));
+}
+
+constexpr Stage kRubs[] = {Stage::noseTissueHeld, Stage::oilyHandHeld, Stage::feetTissueHeld, Stage::feetHandHeld};
+// Every rub of the level fills its bar with this many counted contacts.
+constexpr int kContacts = 245;
+constexpr int kAllowedMoves = kContacts + kContacts / 20;
+
+/// Where a small bobbing pointer's fingertip comes nearest to what it points at, seen through one bob.
+Vec2 pointedAt(Play& play, const Sprite& pointer) {
+    constexpr int kOneBob = 60;
+    const Vec2 pointing = drawnFingertip(pointer) - pointer.screenBox().centre();
+    Vec2 nearest = drawnFingertip(pointer);
+    for (int frame = 0; frame < kOneBob; ++frame) {
+        play.frame();
+        const Vec2 way = drawnFingertip(pointer) - nearest;
+        if (way.x * pointing.x + way.y * pointing.y > 0) nearest += way;
+    }
+    return nearest;
+}
+
+/// From the finger to the far end of a held thing's picture, on its left: where the feather's tip is drawn.
+Vec2 leftEndFromFinger(const Sprite& held) {
+    const Rect drawn = drawnBox(held);
+    const Vec2 grip{held.anchor().x * held.size().width, held.anchor().y * held.size().height};
+    return Vec2{drawn.x, drawn.y + drawn.height / 2} - held.toScreen(grip);
+}
+
+TEST_F(BabyCare, EveryHintFollowedWithTheFingertipAsDrawnWorks) {
+    // Where each hint starts and ends, by the stage that it opens: a tap hint starts and ends on one thing.
+    const Props& on = props();
+    const std::tuple<Stage, const Sprite*, const Sprite*> aims[] = {
+        {Stage::dirtyDiaperWaits, on.dirtyDiaper, on.dirtyDiaper},
+        {Stage::powderWaits, on.powderButton, on.targetRing},
+        {Stage::diaperButtonWaits, on.diaperButton, on.diaperButton},
+        {Stage::choiceWaits, on.panelDiapers[0], on.panelDiapers[0]},
+        {Stage::noseTissueWaits, on.tissueButton, on.noseMucus},
+        {Stage::oilWaits, on.oilButton, on.oilPalm},
+        {Stage::oilyHandWaits, on.oilyHand, on.massageBody},
+        {Stage::planeWaits, on.planeButton, on.planeButton},
+        {Stage::firstSockWaits, on.socks[0], on.socks[0]},
+        {Stage::secondSockWaits, on.socks[1], on.socks[1]},
+        {Stage::feetTissueWaits, on.tissueBoxButton, on.feetDust[0]},
+        {Stage::feetOilWaits, on.feetOilButton, on.feetOilPalm},
+        // The feet are puppets, and the rub shows whether the hand meets them.
+        {Stage::feetHandWaits, on.feetOilyHand, nullptr},
+        // The finger holds the feather by its quill: its tip is what must end on the ring.
+        {Stage::featherWaits, on.featherButton, on.featherRings[0]},
+    };
+    const auto& hand = dynamic_cast<const Sprite&>(*nodesShowing("Hand_Indicator.png").back());
+    const auto shows = [&] { return hand.isShown() && hand.opacity() > 0; };
+    // The spots of a rub that has several have pointers of their own, which hide as each spot is done.
+    const auto pointers = [&](Stage held) -> std::span<Sprite* const> {
+        if (held == Stage::feetTissueHeld) return on.dustHands;
+        if (held == Stage::feetHandHeld) return on.footHands;
+        return {};
+    };
+    const auto pointing = [](std::span<Sprite* const> all) { return std::ranges::count_if(all, &Node::isShown); };
+
+    std::map<Stage, int> moves;
+    std::optional<Stage> waitedAt;
+    int followed = 0;
+    while (!play.screen<game::Care_View>().liveNextButton()) {
+        ASSERT_LT(play.now(), 600);
+        if (!shows() && stage() != waitedAt) {
+            // Before anything else is touched, give the next hint its time to come.
+            waitedAt = stage();
+            for (const double until = play.now() + 3; !shows() && play.now() < until;) play.frame();
+        }
+        if (!shows()) {
+            play.player.step();  // a step with no hint
+            continue;
+        }
+        play.up();
+        const SeenHint hint = watchHint(play, hand);
+        const Stage waiting = stage();
+        SCOPED_TRACE(testing::Message() << "stage " << static_cast<int>(waiting) << ", hint from " << hint.start().x
+                                        << "," << hint.start().y << " to " << hint.end().x << "," << hint.end().y);
+        const auto aim = std::ranges::find(aims, waiting, [](const auto& row) { return std::get<0>(row); });
+        ASSERT_NE(aim, std::end(aims)) << "a hint of no step";
+        const auto& [opens, startsOn, endsOn] = *aim;
+        EXPECT_TRUE(drawnAt(*startsOn, hint.start())) << "the hint starts beside its tool";
+        const Vec2 workingEnd = opens == Stage::featherWaits ? leftEndFromFinger(*on.feather) : Vec2{};
+        if (endsOn) {
+            EXPECT_TRUE(drawnAt(*endsOn, hint.end() + workingEnd)) << "the hint ends off its aim";
+        }
+        // The hand turns neither on its way nor in its blinks, so where it ends is where it is drawn now, moved.
+        const Rect drawn = drawnBox(hand);
+        const Vec2 moved = hint.end() - drawnFingertip(hand);
+        EXPECT_TRUE(kWindow.contains({drawn.x + moved.x, drawn.y + moved.y, drawn.width, drawn.height}))
+            << "the hand ends partly out of the window";
+
+        followHint(play, hint);
+        if (const Stage held = stage(); std::ranges::find(kRubs, held) != std::end(kRubs)) {
+            const auto spots = pointers(held);
+            int& used = moves[held];
+            // Each rub ends with its step, or where a spot is done and its pointer hides.
+            const auto rubAt = [&](Vec2 point) {
+                const auto before = pointing(spots);
+                used += circleUntil(play, point, kAllowedMoves - used,
+                                    [&] { return stage() != held || pointing(spots) < before; });
+            };
+            rubAt(hint.end());
+            // Then on to each spot that is left, as its own pointer shows it.
+            for (auto next = std::ranges::find_if(spots, &Node::isShown);
+                 stage() == held && next != spots.end() && used < kAllowedMoves;
+                 next = std::ranges::find_if(spots, &Node::isShown)) {
+                const Vec2 tip = pointedAt(play, **next);
+                followHint(play, {{*play.finger(), tip}});
+                rubAt(tip);
+            }
+            EXPECT_NE(stage(), held) << "rubbed " << used << " moves";
+        }
+        play.up();
+        ++followed;
+        EXPECT_NE(stage(), waiting) << "the step did not happen";
+    }
+    EXPECT_EQ(followed, 14);
+    for (const auto& [held, used] : moves)
+        std::cout << "stage " << static_cast<int>(held) << ": " << used << " moves\n";
 }
 
 }  // namespace

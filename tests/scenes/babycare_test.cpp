@@ -327,10 +327,10 @@ TEST_F(BabyCare, EveryHintFollowedWithTheFingertipAsDrawnWorks) {
         const auto aim = std::ranges::find(aims, waiting, [](const auto& row) { return std::get<0>(row); });
         ASSERT_NE(aim, std::end(aims)) << "a hint of no step";
         const auto& [opens, startsOn, endsOn] = *aim;
-        EXPECT_TRUE(drawnAt(*startsOn, hint.start())) << "the hint starts beside its tool";
+        EXPECT_TRUE(startsOn->inks(hint.start())) << "the hint starts beside its tool";
         const Vec2 workingEnd = opens == Stage::featherWaits ? leftEndFromFinger(*on.feather) : Vec2{};
         if (endsOn) {
-            EXPECT_TRUE(drawnAt(*endsOn, hint.end() + workingEnd)) << "the hint ends off its aim";
+            EXPECT_TRUE(endsOn->inks(hint.end() + workingEnd)) << "the hint ends off its aim";
         }
         // The hand turns neither on its way nor in its blinks, so where it ends is where it is drawn now, moved.
         const Rect drawn = drawnBox(hand);

@@ -18,8 +18,6 @@ constexpr int kLookAround = 40;
 // How far in from the outline a child's fingertip lands.
 constexpr int kPad = 10;
 constexpr int kInk = 128;
-// A faint fill, such as a target ring's, is seen; the fringe of a soft shadow is not.
-constexpr int kSeen = 32;
 
 // A child's finger moves about half a screen a second.
 constexpr float kChildStep = 8;
@@ -32,10 +30,8 @@ constexpr int kStill = 30;
 struct Ink {
     const engine::Image& image;
 
-    int threshold = kInk;
-
     bool at(int x, int y) const {
-        return x >= 0 && y >= 0 && x < image.width && y < image.height && image.row(y)[x].alpha >= threshold;
+        return x >= 0 && y >= 0 && x < image.width && y < image.height && image.row(y)[x].alpha >= kInk;
     }
     bool onOutline(int x, int y) const {
         return at(x, y) && !(at(x - 1, y) && at(x + 1, y) && at(x, y - 1) && at(x, y + 1));
@@ -164,16 +160,6 @@ Vec2 pictureToOwn(const Sprite& thing, int x, int y, int height) {
 }
 
 }  // namespace
-
-bool drawnAt(const Sprite& thing, Vec2 point) {
-    const std::optional<engine::Image> image = engine::assets().image(thing.image());
-    const std::optional<Vec2> own = thing.fromScreen(point);
-    if (!image || !own) return false;
-    const float across = thing.isFlippedX() ? thing.size().width - own->x : own->x;
-    const auto x = static_cast<int>(std::floor(across));
-    const auto y = image->height - 1 - static_cast<int>(std::floor(own->y));
-    return Ink{*image, kSeen}.at(x, y);
-}
 
 Rect drawnBox(const Sprite& thing) {
     const std::optional<engine::Image> image = engine::assets().image(thing.image());

@@ -38,8 +38,6 @@ void circleAround(Play& play, Vec2 point, int moves, float radius = 10);
 /// Rubs so, but stops as soon as `done` holds after a move, and says how many moves it made.
 int circleUntil(Play& play, Vec2 point, int moves, const std::function<bool()>& done, float radius = 10);
 
-/// Whether a thing's picture shows at that point of the screen, so that a fingertip there is seen on it.
-bool drawnAt(const Sprite& thing, Vec2 point);
 /// The box on the screen around the ink of a thing's picture, as it stands and turns now.
 Rect drawnBox(const Sprite& thing);
 

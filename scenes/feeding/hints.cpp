@@ -18,6 +18,7 @@ void hintDrag(HintHand* hand, Vec2 from, Vec2 to, float seconds) {
 
 void pointRight(HintHand* hand) {
     hand->setFlippedX(false);
+    hand->setSwivel(0);
     hand->setRotation(0);
 }
 

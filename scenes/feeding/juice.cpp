@@ -15,8 +15,12 @@ constexpr Vec2 kLidOnTable{368, 279};
 constexpr Vec2 kGlassFromFinger{-161, -305};
 constexpr float kDrinkingSeconds = 4.57f;
 
-constexpr Rect kJuicerMouth{548, 551, 30, 30};
-constexpr Rect kPouringSpot{276, 382, 100, 100};
+// The jar's open top as it is drawn; a fruit that is let in there drops to the bottom.
+constexpr Rect kJuicerMouth{460, 525, 160, 30};
+constexpr Vec2 kDroppedInAt{548, 551};
+// Where the finger holds the jar over the glass, and where it stands as it begins to pour.
+constexpr Rect kOverGlass{84, 360, 220, 220};
+constexpr Vec2 kJarPouringAt{258, 424};
 constexpr Rect kDrinkingSpot{370, 448, 50, 50};
 
 // Where the hint hand stands to point at the juicer's top, and at the bowl or the glass.
@@ -106,7 +110,7 @@ void Eating_View::dragFruit(Vec2 point) {
     audio().play("laughs-08.mp3");
     audio().play("Change_Sound.mp3");
 
-    fruit->setPosition({kJuicerMouth.x, kJuicerMouth.y});
+    fruit->setPosition(kDroppedInAt);
     fruit->run(sequence(jumpBy(0.5f, {}, 100, 1), scaleTo(0.5f, 0.7f), moveTo(0.5f, fruitJuicerTargets[*heldFruit])));
     heldFruit.reset();
     if (++fruitsInJuicer == table.fruits.size()) clearBowlAway();
@@ -175,11 +179,12 @@ void Eating_View::reopenLid() {
 
 void Eating_View::dragJar(Vec2 point) {
     table.mixerGlass->setPosition(point);
-    if (!table.mixerGlass->meets(kPouringSpot)) return;
+    if (!kOverGlass.contains(point)) return;
 
     audio().play("fill_glass.mp3");
     mark(table.mixerGlass, Marker::used);
-    table.mixerGlass->run(sequence(easeBackIn(rotateTo(0.5f, -90)), engine::hide()));
+    table.mixerGlass->run(
+        sequence(together(moveTo(0.5f, kJarPouringAt), easeBackIn(rotateTo(0.5f, -90))), engine::hide()));
     table.juicePour->after(0.5f, engine::show());
     table.juicePour->run(sequence(animate(frames("juice_ani_0%d.png", 1, 4), 0.5f), engine::hide()));
     table.glassFill->after(0.5f, progress(2, 0, 100));

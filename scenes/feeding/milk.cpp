@@ -12,7 +12,8 @@ namespace {
 
 /// Something that is tipped into the bottle. Its frames stand in for it while it lies on its side.
 struct Pour {
-    Rect target;
+    /// Where the finger holds it when it is drawn over the bottle's open top.
+    Rect overBottle;
     const char* sound;
     Vec2 at;
     const char* frames;
@@ -21,13 +22,15 @@ struct Pour {
     float fillSeconds;
 };
 
-constexpr Pour kWater{{272, 456, 30, 30}, "fill_glass.mp3", {263, 596}, "water_ani_0%d.png", 0, 10, 2.4f};
-constexpr Pour kPowder{{274, 416, 30, 30}, "pouring.mp3", {290, 560}, "milk_powder_ani_0%d.png", 1, 8, 1.8f};
+constexpr Rect kOverBottle{84, 440, 220, 200};
+constexpr Pour kWater{kOverBottle, "fill_glass.mp3", {263, 596}, "water_ani_0%d.png", 0, 10, 2.4f};
+constexpr Pour kPowder{kOverBottle, "pouring.mp3", {290, 560}, "milk_powder_ani_0%d.png", 1, 8, 1.8f};
 constexpr float kSecondsPerFrame = 0.2f;
 
-constexpr Vec2 kBottleFromFinger{-156, -320};
-/// Where the finger is when the teat is at the mouth.
-constexpr Rect kFeedingSpot{388, 434, 20, 20};
+// The bottle is held by the left of its neck, where the hint's finger ends beside the mouth, so that the teat leads.
+constexpr Vec2 kBottleFromFinger{-76, -472};
+constexpr Vec2 kTeatFromFinger{78, 16};
+constexpr Rect kMouth{370, 540, 50, 50};
 
 void pour(const Pour& what, Sprite* vessel, Sprite* stream, ProgressBar* fill) {
     const auto pictures = frames(what.frames, what.firstFrame, what.lastFrame);
@@ -35,21 +38,23 @@ void pour(const Pour& what, Sprite* vessel, Sprite* stream, ProgressBar* fill) {
 
     audio().play(what.sound);
     vessel->stopActions();  // it may have been caught while it was sliding in
-    vessel->setPosition(what.at);
     mark(vessel, Marker::used);
-    vessel->run(sequence(rotateTo(0.5f, -90), hide(), delay(seconds), show(), rotateTo(0.5f, 0),
-                         moveTo(0.5f, {1000, what.at.y})));
+    // It tips over from where the finger left it, which is never far.
+    vessel->run(sequence(together(moveTo(0.5f, what.at), rotateTo(0.5f, -90)), hide(), delay(seconds), show(),
+                         rotateTo(0.5f, 0), moveTo(0.5f, {1000, what.at.y})));
     stream->after(0.5f, sequence(show(), animate(pictures, kSecondsPerFrame), hide()));
     fill->after(0.5f, progress(what.fillSeconds, 0, 100));
 }
 
-/// One round of the hint from the water or the powder to the bottle.
+/// One round of the hint from the water or the powder to the bottle. The hand turns round to point the way it goes,
+/// rather than flipping, so that its finger is seen to go from the one to the other.
 Action pointToBottle(Vec2 from) {
-    return sequence(flipX(true), moveTo(0.5f, {254, 442}), hide(), moveTo(0.5f, from), flipX(false), show(),
-                    delay(0.25f));
+    return sequence(together(swivelTo(0.15f, 180), moveTo(0.5f, {254, 442})), hide(), moveTo(0.5f, from),
+                    swivelTo(0, 0), show(), delay(0.25f));
 }
 
 void hintCap(HintHand* hand, Vec2 at) {
+    hand->setSwivel(0);
     hand->setFlippedX(true);
     hand->perform(at, beckon());
 }
@@ -101,7 +106,9 @@ void Eating_View::openCap() {
     audio().play("baby_bottle_cap_open.mp3");
     table.bottleCap->run(jumpTo(0.5f, {292, 249}, 100, 2));
     table.waterBottle->run(moveTo(0.5f, {530, 317}));
+    // Its pulse goes on.
     table.hintHand->setPosition(kHintFrom);
+    pointRight(table.hintHand);
     table.hintHand->run(forever(pointToBottle(kHintFrom)));
     milkStage = MilkStage::pourWater;
 }
@@ -109,17 +116,18 @@ void Eating_View::openCap() {
 void Eating_View::dragWater(Vec2 point) {
     constexpr Vec2 kHintFrom{437, 350};
     carry(table.waterBottle, point);
-    if (!table.waterBottle->meets(kWater.target)) return;
+    if (!kWater.overBottle.contains(point)) return;
 
     pour(kWater, table.waterBottle, table.waterPour, table.waterFill);
     table.powderBox->after(2.9f, moveTo(0.5f, {546, 305}));
+    pointRight(table.hintHand);
     table.hintHand->perform(kHintFrom, sequence(delay(3.4f), engine::show(), forever(pointToBottle(kHintFrom))));
     milkStage = MilkStage::pourPowder;
 }
 
 void Eating_View::dragPowder(Vec2 point) {
     carry(table.powderBox, point);
-    if (!table.powderBox->meets(kPowder.target)) return;
+    if (!kPowder.overBottle.contains(point)) return;
 
     pour(kPowder, table.powderBox, table.powderPour, table.milkFill);
     hintCap(table.hintHand, {401, 341});
@@ -148,7 +156,7 @@ void Eating_View::dragBottle(Vec2 point) {
     cancelReturn(table.bottleCap);
     carry(table.milkLayer, point + kBottleFromFinger);
     table.touchProxy->setPosition(point);
-    if (!table.touchProxy->meets(kFeedingSpot)) return;
+    if (!kMouth.contains(point + kTeatFromFinger)) return;
 
     audio().play("baby_suck_milk.mp3");
     mark(table.bottleCap, kBottleFed);

@@ -19,6 +19,8 @@ constexpr Rect kMouth{395, 562, 30, 30};
 constexpr Vec2 kOvenAt{564, 377};
 constexpr Vec2 kPlateFromFinger{-174, -295};
 constexpr Rect kInsideOven{511, 380, 100, 100};
+constexpr Vec2 kPlateInOven{300, 106};
+constexpr Vec2 kProxyInOven{570, 399};
 constexpr Rect kServingSpot{181, 291, 100, 100};
 constexpr float kBakingSeconds = 6;
 
@@ -90,9 +92,9 @@ void Eating_View::dragPlateToOven(Vec2 point) {
 
     audio().play("tool_pick_up.mp3");
     audio().play("NFF-clock-tick.mp3");
-    table.touchProxy->setPosition({570, 399});
+    table.touchProxy->setPosition(kProxyInOven);
     mark(table.touchProxy, Marker::used);
-    table.plateLayer->setPosition({300, 106});
+    table.plateLayer->setPosition(kPlateInOven);
     mark(table.ovenDoor, Marker::used);
     table.ovenDoor->setImage("oven_close_door.png");
 
@@ -172,6 +174,13 @@ void Eating_View::releaseCookie() {
     if (!goesHomeWhenReleased(cookie)) return;
     toolReturn(cookie,
                sequence(moveTo(0.5f, kCookiesAt[*heldCookie] + kReturnLift), fadeToMarker(0.5f, Marker::ready)));
+}
+
+// Let go out of sight, the baked plate goes back into the oven, to be taken out again.
+void Eating_View::releaseBakedPlate() {
+    audio().play("tool_fly_back.mp3");
+    toolReturn(table.plateLayer, moveTo(0.6f, kPlateInOven));
+    toolReturn(table.touchProxy, sequence(moveTo(0.6f, kProxyInOven), fadeToMarker(0.1f, Marker::used)));
 }
 
 }  // namespace game

@@ -66,7 +66,7 @@ void Eating_View::onTouchesMoved(Vec2 point) {
     if (opacityMarker(table.bottleCap) == kBottleHeld) dragBottle(point);
 }
 
-// The jar, the glass and the baked plate have no way home: they wait where they are for the next touch.
+// The jar, the glass and the baked plate wait where they are let go for the next touch, unless that is out of sight.
 void Eating_View::onTouchesEnded(Vec2 /*point*/) {
     if (isHeld(table.bib)) flyHome(table.bib, kBibAt);
     if (isHeld(table.touchProxy)) releasePlate();
@@ -76,6 +76,9 @@ void Eating_View::onTouchesEnded(Vec2 /*point*/) {
     if (heldCookie) releaseCookie();
     if (heldFruit) releaseFruit();
     if (isHeld(table.buttonFor(Wish::cleanFace))) releaseTissue();
+    if (isHeld(table.mixerGlass) && isOutOfSight(table.mixerGlass)) releaseJar();
+    if (isHeld(table.glassBack) && isOutOfSight(table.glassBack)) releaseGlass();
+    if (opacityMarker(table.touchProxy) == kPlateComingOut && isOutOfSight(table.plate)) releaseBakedPlate();
 }
 
 void Eating_View::onKeyReleased(Key /*key*/) {

@@ -75,7 +75,9 @@ private:
     void stopMixer();
     void reopenLid();
     void dragJar(Vec2 point);
+    void releaseJar();
     void dragGlass(Vec2 point);
+    void releaseGlass();
 
     // cookies.cpp
     void startCookies();
@@ -88,6 +90,7 @@ private:
     void runClock();
     void Cookie_baked();
     void dragPlateToTable(Vec2 point);
+    void releaseBakedPlate();
     void pickCookie(Vec2 pointOnPlate);
     void dragCookie(Vec2 point);
     void releaseCookie();

@@ -13,6 +13,7 @@ namespace {
 constexpr std::array<Vec2, 4> fruitJuicerTargets{{{540, 470}, {566, 475}, {521, 462}, {558, 454}}};
 constexpr Vec2 kLidOnTable{368, 279};
 constexpr Vec2 kGlassFromFinger{-161, -305};
+constexpr Vec2 kJarAt{562, 477};
 constexpr float kDrinkingSeconds = 4.57f;
 
 // The jar's open top as it is drawn; a fruit that is let in there drops to the bottom.
@@ -178,7 +179,7 @@ void Eating_View::reopenLid() {
 }
 
 void Eating_View::dragJar(Vec2 point) {
-    table.mixerGlass->setPosition(point);
+    carry(table.mixerGlass, point);
     if (!kOverGlass.contains(point)) return;
 
     audio().play("fill_glass.mp3");
@@ -198,8 +199,8 @@ void Eating_View::dragJar(Vec2 point) {
 }
 
 void Eating_View::dragGlass(Vec2 point) {
-    table.glassLayer->setPosition(point + kGlassFromFinger);
-    table.touchProxy->setPosition(point);
+    carry(table.glassLayer, point + kGlassFromFinger);
+    carry(table.touchProxy, point);
     if (!table.touchProxy->meets(kDrinkingSpot)) return;
 
     Appreciation();
@@ -210,6 +211,17 @@ void Eating_View::dragGlass(Vec2 point) {
     table.glassFill->run(progress(kDrinkingSeconds, 100, 0));
     table.glassLayer->after(kDrinkingSeconds, moveTo(0.5f, kParkedLeft));
     react(Reaction::ate);
+}
+
+// Let go out of sight, the jar and the glass go back to where they were taken.
+void Eating_View::releaseJar() {
+    flyHome(table.mixerGlass, kJarAt);
+}
+
+void Eating_View::releaseGlass() {
+    audio().play("tool_fly_back.mp3");
+    toolReturn(table.glassLayer, moveTo(0.6f, {}));
+    toolReturn(table.glassBack, sequence(delay(0.6f), fadeToMarker(0.1f, Marker::ready)));
 }
 
 }  // namespace game

@@ -132,9 +132,13 @@ void carry(Node* tool, Vec2 to) {
     tool->setPosition(to);
 }
 
-bool goesHomeWhenReleased(const Node* morsel) {
+bool isOutOfSight(const Node* thing) {
     constexpr Rect kWindow{0, 0, kDesignSize.width, kDesignSize.height};
-    return isHeld(morsel) || !kWindow.contains(morsel->screenBox().centre());
+    return !kWindow.contains(thing->screenBox());
+}
+
+bool goesHomeWhenReleased(const Node* morsel) {
+    return isHeld(morsel) || isOutOfSight(morsel);
 }
 
 Action fadeToMarker(float seconds, Marker marker) {

@@ -74,6 +74,8 @@ inline bool isHeld(const Node* prop) {
 
 /// A tool stays held until it is home again, so any touch may catch it on the way; that ends the flight.
 void carry(Node* tool, Vec2 to);
+/// Whether any of it lies outside the window, where a child cannot take it again.
+bool isOutOfSight(const Node* thing);
 /// A fruit or a cookie that merely follows the finger stays where it is left, unless that is out of sight.
 bool goesHomeWhenReleased(const Node* morsel);
 Action fadeToMarker(float seconds, Marker marker);

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "scenes/feeding/eating_view.h"
+#include "tests/support/hints.h"
 #include "tests/support/level_checks.h"
 #include "tests/support/play.h"
 
@@ -19,6 +20,8 @@ using testing::IsEmpty;
 constexpr int kLevel = 7;
 constexpr Vec2 kMouth{395, 565};
 constexpr Vec2 kNowhere{700, 800};
+// The bottle is held by its neck, beside the teat.
+constexpr Vec2 kTeatFromFinger{78, 16};
 
 /// With every praise clip as "praise".
 Names story(Names sounds) {
@@ -185,7 +188,7 @@ TEST_F(Feeding, AToolUsedOnItsWayHomeStaysUsed) {
         fumble(props().waterBottle, {280, 470});
         EXPECT_EQ(opacityMarker(props().waterBottle), Marker::used);
         reach(MilkStage::feed, 2.1);
-        fumble(props().bottleEmpty, {395, 440});
+        fumble(props().bottleEmpty, kMouth - kTeatFromFinger);
         EXPECT_EQ(opacityMarker(props().bottleCap), kBottleFed);
     };
     meals[Wish::juice] = [&] {
@@ -205,9 +208,48 @@ TEST_F(Feeding, AToolUsedOnItsWayHomeStaysUsed) {
     }
 }
 
-TEST_F(Feeding, TheBabyTakesABottleThatIsBroughtStraightToItsMouth) {
+TEST_F(Feeding, AJarGlassOrBakedPlateLetGoAtTheEdgeFliesBackIntoSight) {
+    const auto inSight = [](const Node* thing) { return Rect{0, 0, 768, 1024}.contains(thing->screenBox()); };
+    const auto letGoAtEdge = [&](const Node* thing, Vec2 from, Vec2 edge) {
+        play.drag(from, edge);
+        EXPECT_FALSE(inSight(thing));
+        play.up();
+        play.wait(1);
+        EXPECT_TRUE(inSight(thing));
+    };
+    std::map<Wish, std::function<void()>> meals;
+    meals[Wish::juice] = [&] {
+        reach(JuiceStage::pour, 2);
+        letGoAtEdge(props().mixerGlass, props().mixerGlass->screenBox().centre(), {560, 1015});
+        EXPECT_EQ(opacityMarker(props().mixerGlass), Marker::ready);
+        reach(JuiceStage::giveGlass);
+        play.wait(3);
+        letGoAtEdge(props().glassBack, props().glassBack->screenBox().centre(), {5, 300});
+        EXPECT_EQ(opacityMarker(props().glassBack), Marker::ready);
+    };
+    meals[Wish::cookies] = [&] {
+        reach(CookieStage::takeOut);
+        play.tap(props().plate->screenBox().centre());
+        play.wait(0.4);
+        letGoAtEdge(props().plate, kNowhere, {760, 300});
+        EXPECT_EQ(opacityMarker(props().touchProxy), Marker::used);  // in the oven, to be taken out again
+    };
+    while (!meals.empty() && !HasFailure()) {
+        play.playUntil([&] { return meals.contains(scene().wish()); });
+        meals.extract(scene().wish()).mapped()();
+    }
+}
+
+TEST_F(Feeding, TheBabyDrinksOnlyWithTheTeatAtItsMouth) {
     reach(MilkStage::feed, 2.1);
-    play.drag({154, 460}, kMouth);  // by the cap, as the hint shows
+    const Vec2 start{154, 400};
+    for (const Vec2 teatAt : {Vec2{395, 485}, Vec2{395, 700}, Vec2{300, 565}}) {  // the bib, the forehead, the cheek
+        play.drag(start, teatAt - kTeatFromFinger);
+        EXPECT_FALSE(props().baby_Drink->isVisible()) << teatAt.x << ", " << teatAt.y;
+        play.up();
+        play.wait(0.8);
+    }
+    play.drag(start, kMouth - kTeatFromFinger);
     EXPECT_TRUE(props().baby_Drink->isVisible());
 }
 
@@ -273,6 +315,64 @@ TEST_F(Feeding, ACookieIsEatenOnlyOnce) {
     play.down(props().cookies[2]->screenBox().centre());
     play.move(kMouth);
     EXPECT_THAT(play.sounds(), Contains("eat.mp3").Times(1));
+}
+
+}  // namespace
+}  // namespace drive
+
+namespace drive {
+namespace {
+
+/// Where the child is in the level: a step done changes it.
+std::vector<int> progressOf(const Eating_View& scene) {
+    const Props& props = scene.props();
+    std::vector<int> progress{static_cast<int>(scene.wish()),      static_cast<int>(scene.milkStep()),
+                              static_cast<int>(scene.juiceStep()), static_cast<int>(scene.cookieStep()),
+                              props.bib->opacity() < 254,          props.glassBack->opacity(),
+                              props.touchProxy->opacity(),         opacityMarker(props.bottleCap) == kBottleFed};
+    for (const auto* morsel : props.fruits) progress.push_back(opacityMarker(morsel) == Marker::used);
+    for (const auto* morsel : props.cookies) progress.push_back(opacityMarker(morsel) == Marker::used);
+    return progress;
+}
+
+/// One round of the hand. A pulse on the thing to tap, seen already, has no round to wait for.
+SeenHint seeHint(Play& play, const Sprite& hand, const std::function<bool()>& shows) {
+    for (int settle = 0; settle < 40 && shows(); ++settle) play.frame();
+    SeenHint hint{{drawnFingertip(hand)}};
+    for (int frame = 0; frame < 60 && shows(); ++frame) {
+        play.frame();
+        hint.path.push_back(drawnFingertip(hand));
+    }
+    return shows() && hint.isTap() ? hint : watchHint(play, hand);
+}
+
+TEST(FeedingLevel, EveryHintFollowedWithTheFingertipWorksAtOnce) {
+    Play play(kLevel);
+    const auto& scene = play.screen<Eating_View>();
+    const Sprite& hand = *scene.props().hintHand;
+    const auto shows = [&] { return hand.isShown() && hand.opacity() > 0; };
+    const auto progress = [&] { return progressOf(scene); };
+    // No step has this many, hints or not.
+    for (int step = 0; step < 80 && scene.wish() != Wish::levelComplete; ++step) {
+        // A hint may come a while after the step before; the reference player plays the steps that have none.
+        for (int frame = 0; frame < 240 && !shows(); ++frame) play.frame();
+        const auto before = progress();
+        if (!shows()) {
+            play.playUntil([&] { return shows() || progress() != before; });
+            play.up();
+            continue;
+        }
+        const SeenHint hint = seeHint(play, hand, shows);
+        SCOPED_TRACE(testing::Message() << (hint.isTap() ? "tap" : "drag") << " from " << hint.start().x << ", "
+                                        << hint.start().y << " to " << hint.end().x << ", " << hint.end().y);
+        followHint(play, hint);
+        if (hint.isTap()) play.up();
+        // Held where the hint ends, or just tapped, the step is done within a few frames.
+        for (int frame = 0; frame < 6 && progress() == before; ++frame) play.frame();
+        play.up();
+        ASSERT_NE(progress(), before);
+    }
+    EXPECT_EQ(scene.wish(), Wish::levelComplete);
 }
 
 }  // namespace

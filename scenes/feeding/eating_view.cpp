@@ -15,6 +15,8 @@ constexpr TopBarRules kTopBar{.nextLevel = 8,
                               .exitSoundsBeforePopUp = true};
 
 constexpr Vec2 kBibAt{597, 332};
+/// Where the baby's own bib is drawn, which the one let go settles onto as it fades.
+constexpr Vec2 kBibOnBaby{395, 484};
 constexpr Rect kNeck{389, 466, 30, 30};
 constexpr Scrub kWipe{.opacityStep = -2};
 
@@ -103,7 +105,7 @@ void Eating_View::dragBib(Vec2 point) {
     burst(this, {.effect = "Done_sparkle.plist", .sound = "Change_Sound.mp3"}, {379, 505});
     audio().play("Drop_Effectt.mp3");
     mark(table.bib, Marker::used);
-    table.bib->run(fadeOut(0.5f));
+    table.bib->run(together(moveTo(0.15f, kBibOnBaby), fadeOut(0.5f)));
     table.baby_Active2->setVisible(false);
     table.baby_Active->setVisible(true);
     Panel_Come();

@@ -10,7 +10,6 @@ using namespace feeding;
 
 namespace {
 
-constexpr std::array<Vec2, 4> fruitJuicerTargets{{{540, 470}, {566, 475}, {521, 462}, {558, 454}}};
 constexpr Vec2 kLidOnTable{368, 279};
 constexpr Vec2 kGlassFromFinger{-161, -305};
 constexpr Vec2 kJarAt{562, 477};
@@ -113,6 +112,11 @@ void Eating_View::dragFruit(Vec2 point) {
 
     fruit->setPosition(kDroppedInAt);
     fruit->run(sequence(jumpBy(0.5f, {}, 100, 1), scaleTo(0.5f, 0.7f), moveTo(0.5f, fruitJuicerTargets[*heldFruit])));
+    // Once in, it lies in the juicer itself, under the lid that will spin onto it.
+    fruit->after(1.5f, [fruit, inJar = table.fruitsInJar[*heldFruit]] {
+        fruit->setVisible(false);
+        inJar->setVisible(true);
+    });
     heldFruit.reset();
     if (++fruitsInJuicer == table.fruits.size()) clearBowlAway();
 }
@@ -148,7 +152,9 @@ void Eating_View::startMixer() {
     table.mixerSwitch->setImage("Juicer_Mixer_on_button.png");
     table.mixerSwitch->run(sequence(scaleTo(0.5f, 0.8f), scaleTo(0.5f, 1)));
 
-    for (Sprite* fruit : table.fruits) fruit->run(fadeOut(0.5f));
+    for (std::size_t i = 0; i < table.fruits.size(); ++i) {
+        for (Sprite* fruit : {table.fruits[i], table.fruitsInJar[i]}) fruit->run(fadeOut(0.5f));
+    }
     table.juicerLayer->run(wobble());
     table.mixerAnim->run(sequence(fadeIn(0.5f), repeat(10, animate(frames("fruit_mixer_ani_0%d.png", 1, 5), 0.2f))));
     table.mixerAnim->after(3.5f, fadeToMarker(0.1f, kJuiceMixed));

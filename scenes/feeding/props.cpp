@@ -16,6 +16,19 @@ ProgressBar* addLiquid(Node* vessel, const Placement& row) {
     return place<ProgressBar>(vessel, row, ProgressBar::Fills::upwards);
 }
 
+/// The four fruits at their places, in the manner of `row`.
+std::array<Sprite*, 4> addFruits(Node* parent, const std::array<Vec2, 4>& places, Placement row) {
+    std::array<Sprite*, 4> fruits{};
+    for (int number = 1; const Vec2 at : places) {
+        const std::string image = numbered("fruit_0%d.png", number);
+        row.image = image;
+        row.at = at;
+        fruits[number - 1] = place(parent, row);
+        ++number;
+    }
+    return fruits;
+}
+
 Skeleton* addMood(Node* layer, const char* animation) {
     auto* baby = place<Skeleton>(layer, {.image = "Big_Main_Character.json", .at = {403, 211}, .hidden = true},
                                  "Big_Main_Character.atlas");
@@ -72,15 +85,13 @@ void addJuicing(Node* layer, Props& props) {
     props.juicerTopPart = place(juicer, {"Juicer_juice_top_part.png", {542, 535}});
     props.mixerGlass = place(juicer, {.image = "Mixer_glass.png", .at = {562, 477}, .hidden = true});
     props.juicerUp = place(juicer, {"Juicer_up.png", {560, 390}});
+    props.fruitsInJar = addFruits(juicer, fruitJuicerTargets, {.scale = 0.7f, .hidden = true});
     props.juicerLid = place(juicer, {"Juicer_Top.png", kLidAt});
     props.mixerSwitch = place(juicer, {"Juicer_Mixer_off_button.png", {546, 295}});
 
     Layer* bowl = props.bowlLayer = addLayer(layer, kParkedLeft);
     props.bowlBack = place(bowl, {"bowl_back.png", {182, 315}});
-    for (int number = 1; const Vec2 at : kFruitsAt) {
-        props.fruits[number - 1] = place(bowl, {numbered("fruit_0%d.png", number), at});
-        ++number;
-    }
+    props.fruits = addFruits(bowl, kFruitsAt, {});
     props.bowlTop = place(bowl, {"bowl_top.png", {182, 315}});
 
     Layer* glass = props.glassLayer = addLayer(layer, kParkedLeft);

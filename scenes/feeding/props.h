@@ -25,6 +25,8 @@ struct Props {
     Sprite *mixerAnim, *mixerDown, *juicerTopPart, *mixerGlass, *juicerUp, *juicerLid, *mixerSwitch;
     Sprite *bowlBack, *bowlTop, *glassBack, *juicePour;
     std::array<Sprite*, 4> fruits;
+    /// Stand in for the fruits once they have dropped into the juicer.
+    std::array<Sprite*, 4> fruitsInJar;
     ProgressBar* glassFill;
 
     Layer* milkLayer;
@@ -55,6 +57,7 @@ constexpr Vec2 kParkedRight{1000, 0};
 // Places that the layout and the steps both need.
 constexpr std::array<Vec2, 4> buttonTargets{{{152, 96}, {307, 96}, {456, 97}, {610, 96}}};
 constexpr std::array<Vec2, 4> kFruitsAt{{{197, 371}, {126, 347}, {186, 329}, {235, 348}}};
+constexpr std::array<Vec2, 4> fruitJuicerTargets{{{540, 470}, {566, 475}, {521, 462}, {558, 454}}};
 constexpr Vec2 kLidAt{545, 546};
 constexpr Vec2 kBottleAt{154, 343};
 constexpr Vec2 kTissueAt{610, 96};

@@ -264,7 +264,7 @@ TEST_F(Feeding, TheBottleWaitsForItsShake) {
 
 TEST_F(Feeding, TheMixerRunsItsTimeAndAStrayFruitCountsOnlyOncePicked) {
     reach(JuiceStage::dropFruits);
-    play.tap("fruit_01.png");
+    play.tap(props().fruits[0]->screenBox().centre());
     play.wait(1.1);
     play.drag(kNowhere, {550, 560});
     play.up();
@@ -281,7 +281,7 @@ TEST_F(Feeding, TheMixerRunsItsTimeAndAStrayFruitCountsOnlyOncePicked) {
 
 TEST_F(Feeding, AStrayFruitLeftOutsideTheWindowComesBack) {
     reach(JuiceStage::dropFruits);
-    play.tap("fruit_01.png");
+    play.tap(props().fruits[0]->screenBox().centre());
     play.wait(1.1);
     play.drag(kNowhere, {900, 800});
     play.up();

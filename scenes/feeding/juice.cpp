@@ -11,7 +11,9 @@ using namespace feeding;
 namespace {
 
 constexpr Vec2 kLidOnTable{368, 279};
-constexpr Vec2 kGlassFromFinger{-161, -305};
+// The glass hangs from the finger by its straw, whose tip leads, as the hint's finger shows.
+constexpr Vec2 kGlassFromFinger{-156, -463};
+constexpr Vec2 kStrawTipFromFinger{23, -24};
 constexpr Vec2 kJarAt{562, 477};
 constexpr float kDrinkingSeconds = 4.57f;
 
@@ -21,7 +23,6 @@ constexpr Vec2 kDroppedInAt{548, 551};
 // Where the finger holds the jar over the glass, and where it stands as it begins to pour.
 constexpr Rect kOverGlass{84, 360, 220, 220};
 constexpr Vec2 kJarPouringAt{258, 424};
-constexpr Rect kDrinkingSpot{370, 448, 50, 50};
 
 // Where the hint hand stands to point at the juicer's top, and at the bowl or the glass.
 constexpr Vec2 kHintAtJuicer{379, 509};
@@ -207,7 +208,7 @@ void Eating_View::dragJar(Vec2 point) {
 void Eating_View::dragGlass(Vec2 point) {
     carry(table.glassLayer, point + kGlassFromFinger);
     carry(table.touchProxy, point);
-    if (!table.touchProxy->meets(kDrinkingSpot)) return;
+    if (!kBabyMouth.contains(point + kStrawTipFromFinger)) return;
 
     Appreciation();
     table.juiceDirt->after(kDrinkingSeconds, fadeIn(0.5f));

@@ -30,7 +30,6 @@ constexpr float kSecondsPerFrame = 0.2f;
 // The bottle is held by the left of its neck, where the hint's finger ends beside the mouth, so that the teat leads.
 constexpr Vec2 kBottleFromFinger{-76, -472};
 constexpr Vec2 kTeatFromFinger{78, 16};
-constexpr Rect kMouth{370, 540, 50, 50};
 
 void pour(const Pour& what, Sprite* vessel, Sprite* stream, ProgressBar* fill) {
     const auto pictures = frames(what.frames, what.firstFrame, what.lastFrame);
@@ -106,9 +105,10 @@ void Eating_View::openCap() {
     audio().play("baby_bottle_cap_open.mp3");
     table.bottleCap->run(jumpTo(0.5f, {292, 249}, 100, 2));
     table.waterBottle->run(moveTo(0.5f, {530, 317}));
-    // Its pulse goes on.
+    // Its pulse goes on, and it goes on pointing left, as it did at the cap, for its first round.
     table.hintHand->setPosition(kHintFrom);
     pointRight(table.hintHand);
+    table.hintHand->setSwivel(180);
     table.hintHand->run(forever(pointToBottle(kHintFrom)));
     milkStage = MilkStage::pourWater;
 }
@@ -156,7 +156,7 @@ void Eating_View::dragBottle(Vec2 point) {
     cancelReturn(table.bottleCap);
     carry(table.milkLayer, point + kBottleFromFinger);
     table.touchProxy->setPosition(point);
-    if (!kMouth.contains(point + kTeatFromFinger)) return;
+    if (!kBabyMouth.contains(point + kTeatFromFinger)) return;
 
     audio().play("baby_suck_milk.mp3");
     mark(table.bottleCap, kBottleFed);

@@ -62,6 +62,8 @@ constexpr Vec2 kLidAt{545, 546};
 constexpr Vec2 kBottleAt{154, 343};
 constexpr Vec2 kTissueAt{610, 96};
 constexpr Vec2 kTouchProxyAt{168, 281};
+/// Where a teat or a straw must be for the baby to drink.
+constexpr Rect kBabyMouth{370, 540, 50, 50};
 
 /// Adds the room and the props to the layer.
 Props buildProps(Node* layer);

@@ -20,8 +20,9 @@ using testing::IsEmpty;
 constexpr int kLevel = 7;
 constexpr Vec2 kMouth{395, 565};
 constexpr Vec2 kNowhere{700, 800};
-// The bottle is held by its neck, beside the teat.
+// Where the teat and the straw are drawn, from the finger that holds the bottle or the glass.
 constexpr Vec2 kTeatFromFinger{78, 16};
+constexpr Vec2 kStrawTipFromFinger{23, -24};
 
 /// With every praise clip as "praise".
 Names story(Names sounds) {
@@ -240,17 +241,33 @@ TEST_F(Feeding, AJarGlassOrBakedPlateLetGoAtTheEdgeFliesBackIntoSight) {
     }
 }
 
-TEST_F(Feeding, TheBabyDrinksOnlyWithTheTeatAtItsMouth) {
-    reach(MilkStage::feed, 2.1);
-    const Vec2 start{154, 400};
-    for (const Vec2 teatAt : {Vec2{395, 485}, Vec2{395, 700}, Vec2{300, 565}}) {  // the bib, the forehead, the cheek
-        play.drag(start, teatAt - kTeatFromFinger);
-        EXPECT_FALSE(props().baby_Drink->isVisible()) << teatAt.x << ", " << teatAt.y;
+TEST_F(Feeding, TheBabyDrinksOnlyWithTheTeatOrTheStrawAtItsMouth) {
+    const auto offerAt = [&](const Node* vessel, Vec2 tipFromFinger, const Node* drinking) {
+        const Vec2 start = vessel->screenBox().centre();
+        for (const Vec2 tipAt : {Vec2{395, 485}, Vec2{395, 700}, Vec2{300, 565}}) {  // the bib, forehead and cheek
+            play.drag(start, tipAt - tipFromFinger);
+            EXPECT_FALSE(drinking->isVisible()) << tipAt.x << ", " << tipAt.y;
+            play.up();
+            play.wait(0.8);
+        }
+        play.drag(start, kMouth - tipFromFinger);
+        EXPECT_TRUE(drinking->isVisible());
         play.up();
-        play.wait(0.8);
+    };
+    std::map<Wish, std::function<void()>> meals;
+    meals[Wish::milk] = [&] {
+        reach(MilkStage::feed, 2.1);
+        offerAt(props().bottleEmpty, kTeatFromFinger, props().baby_Drink);
+    };
+    meals[Wish::juice] = [&] {
+        reach(JuiceStage::giveGlass);
+        play.wait(3);
+        offerAt(props().glassBack, kStrawTipFromFinger, props().baby_Eating);
+    };
+    while (!meals.empty() && !HasFailure()) {
+        play.playUntil([&] { return meals.contains(scene().wish()); });
+        meals.extract(scene().wish()).mapped()();
     }
-    play.drag(start, kMouth - kTeatFromFinger);
-    EXPECT_TRUE(props().baby_Drink->isVisible());
 }
 
 TEST_F(Feeding, TheBottleWaitsForItsShake) {

@@ -20,7 +20,7 @@ constexpr Vec2 kPlateOnTable{215, 290};
 // Where a part is drawn, from the middle of its picture or from the finger that holds it.
 constexpr Vec2 kCap{0, 85};
 constexpr Vec2 kTeat{78, 16};
-constexpr Vec2 kStrawTip{18, 134};
+constexpr Vec2 kStrawTip{23, -24};
 
 /// A child watches a pour or a shake to its end.
 bool isBusy(const Node* node) {

@@ -209,6 +209,27 @@ TEST_F(Feeding, AToolUsedOnItsWayHomeStaysUsed) {
     }
 }
 
+TEST_F(Feeding, OneBibShowsAtTheDropAndTheLidSpinsOnInFrontOfTheFruits) {
+    constexpr Vec2 kBabysBib{395, 484};  // where the baby's own is drawn
+    play.wait(2);
+    play.drag(props().bib->screenBox().centre(), {389, 480});  // it meets the neck by its corner, well before
+    int framesWithTwo = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        const bool letGoShows = props().bib->opacity() > 0 && (props().bib->position() - kBabysBib).length() > 4;
+        framesWithTwo += letGoShows && props().baby_Active->slotAlphas().at("panel_towel") > 0;
+        play.frame();
+    }
+    EXPECT_EQ(framesWithTwo, 0);
+
+    reach(JuiceStage::closeLid, 2);
+    const auto nodes = sceneNodes();
+    for (auto drawn = std::ranges::find(nodes, props().juicerLid); drawn != nodes.end(); ++drawn) {
+        const bool fruitShows =
+            fileOf(**drawn).starts_with("fruit_0") && (*drawn)->isShown() && (*drawn)->opacity() > 0;
+        EXPECT_FALSE(fruitShows) << fileOf(**drawn) << " is drawn over the lid";
+    }
+}
+
 TEST_F(Feeding, AJarGlassOrBakedPlateLetGoAtTheEdgeFliesBackIntoSight) {
     const auto inSight = [](const Node* thing) { return Rect{0, 0, 768, 1024}.contains(thing->screenBox()); };
     const auto letGoAtEdge = [&](const Node* thing, Vec2 from, Vec2 edge) {

@@ -209,6 +209,37 @@ TEST_F(Feeding, AToolUsedOnItsWayHomeStaysUsed) {
     }
 }
 
+TEST_F(Feeding, APourBeginsOnlyOverItsVessel) {
+    // Each is taken first short of its vessel, then let go, caught again and held over the vessel.
+    const auto pourAt = [&](const Node* vessel, const char* sound, std::initializer_list<Vec2> short_, Vec2 over) {
+        for (const Vec2 at : short_) {
+            play.drag(vessel->screenBox().centre(), at);
+            play.up();
+            play.wait(1);
+        }
+        EXPECT_THAT(play.sounds(), testing::Not(Contains(sound)));
+        play.drag(vessel->screenBox().centre(), over);
+        EXPECT_THAT(play.sounds(), Contains(sound));
+        play.up();
+    };
+    std::map<Wish, std::function<void()>> meals;
+    meals[Wish::milk] = [&] {
+        reach(MilkStage::pourWater);
+        pourAt(props().waterBottle, "fill_glass.mp3", {{420, 370}, {300, 420}}, {185, 465});
+        reach(MilkStage::pourPowder, 3.5);
+        pourAt(props().powderBox, "pouring.mp3", {{430, 343}, {300, 420}}, {185, 465});
+    };
+    meals[Wish::juice] = [&] {
+        reach(JuiceStage::pour, 2);
+        pourAt(props().mixerGlass, "fill_glass.mp3", {{480, 480}, {340, 470}}, {150, 390});
+    };
+    while (!meals.empty() && !HasFailure()) {
+        play.playUntil([&] { return meals.contains(scene().wish()); });
+        play.takeEvents();
+        meals.extract(scene().wish()).mapped()();
+    }
+}
+
 TEST_F(Feeding, OneBibShowsAtTheDropAndTheLidSpinsOnInFrontOfTheFruits) {
     constexpr Vec2 kBabysBib{395, 484};  // where the baby's own is drawn
     play.wait(2);

@@ -404,17 +404,6 @@ std::vector<int> progressOf(const Eating_View& scene) {
     return progress;
 }
 
-/// One round of the hand. A pulse on the thing to tap, seen already, has no round to wait for.
-SeenHint seeHint(Play& play, const Sprite& hand, const std::function<bool()>& shows) {
-    for (int settle = 0; settle < 40 && shows(); ++settle) play.frame();
-    SeenHint hint{{drawnFingertip(hand)}};
-    for (int frame = 0; frame < 60 && shows(); ++frame) {
-        play.frame();
-        hint.path.push_back(drawnFingertip(hand));
-    }
-    return shows() && hint.isTap() ? hint : watchHint(play, hand);
-}
-
 TEST(FeedingLevel, EveryHintFollowedWithTheFingertipWorksAtOnce) {
     Play play(kLevel);
     const auto& scene = play.screen<Eating_View>();
@@ -431,7 +420,7 @@ TEST(FeedingLevel, EveryHintFollowedWithTheFingertipWorksAtOnce) {
             play.up();
             continue;
         }
-        const SeenHint hint = seeHint(play, hand, shows);
+        const SeenHint hint = watchHint(play, hand);
         SCOPED_TRACE(testing::Message() << (hint.isTap() ? "tap" : "drag") << " from " << hint.start().x << ", "
                                         << hint.start().y << " to " << hint.end().x << ", " << hint.end().y);
         followHint(play, hint);

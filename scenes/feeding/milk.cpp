@@ -12,8 +12,6 @@ namespace {
 
 /// Something that is tipped into the bottle. Its frames stand in for it while it lies on its side.
 struct Pour {
-    /// Where the finger holds it when it is drawn over the bottle's open top.
-    Rect overBottle;
     const char* sound;
     Vec2 at;
     const char* frames;
@@ -22,9 +20,10 @@ struct Pour {
     float fillSeconds;
 };
 
+/// Where the finger holds the water or the powder when it is drawn over the bottle's open top.
 constexpr Rect kOverBottle{84, 440, 220, 200};
-constexpr Pour kWater{kOverBottle, "fill_glass.mp3", {263, 596}, "water_ani_0%d.png", 0, 10, 2.4f};
-constexpr Pour kPowder{kOverBottle, "pouring.mp3", {290, 560}, "milk_powder_ani_0%d.png", 1, 8, 1.8f};
+constexpr Pour kWater{"fill_glass.mp3", {263, 596}, "water_ani_0%d.png", 0, 10, 2.4f};
+constexpr Pour kPowder{"pouring.mp3", {290, 560}, "milk_powder_ani_0%d.png", 1, 8, 1.8f};
 constexpr float kSecondsPerFrame = 0.2f;
 
 // The bottle is held by the left of its neck, where the hint's finger ends beside the mouth, so that the teat leads.
@@ -116,7 +115,7 @@ void Eating_View::openCap() {
 void Eating_View::dragWater(Vec2 point) {
     constexpr Vec2 kHintFrom{437, 350};
     carry(table.waterBottle, point);
-    if (!kWater.overBottle.contains(point)) return;
+    if (!kOverBottle.contains(point)) return;
 
     pour(kWater, table.waterBottle, table.waterPour, table.waterFill);
     table.powderBox->after(2.9f, moveTo(0.5f, {546, 305}));
@@ -127,7 +126,7 @@ void Eating_View::dragWater(Vec2 point) {
 
 void Eating_View::dragPowder(Vec2 point) {
     carry(table.powderBox, point);
-    if (!kPowder.overBottle.contains(point)) return;
+    if (!kOverBottle.contains(point)) return;
 
     pour(kPowder, table.powderBox, table.powderPour, table.milkFill);
     hintCap(table.hintHand, {401, 341});

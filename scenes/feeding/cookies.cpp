@@ -14,7 +14,8 @@ namespace {
 constexpr Vec2 kPlateAt{173, 223};
 constexpr std::array<Vec2, 3> kCookiesAt{{{126, 224}, {202, 250}, {202, 204}}};
 constexpr Vec2 kReturnLift{0, 10};
-constexpr Rect kMouth{395, 562, 30, 30};
+/// Where an eaten cookie goes in, in the plate's layer.
+constexpr Vec2 kEatenAt{395, 562};
 
 constexpr Vec2 kOvenAt{564, 377};
 constexpr Vec2 kPlateFromFinger{-174, -295};
@@ -152,12 +153,13 @@ void Eating_View::pickCookie(Vec2 pointOnPlate) {
 void Eating_View::dragCookie(Vec2 point) {
     Sprite* cookie = table.cookies[*heldCookie];
     carry(cookie, point);
-    if (!cookie->meets(kMouth)) return;
+    // Its picture is far taller than the cookie drawn in it, so it counts only where it is seen at the mouth.
+    if (!kBabyMouth.contains(table.plateLayer->transform().apply(cookie->box()).centre())) return;
 
     burst(this, {.effect = "eating.plist", .sound = "eat.mp3"}, {384, 578});
     audio().play("yummy.mp3");
     mark(cookie, Marker::used);  // or one that was eaten without a pick could be picked as it shrinks, and count twice
-    cookie->setPosition({kMouth.x, kMouth.y});
+    cookie->setPosition(kEatenAt);
     cookie->run(scaleTo(0.5f, 0));
     heldCookie.reset();
     react(Reaction::ate);

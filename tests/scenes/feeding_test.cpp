@@ -293,28 +293,38 @@ TEST_F(Feeding, AJarGlassOrBakedPlateLetGoAtTheEdgeFliesBackIntoSight) {
     }
 }
 
-TEST_F(Feeding, TheBabyDrinksOnlyWithTheTeatOrTheStrawAtItsMouth) {
-    const auto offerAt = [&](const Node* vessel, Vec2 tipFromFinger, const Node* drinking) {
-        const Vec2 start = vessel->screenBox().centre();
-        for (const Vec2 tipAt : {Vec2{395, 485}, Vec2{395, 700}, Vec2{300, 565}}) {  // the bib, forehead and cheek
-            play.drag(start, tipAt - tipFromFinger);
-            EXPECT_FALSE(drinking->isVisible()) << tipAt.x << ", " << tipAt.y;
+TEST_F(Feeding, TheBabyTakesTheBottleTheStrawAndACookieOnlyAtItsMouth) {
+    // Where the finger must be for what it holds to be drawn at a point, and whether the baby took it.
+    using Reach = std::function<Vec2(Vec2)>;
+    const auto offerAt = [&](const Node* thing, const Reach& fingerFor, const std::function<bool()>& taken) {
+        const Vec2 start = thing->screenBox().centre();
+        for (const Vec2 at : {Vec2{395, 485}, Vec2{395, 700}, Vec2{300, 565}}) {  // the bib, forehead and cheek
+            play.drag(start, fingerFor(at));
+            EXPECT_FALSE(taken()) << at.x << ", " << at.y;
             play.up();
-            play.wait(0.8);
+            play.wait(1.2);  // home again, if it goes home
         }
-        play.drag(start, kMouth - tipFromFinger);
-        EXPECT_TRUE(drinking->isVisible());
+        play.drag(start, fingerFor(kMouth));
+        EXPECT_TRUE(taken());
         play.up();
     };
+    const auto held = [](Vec2 tipFromFinger) { return [=](Vec2 tipAt) { return tipAt - tipFromFinger; }; };
     std::map<Wish, std::function<void()>> meals;
     meals[Wish::milk] = [&] {
         reach(MilkStage::feed, 2.1);
-        offerAt(props().bottleEmpty, kTeatFromFinger, props().baby_Drink);
+        offerAt(props().bottleEmpty, held(kTeatFromFinger), [&] { return props().baby_Drink->isVisible(); });
     };
     meals[Wish::juice] = [&] {
         reach(JuiceStage::giveGlass);
         play.wait(3);
-        offerAt(props().glassBack, kStrawTipFromFinger, props().baby_Eating);
+        offerAt(props().glassBack, held(kStrawTipFromFinger), [&] { return props().baby_Eating->isVisible(); });
+    };
+    meals[Wish::cookies] = [&] {
+        reach(CookieStage::feed);
+        play.wait(1);
+        // A cookie is drawn between the finger and the middle of the window, nearer the finger.
+        const Reach onPlate = [](Vec2 at) { return Vec2{384, 512} + (at - Vec2{384, 512}) * 1.25f; };
+        offerAt(props().cookies[2], onPlate, [&] { return opacityMarker(props().cookies[2]) == Marker::used; });
     };
     while (!meals.empty() && !HasFailure()) {
         play.playUntil([&] { return meals.contains(scene().wish()); });

@@ -25,7 +25,10 @@ void ToolHand::pick(const Tool& picked, const ToolUse& how, Vec2 finger) {
     if (how.heldRotation) picked.inHand->setRotation(*how.heldRotation);
     if (how.marked) mark(picked.inHand, Marker::held);
     if (sound.click && sound.beforeLoop) audio().play(sound.click);
-    if (how.loop) loop.arm(how.loop);
+    if (how.loop && how.loopFromPick)
+        loop.play(how.loop);
+    else if (how.loop)
+        loop.arm(how.loop);
     if (sound.click && !sound.beforeLoop) audio().play(sound.click);
     if (how.onPick) how.onPick(finger);
 }

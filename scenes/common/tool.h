@@ -35,6 +35,7 @@ struct WayHome {
 struct ToolUse {
     WayHome way;
     const char* loop = nullptr;            ///< heard only on the moves that rub something
+    bool loopFromPick = false;             ///< heard from the pick on, as a spray hisses whatever it meets
     std::vector<const char*> voices = {};  ///< said at the pick, before its loop and click
     /// Tested in this order after every move, against the working end or else the picture.
     std::vector<Sprite*> targets = {};

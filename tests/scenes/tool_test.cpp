@@ -120,6 +120,18 @@ TEST_F(Tools, OneOfSeveralIsCarriedByItsGripAndLeavesTheHandAtItsTarget) {
     EXPECT_FALSE(box.pickAt(other->position())) << "a used one is not offered again";
 }
 
+TEST_F(Tools, ALoopHeardFromThePickStopsAtTheRelease) {
+    box.stock(hint, {{.waiting = Step::waits,
+                      .held = Step::held,
+                      .tool = {button, tool, kButtonAt},
+                      .use = {.way = {.sound = "ding.mp3"}, .loop = "hiss.mp3", .loopFromPick = true}}});
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    ASSERT_EQ(loops().size(), 1);
+    EXPECT_TRUE(loops()[0].isHeard());
+    box.letGo();
+    EXPECT_THAT(loops(), IsEmpty());
+}
+
 TEST_F(Tools, ALoopStopsWhenItsOwnerGoes) {
     {
         game::LoopSound heir;

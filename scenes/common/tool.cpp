@@ -69,15 +69,15 @@ void ToolHand::letGo() {
     if (way.sound) audio().play(way.sound);
     loop.stop();
     Sprite* picture = carried.inHand;
-    const bool ownThumb = picture == carried.thumb;
+    const bool staysInSight = picture == carried.thumb && !how.unseenAtHome;
     if (way.seconds > 0) {
         Action flight = moveTo(way.seconds, carried.home);
         if (way.ease) flight = way.ease(std::move(flight));
         // A tool that is its own thumb stays in sight; any other goes back into its thumb.
-        toolReturn(picture, ownThumb ? std::move(flight) : sequence(std::move(flight), hide()));
+        toolReturn(picture, staysInSight ? std::move(flight) : sequence(std::move(flight), hide()));
     } else {
         picture->setPosition(carried.home);
-        picture->setVisible(ownThumb);
+        picture->setVisible(staysInSight);
         for (Node* companion : how.companions) companion->setPosition(carried.home);
     }
     if (how.thumbHides) toolReturn(carried.thumb, sequence(delay(way.seconds), show()));

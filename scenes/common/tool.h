@@ -52,9 +52,10 @@ struct ToolUse {
     std::vector<Node*> companions = {};  ///< ride with the picture, and go home with it only when it snaps home
     std::optional<float> heldRotation = {};
     std::optional<float> homeRotation = {};
-    bool marked = false;      ///< one of several, whose opacity marks it ready, held or used
-    bool thumbHides = false;  ///< while the picture is out, and until it is home again
-    bool hintGoesOn = false;  ///< for a tool that the hint of the moment is not about
+    bool marked = false;        ///< one of several, whose opacity marks it ready, held or used
+    bool thumbHides = false;    ///< while the picture is out, and until it is home again
+    bool hintGoesOn = false;    ///< for a tool that the hint of the moment is not about
+    bool unseenAtHome = false;  ///< its own thumb, which waits unseen on a button and is picked by its box
 };
 
 /// What every pick of an activity sounds like.

@@ -132,6 +132,22 @@ TEST_F(Tools, ALoopHeardFromThePickStopsAtTheRelease) {
     EXPECT_THAT(loops(), IsEmpty());
 }
 
+TEST_F(Tools, AToolThatWaitsUnseenIsPickedByItsBoxAndHidesAtHome) {
+    box.stock(hint, {{.waiting = Step::waits,
+                      .held = Step::held,
+                      .tool = {tool, tool, kButtonAt},
+                      .use = {.way = {.sound = "ding.mp3"}, .unseenAtHome = true}}});
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    EXPECT_TRUE(tool->isVisible());
+    box.carry(kAloft);
+    box.letGo();
+    frames(20);
+    EXPECT_TRUE(tool->isVisible()) << "it hid before it was home";
+    frames(20);
+    EXPECT_EQ(tool->position(), kButtonAt);
+    EXPECT_FALSE(tool->isVisible());
+}
+
 TEST_F(Tools, ALoopStopsWhenItsOwnerGoes) {
     {
         game::LoopSound heir;

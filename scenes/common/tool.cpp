@@ -73,6 +73,7 @@ void ToolHand::letGo() {
     if (way.seconds > 0) {
         Action flight = moveTo(way.seconds, carried.home);
         if (way.ease) flight = way.ease(std::move(flight));
+        if (way.first) flight = sequence(way.first(), std::move(flight));
         // A tool that is its own thumb stays in sight; any other goes back into its thumb.
         toolReturn(picture, staysInSight ? std::move(flight) : sequence(std::move(flight), hide()));
     } else {

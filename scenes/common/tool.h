@@ -29,6 +29,7 @@ struct WayHome {
     const char* sound;     ///< may be null
     float seconds = 0.5f;  ///< 0 puts it back at once
     Action (*ease)(Action) = nullptr;
+    Action (*first)() = nullptr;  ///< done before the flight sets off, such as standing the tool up again
 };
 
 /// All that differs between one tool and another, from the pick to the release.

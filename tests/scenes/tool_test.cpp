@@ -148,6 +148,22 @@ TEST_F(Tools, AToolThatWaitsUnseenIsPickedByItsBoxAndHidesAtHome) {
     EXPECT_FALSE(tool->isVisible());
 }
 
+TEST_F(Tools, AToolCanStandUpBeforeItFliesHome) {
+    constexpr auto standUp = [] { return rotateTo(0.1f, 90); };
+    box.stock(hint, {{.waiting = Step::waits,
+                      .held = Step::held,
+                      .tool = {button, tool, kButtonAt},
+                      .use = {.way = {.sound = "ding.mp3", .first = standUp}, .heldRotation = 0}}});
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    box.carry(kAloft);
+    box.letGo();
+    frames(6);
+    EXPECT_EQ(tool->rotation(), 90);
+    EXPECT_EQ(tool->position(), kAloft) << "it flew before it stood up";
+    frames(40);
+    EXPECT_EQ(tool->position(), kButtonAt);
+}
+
 TEST_F(Tools, ALoopStopsWhenItsOwnerGoes) {
     {
         game::LoopSound heir;

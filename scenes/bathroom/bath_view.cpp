@@ -66,83 +66,53 @@ Bath_View::Bath_View() : Chores("BathView", {.nextLevel = 7}) {
     addTubPopup();
     addProxiesAndBars();
     addHintHand();
+    // Of the toys, the first under the finger is taken.
+    Rules rules = mendingTools();
+    for (Rules more : {floorTools(), wallTools(), tubTools()}) std::ranges::move(more, std::back_inserter(rules));
+    tools.stock(hintHand, std::move(rules));
     hintIn(1);
 }
 
 void Bath_View::onTouchesBegan(Vec2 point) {
     const auto touched = [&](Step step, const Node* node) { return toolStep == step && node->contains(point); };
 
-    if (touched(Step::tubeWaits, room.tube.button)) pick(Step::tubeHeld, {room.tube.inHand});
     if (touched(Step::stickersWait, room.stickerButton)) openStickers();
     if (toolStep == Step::sticking) pickSticker(point);
     if (touched(Step::sticking, room.doneButton)) finishStickers();
-    if (toolStep == Step::tidying) pickToys(point);
-    if (touched(Step::broomWaits, room.broom.button)) pickBroom();
     if (touched(Step::showerWaits, room.showerButton)) pullShower();
-    if (touched(Step::waterBroomWaits, room.waterBroom.inHand)) pickWaterBroom();
-    if (touched(Step::sprayWaits, room.spray.button)) pickSpray();
-    if (touched(Step::spongeWaits, room.sponge.button)) pickSponge();
     if (touched(Step::tubWaits, room.tubLayers.body)) openTub();
-    if (touched(Step::bottleWaits, room.liquidBottle)) pickBottle();
-    if (touched(Step::tubSpongeWaits, room.tubSponge)) pickTubSponge();
-    if (touched(Step::pipeWaits, room.pipeButton)) pickPipe();
+    tools.pickAt(point);
 }
 
 void Bath_View::onTouchesMoved(Vec2 point) {
-    if (toolStep == Step::tubeHeld && dragTube(point)) return;
+    // The move that mends a leak tests nothing else.
+    const Step before = toolStep;
+    tools.carry(point);
+    if (before == Step::tubeHeld && toolStep == Step::leakMended) return;
     acknowledgeLeaks();
     if (stickerCopy) stickerCopy->setPosition(point);
-    dragToys(point);
-    if (toolStep == Step::broomHeld && sweep(room.broom, room.floorMess, point)) finishBroom();
-    if (toolStep == Step::waterBroomHeld && sweep(room.waterBroom, room.floorWater, point)) finishWaterBroom();
 
     // Finishing the wall zeroes its counters, so the move after that cheers all three spots once more.
-    if (toolStep == Step::sprayHeld) dragSpray(point);
     cheerSprayedSpots();
     if (room.spray.bar->isFull()) finishSpray();
-    if (toolStep == Step::spongeHeld) dragSponge(point);
     cheerWipedSpots();
     if (room.sponge.bar->isFull()) finishSponge();
-
-    if (toolStep == Step::bottleHeld) dragBottle(point);
-    if (toolStep == Step::tubSpongeHeld) dragTubSponge(point);
-    if (toolStep == Step::pipeHeld) dragPipe(point);
 }
 
 void Bath_View::onTouchesEnded(Vec2 point) {
     acknowledgeLeaks();  // the finger may lift right after the second mend, with nothing left to invite a move
     if (stickerCopy) releaseSticker(point);
-    switch (toolStep) {
-        case Step::tubeHeld: return releaseTube();
-        case Step::tidying: return releaseToys();
-        case Step::broomHeld: return releaseBroom();
-        case Step::waterBroomHeld: return releaseWaterBroom();
-        case Step::sprayHeld: return releaseSpray();
-        case Step::spongeHeld: return releaseSponge();
-        case Step::bottleHeld: return releaseBottle();
-        case Step::tubSpongeHeld: return releaseTubSponge();
-        case Step::pipeHeld: return releasePipe();
-        default: return;
-    }
-}
-
-void Bath_View::pick(Step held, std::initializer_list<Node*> inHand) {
-    toolStep = held;
-    for (Node* node : inHand) {
-        cancelReturn(node);
-        node->setVisible(true);
-    }
-    pickEffects();
-}
-
-void Bath_View::release(Step waiting) {
-    toolStep = waiting;
-    audio().play("general_tools_back_to_place.mp3");
-    loopSound.stop();
+    tools.letGo();
 }
 
 void Bath_View::putAway(std::initializer_list<Node*> inHand, Vec2 home, float seconds) {
     for (Node* node : inHand) toolReturn(node, sequence(moveTo(seconds, home), hide()));
+}
+
+/// The bubbles ride with either sponge.
+void Bath_View::showBubbles() {
+    cancelReturn(room.spongeBubbles);
+    room.spongeBubbles->setVisible(true);
 }
 
 Action Bath_View::slide(float wait, Vec2 way) {
@@ -150,9 +120,9 @@ Action Bath_View::slide(float wait, Vec2 way) {
 }
 
 void Bath_View::finishRubbing(Step done, ProgressBar* bar) {
+    tools.finish();
     toolStep = done;
     bar->setPercent(99);  // so that it is found full only once
-    loopSound.stop();
 }
 
 void Bath_View::GenVar(Step next, float delay) {

@@ -6,8 +6,16 @@
 #include "scenes/bathroom/stages.h"
 #include "scenes/common/chores.h"
 #include "scenes/common/feedback.h"
+#include "scenes/common/tool.h"
 
 namespace game {
+
+namespace bathroom {
+
+/// A tool let go short of its work flies back into its button.
+constexpr WayHome kBackToItsButton{.sound = "general_tools_back_to_place.mp3"};
+
+}  // namespace bathroom
 
 /// Level 6: a messy bathroom is mended, tidied and cleaned, in twelve steps.
 class Bath_View final : public Chores {
@@ -22,12 +30,13 @@ public:
     bathroom::Step step() const { return toolStep; }
     const bathroom::Props& props() const { return room; }
     const auto& leaks() const { return leakFlags; }
-    const auto& toys() const { return toyStates; }
+    std::array<bathroom::ToyState, bathroom::kToyCount> toys() const;
     const Sprite* heldSticker() const { return stickerCopy; }
     std::size_t stickersPlaced() const { return placedStickers.size(); }
 
 private:
     using Step = bathroom::Step;
+    using Rules = std::vector<ToolRule<Step>>;
 
     // props.cpp
     void addWall();
@@ -42,9 +51,8 @@ private:
     void onTouchesBegan(Vec2 point) override;
     void onTouchesMoved(Vec2 point) override;
     void onTouchesEnded(Vec2 point) override;
-    void pick(Step held, std::initializer_list<Node*> inHand);
-    void release(Step waiting);
     static void putAway(std::initializer_list<Node*> inHand, Vec2 home, float seconds);
+    void showBubbles();
     static Action slide(float wait, Vec2 way);
     void finishRubbing(Step done, ProgressBar* bar);
     void GenVar(Step next, float delay);
@@ -53,11 +61,10 @@ private:
     void Etc_Method();
 
     // mending.cpp: the leaks and the stickers
-    bool dragTube(Vec2 point);
+    Rules mendingTools();
     void mendLeak(std::size_t leak);
     void acknowledgeLeaks();
     void GenVar_3();
-    void releaseTube();
     void Cream_Sound();
     void slideStickerPanel(Vec2 way) const;
     void openStickers();
@@ -66,64 +73,50 @@ private:
     void finishStickers();
 
     // floor.cpp: the toys, the broom, the shower and the water broom
+    Rules floorTools();
+    bool isInBasket(std::size_t toy) const;
     void pulseToy(std::size_t toy) const;
-    void pickToys(Vec2 point);
-    void dragToys(Vec2 point);
+    void pickToy(std::size_t toy);
     void dropInBasket(std::size_t toy);
-    void releaseToys();
+    void letToyGo(std::size_t toy);
     void finishToys();
     void ThrowTrash_Sound();
     void Dustbin_Particle();
     void TrashZorder_Decrease();
     void layToysOutsideBasket(int z);
-    bool sweep(const bathroom::Tool& broom, Sprite* dirt, Vec2 point);
-    void pickBroom();
     void BroomParticle_Method();
-    void releaseBroom();
     void finishBroom();
     void pullShower();
-    void pickWaterBroom();
-    void releaseWaterBroom();
     void finishWaterBroom();
 
     // wall.cpp: the spray and the sponge
+    Rules wallTools();
     void pickSpray();
     void SprayShowHide_Method();
-    void dragSpray(Vec2 point);
+    void sprayWall();
     void cheerSprayedSpots();
     void cheerSpot(const bathroom::WallSpot& spot, Sprite* counter);
     void putSprayAway(float seconds);
-    void releaseSpray();
     void finishSpray();
-    void pickSponge();
-    void dragSponge(Vec2 point);
     void cheerWipedSpots();
-    void releaseSponge();
     void finishSponge();
 
     // tub.cpp: the liquid, the scrub and the new pipe
+    Rules tubTools();
     void openTub();
-    void pickBottle();
-    void dragBottle(Vec2 point);
-    void releaseBottle();
     void pourLiquid();
     void LeftZoomLiquid_MethodStart();
     void LeftZoomLiquid_Method();
     void pickTubSponge();
-    void dragTubSponge(Vec2 point);
-    void releaseTubSponge();
+    void scrubTub();
     void finishTub();
-    void pickPipe();
-    void dragPipe(Vec2 point);
-    void releasePipe();
     void fitPipe();
     void Water_Sound();
 
     bathroom::Props room{};
     Step toolStep = Step::tubeWaits;
-    ContactLoopSound loopSound;
+    Toolbox<Step> tools{toolStep, {"button_touch123.mp3"}};
     std::array<bathroom::LeakState, bathroom::kLeakCount> leakFlags{};
-    std::array<bathroom::ToyState, bathroom::kToyCount> toyStates{};
 
     /// Set while a panel sticker's copy is held or flying back.
     std::array<bool, bathroom::kStickerCount> stickerFlags{};

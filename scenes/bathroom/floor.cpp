@@ -31,41 +31,87 @@ constexpr Burst kDust{.effect = "broomDust15.plist", .z = 2};
 
 constexpr float kShowerFrameSeconds = 0.2f;
 
+constexpr WayHome kBackToItsPlace{.sound = "general_tools_back_to_place123.mp3", .ease = easeBackOut};
+
 std::string pulseTimer(std::size_t toy) {
     return numbered("TrashScale_%d", static_cast<int>(toy) + 1);
 }
 
 }  // namespace
 
+Bath_View::Rules Bath_View::floorTools() {
+    Rules rules;
+    for (std::size_t toy = 0; toy < kToyCount; ++toy) {
+        rules.push_back({.waiting = Step::tidying,
+                         .held = Step::tidying,
+                         .tool = {room.toys[toy], room.toys[toy], kToyPlaces[toy].at},
+                         .use = {.way = kBackToItsPlace,
+                                 .targets = {room.toyBasketFront},
+                                 .onReach = [this, toy](std::size_t) { dropInBasket(toy); },
+                                 .onPick = [this, toy](Vec2) { pickToy(toy); },
+                                 .onLetGo = [this, toy] { letToyGo(toy); },
+                                 .marked = true}});
+    }
+    const auto sweeps = [this](const ColumnTool& broom, Sprite* dirt, const char* loop, void (Bath_View::*finish)()) {
+        return ToolUse{.way = kBackToItsButton,
+                       .loop = loop,
+                       .targets = {dirt},
+                       .scrub = Scrub{},
+                       .bar = broom.bar,
+                       .afterMove = [this, bar = broom.bar, finish](Vec2) {
+                           if (bar->isFull()) (this->*finish)();
+                       }};
+    };
+    ToolUse broom = sweeps(room.broom, room.floorMess, "clean_floor.mp3", &Bath_View::finishBroom);
+    broom.onPick = [this](Vec2) { scheduleEvery(&Bath_View::BroomParticle_Method, 1); };
+    broom.onLetGo = [this] { unschedule(&Bath_View::BroomParticle_Method); };
+    ToolUse waterBroom = sweeps(room.waterBroom, room.floorWater, "towel.mp3", &Bath_View::finishWaterBroom);
+    waterBroom.unseenAtHome = true;
+    rules.push_back({.waiting = Step::broomWaits,
+                     .held = Step::broomHeld,
+                     .tool = {room.broom.button, room.broom.inHand, kBroomHome, {}, room.broom.proxy, kBroomHead},
+                     .use = std::move(broom)});
+    // The water broom waits unseen on its button, and is picked by its own box.
+    rules.push_back(
+        {.waiting = Step::waterBroomWaits,
+         .held = Step::waterBroomHeld,
+         .tool =
+             {room.waterBroom.inHand, room.waterBroom.inHand, kWaterBroomHome, {}, room.waterBroom.proxy, kBroomHead},
+         .use = std::move(waterBroom)});
+    return rules;
+}
+
+bool Bath_View::isInBasket(std::size_t toy) const {
+    return opacityMarker(room.toys[toy]) == Marker::used;
+}
+
+std::array<ToyState, kToyCount> Bath_View::toys() const {
+    std::array<ToyState, kToyCount> states{};
+    for (std::size_t toy = 0; toy < kToyCount; ++toy) {
+        const Marker marker = opacityMarker(room.toys[toy]);
+        states[toy] = marker == Marker::used   ? ToyState::inBasket
+                      : marker == Marker::held ? ToyState::held
+                                               : ToyState::waiting;
+    }
+    return states;
+}
+
 void Bath_View::pulseToy(std::size_t toy) const {
     const float rest = kToyPlaces[toy].scale;
     room.toys[toy]->run(pulse(0.5f, rest + 0.1f, rest));
 }
 
-void Bath_View::pickToys(Vec2 point) {
-    for (std::size_t toy = 0; toy < kToyCount; ++toy) {
-        if (toyStates[toy] != ToyState::waiting || !room.toys[toy]->contains(point)) continue;
-        toyStates[toy] = ToyState::held;
-        room.toys[toy]->stopActions();
-        timers().cancel(pulseTimer(toy));  // of a toy that is caught on its way home
-        layToysOutsideBasket(2);
-        room.toys[toy]->setZ(5);
-        pickEffects();
-    }
+void Bath_View::pickToy(std::size_t toy) {
+    room.toys[toy]->stopActions();
+    timers().cancel(pulseTimer(toy));  // of a toy that is caught on its way home
+    layToysOutsideBasket(2);
+    room.toys[toy]->setZ(5);
 }
 
-void Bath_View::dragToys(Vec2 point) {
-    for (std::size_t toy = 0; toy < kToyCount; ++toy) {
-        if (toyStates[toy] != ToyState::held) continue;
-        room.toys[toy]->setPosition(point);
-        if (room.toys[toy]->meets(room.toyBasketFront)) dropInBasket(toy);
-    }
-    if (std::ranges::all_of(toyStates, [](ToyState state) { return state == ToyState::inBasket; })) finishToys();
-}
-
+/// The toy is counted in the basket already.
 void Bath_View::dropInBasket(std::size_t toy) {
-    const OnPile& onPile = kPile[std::ranges::count(toyStates, ToyState::inBasket)];
-    toyStates[toy] = ToyState::inBasket;
+    const auto landed = static_cast<std::size_t>(std::ranges::count(toys(), ToyState::inBasket));
+    const OnPile& onPile = kPile[landed - 1];
     const Vec2 spot = (toy == kLongToy ? kLongToyInBasket : kInBasket) + onPile.offset;
     room.toys[toy]->setZ(onPile.z);
     room.toys[toy]->run(together(jumpTo(1, spot, 250, 1), scaleTo(1, 0.8f)));
@@ -74,21 +120,15 @@ void Bath_View::dropInBasket(std::size_t toy) {
               sequence(delay(1), rotateTo(0.1f, -5), rotateTo(0.1f, 5), rotateTo(0.1f, 0)));
     scheduleOnce(&Bath_View::ThrowTrash_Sound, 0.5f);
     scheduleOnce(&Bath_View::Dustbin_Particle, 1);
+    if (landed == kToyCount) finishToys();
 }
 
-void Bath_View::releaseToys() {
-    for (std::size_t toy = 0; toy < kToyCount; ++toy) {
-        if (toyStates[toy] != ToyState::held) continue;
-        toyStates[toy] = ToyState::waiting;
-        audio().play("general_tools_back_to_place123.mp3");
-        room.toys[toy]->run(easeBackOut(moveTo(0.5f, kToyPlaces[toy].at)));
-        scheduleOnce(pulseTimer(toy), 0.5f, [this, toy] { pulseToy(toy); });
-        scheduleOnce(&Bath_View::TrashZorder_Decrease, 0.5f);
-    }
+void Bath_View::letToyGo(std::size_t toy) {
+    scheduleOnce(pulseTimer(toy), 0.5f, [this, toy] { pulseToy(toy); });
+    scheduleOnce(&Bath_View::TrashZorder_Decrease, 0.5f);
 }
 
 void Bath_View::finishToys() {
-    toyStates.fill(ToyState::allIn);
     toolStep = Step::toysDone;
     const Action leave = sequence(delay(1), easeBackIn(moveBy(1, kRight)));
     toolSlide({room.toyBasketBack, room.toyBasketFront}, leave);
@@ -114,32 +154,12 @@ void Bath_View::TrashZorder_Decrease() {
 /// A toy in the basket keeps its place in the pile, in front of the basket's back wall.
 void Bath_View::layToysOutsideBasket(int z) {
     for (std::size_t toy = 0; toy < kToyCount; ++toy) {
-        if (toyStates[toy] != ToyState::inBasket) room.toys[toy]->setZ(z);
+        if (!isInBasket(toy)) room.toys[toy]->setZ(z);
     }
-}
-
-/// Moves either broom, and says whether the floor is now clean.
-bool Bath_View::sweep(const Tool& broom, Sprite* dirt, Vec2 point) {
-    broom.inHand->setPosition(point);
-    broom.proxy->setPosition(point + kBroomHead);
-    if (broom.proxy->meets(dirt) && scrubProgress(dirt, broom.bar, {})) loopSound.resume();
-    return broom.bar->isFull();
-}
-
-void Bath_View::pickBroom() {
-    scheduleEvery(&Bath_View::BroomParticle_Method, 1);
-    loopSound.arm("clean_floor.mp3");
-    pick(Step::broomHeld, {room.broom.inHand});
 }
 
 void Bath_View::BroomParticle_Method() {
     burst(this, kDust, room.broom.inHand->position() + kDustOffset);
-}
-
-void Bath_View::releaseBroom() {
-    release(Step::broomWaits);
-    unschedule(&Bath_View::BroomParticle_Method);
-    putAway({room.broom.inHand}, kBroomHome, 0.5f);
 }
 
 void Bath_View::finishBroom() {
@@ -169,16 +189,6 @@ void Bath_View::pullShower() {
     progressBack->run(slide(2.5f, kLeft));
     GenVar(Step::waterBroomWaits, 3.6f);
     hintIn(3.5f);
-}
-
-void Bath_View::pickWaterBroom() {
-    loopSound.arm("towel.mp3");
-    pick(Step::waterBroomHeld, {room.waterBroom.inHand});
-}
-
-void Bath_View::releaseWaterBroom() {
-    release(Step::waterBroomWaits);
-    putAway({room.waterBroom.inHand}, kWaterBroomHome, 0.5f);
 }
 
 void Bath_View::finishWaterBroom() {

@@ -27,17 +27,14 @@ constexpr Mend kMends[kLeakCount] = {
 
 }  // namespace
 
-/// Says whether the move mended a leak.
-bool Bath_View::dragTube(Vec2 point) {
-    room.tube.inHand->setPosition(point);
-    room.tube.proxy->setPosition(point + kTubeNozzle);
-    for (std::size_t leak = 0; leak < kLeakCount; ++leak) {
-        if (leakFlags[leak] == LeakState::open && room.tube.proxy->meets(room.leaks[leak].ring)) {
-            mendLeak(leak);
-            return true;
-        }
-    }
-    return false;
+Bath_View::Rules Bath_View::mendingTools() {
+    const ColumnTool& tube = room.tube;
+    return {{.waiting = Step::tubeWaits,
+             .held = Step::tubeHeld,
+             .tool = {tube.button, tube.inHand, kTubeHome, {}, tube.proxy, kTubeNozzle},
+             .use = {.way = kBackToItsButton,
+                     .targets = {room.leaks[0].ring, room.leaks[1].ring},
+                     .onReach = [this](std::size_t leak) { mendLeak(leak); }}}};
 }
 
 void Bath_View::mendLeak(std::size_t leak) {
@@ -65,14 +62,9 @@ void Bath_View::acknowledgeLeaks() {
 
 void Bath_View::GenVar_3() {
     // The tube can be picked until this moment, and no later release would send it home.
-    if (toolStep == Step::tubeHeld) releaseTube();
+    if (toolStep == Step::tubeHeld) tools.letGo();
     toolStep = Step::stickersWait;
     leakFlags.fill(LeakState::over);
-}
-
-void Bath_View::releaseTube() {
-    release(Step::tubeWaits);
-    putAway({room.tube.inHand}, kTubeHome, 0.5f);
 }
 
 void Bath_View::Cream_Sound() {

@@ -134,7 +134,7 @@ void Bath_View::addTubPopup() {
 }
 
 void Bath_View::addProxiesAndBars() {
-    for (Tool* tool : {&room.tube, &room.waterBroom, &room.broom, &room.sponge}) {
+    for (ColumnTool* tool : {&room.tube, &room.waterBroom, &room.broom, &room.sponge}) {
         tool->proxy = addProxy(this, kProxyParking, 0.5f);
     }
     room.spray.proxy = addProxy(this, kProxyParking, 1);
@@ -143,7 +143,7 @@ void Bath_View::addProxiesAndBars() {
     room.pipeProxy = addProxy(this, kTubSideAt, {6, 2});
 
     addProgressBack();
-    for (Tool* tool : {&room.broom, &room.waterBroom, &room.spray, &room.sponge}) tool->bar = addBar(this);
+    for (ColumnTool* tool : {&room.broom, &room.waterBroom, &room.spray, &room.sponge}) tool->bar = addBar(this);
     room.tubSpongeBar = addBar(this);
 }
 

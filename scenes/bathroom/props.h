@@ -50,7 +50,7 @@ struct WallSpot {
 };
 
 /// A tool of the column: its button, its done mark, the sprite in the hand, and what rides with its working end.
-struct Tool {
+struct ColumnTool {
     Sprite *button, *tick, *inHand, *proxy;
     ProgressBar* bar;
 };
@@ -69,7 +69,7 @@ struct Props {
     Sprite *stickerButton, *stickerTick, *stickerPanel, *doneButton, *stickerDropZone;
     std::array<Sprite*, kStickerCount> panelStickers;
 
-    Tool tube, broom, waterBroom, spray, sponge;
+    ColumnTool tube, broom, waterBroom, spray, sponge;
     /// Shown by turns with the spray in the hand.
     Sprite* sprayPuff;
     Particles* spongeBubbles;

@@ -25,6 +25,6 @@ enum class Step {
 
 enum class LeakState { open = 0, fixed = 1, acknowledged = 2, over = 5 };
 
-enum class ToyState { waiting = 0, held = 1, inBasket = 2, allIn = 3 };
+enum class ToyState { waiting = 0, held = 1, inBasket = 2 };
 
 }  // namespace game::bathroom

@@ -21,7 +21,42 @@ Action standBottleUp() {
     return rotateTo(0.01f, kBottleUpright);
 }
 
+constexpr WayHome kBackToThePanel{.sound = kBackToItsButton.sound, .ease = easeBackOut};
+constexpr WayHome kUprightToThePanel{.sound = kBackToItsButton.sound, .ease = easeBackOut, .first = standBottleUp};
+
 }  // namespace
+
+Bath_View::Rules Bath_View::tubTools() {
+    return {
+        {.waiting = Step::bottleWaits,
+         .held = Step::bottleHeld,
+         .tool = {room.liquidBottle, room.liquidBottle, kBottleHome},
+         .use = {.way = kUprightToThePanel,
+                 .targets = {room.tubDirt},
+                 .onReach = [this](std::size_t) { pourLiquid(); },
+                 .heldRotation = 0}},
+        {.waiting = Step::tubSpongeWaits,
+         .held = Step::tubSpongeHeld,
+         .tool = {room.tubSponge, room.tubSponge, kTubSpongeHome, {}, room.tubSpongeProxy},
+         .use = {.way = kBackToThePanel,
+                 .loop = "brush_brushing_hair.mp3",
+                 .targets = {room.tubDirt},
+                 .scrub = Scrub{},
+                 .bar = room.tubSpongeBar,
+                 .afterMove = [this](Vec2) { scrubTub(); },
+                 .onPick = [this](Vec2) { pickTubSponge(); },
+                 .onLetGo = [this] { putAway({room.spongeBubbles}, kTubSpongeHome, 0.5f); },
+                 .companions = {room.spongeBubbles}}},
+        {.waiting = Step::pipeWaits,
+         .held = Step::pipeHeld,
+         .tool = {room.pipeButton, room.pipePieces.loose, kPipeHome, {}, room.pipeProxy, kPipeReach},
+         .use = {.way = kBackToItsButton,
+                 .targets = {room.pipeRing},
+                 .onReach = [this](std::size_t) { fitPipe(); },
+                 .onPick = [this](Vec2) { room.pipePieces.loose->setZ(6); },
+                 .thumbHides = true}},
+    };
+}
 
 void Bath_View::openTub() {
     toolStep = Step::bottleWaits;
@@ -31,21 +66,6 @@ void Bath_View::openTub() {
     ToolCome_Sound();
     pickEffects();
     hintIn(2);
-}
-
-void Bath_View::pickBottle() {
-    pick(Step::bottleHeld, {room.liquidBottle});
-    room.liquidBottle->setRotation(0);
-}
-
-void Bath_View::dragBottle(Vec2 point) {
-    room.liquidBottle->setPosition(point);
-    if (room.liquidBottle->meets(room.tubDirt)) pourLiquid();
-}
-
-void Bath_View::releaseBottle() {
-    release(Step::bottleWaits);
-    toolReturn(room.liquidBottle, sequence(standBottleUp(), easeBackOut(moveTo(0.5f, kBottleHome))));
 }
 
 void Bath_View::pourLiquid() {
@@ -74,25 +94,13 @@ void Bath_View::LeftZoomLiquid_Method() {
 void Bath_View::pickTubSponge() {
     room.spongeBubbles->setZ(10);
     room.tubSponge->setZ(11);
-    loopSound.arm("brush_brushing_hair.mp3");
-    pick(Step::tubSpongeHeld, {room.tubSponge, room.spongeBubbles});
+    showBubbles();
 }
 
-void Bath_View::dragTubSponge(Vec2 point) {
-    room.tubSponge->setPosition(point);
-    room.tubSpongeProxy->setPosition(point);
-    room.spongeBubbles->setPosition(point);
-    if (room.tubSpongeProxy->meets(room.tubDirt) && scrubProgress(room.tubDirt, room.tubSpongeBar, {})) {
-        room.liquidBar->setOpacity(room.tubDirt->opacity());
-        loopSound.resume();
-    }
+/// The liquid is scrubbed away with the dirt.
+void Bath_View::scrubTub() {
+    room.liquidBar->setOpacity(room.tubDirt->opacity());
     if (room.tubSpongeBar->isFull()) finishTub();
-}
-
-void Bath_View::releaseTubSponge() {
-    release(Step::tubSpongeWaits);
-    toolReturn(room.tubSponge, easeBackOut(moveTo(0.5f, kTubSpongeHome)));
-    putAway({room.spongeBubbles}, kTubSpongeHome, 0.5f);
 }
 
 void Bath_View::finishTub() {
@@ -113,25 +121,6 @@ void Bath_View::finishTub() {
     room.pipeRing->after(4, show());
     scheduleOnce(&Bath_View::Etc_Method, 1);
     hintIn(4);
-}
-
-void Bath_View::pickPipe() {
-    cancelReturn(room.pipeButton);
-    room.pipeButton->setVisible(false);
-    room.pipePieces.loose->setZ(6);
-    pick(Step::pipeHeld, {room.pipePieces.loose});
-}
-
-void Bath_View::dragPipe(Vec2 point) {
-    room.pipePieces.loose->setPosition(point);
-    room.pipeProxy->setPosition(point + kPipeReach);
-    if (room.pipeProxy->meets(room.pipeRing)) fitPipe();
-}
-
-void Bath_View::releasePipe() {
-    release(Step::pipeWaits);
-    putAway({room.pipePieces.loose}, kPipeHome, 0.5f);
-    toolReturn(room.pipeButton, sequence(delay(0.5f), show()));
 }
 
 void Bath_View::fitPipe() {

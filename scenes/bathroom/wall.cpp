@@ -23,12 +23,40 @@ bool isRubbedAway(const Sprite* counter) {
 
 }  // namespace
 
+Bath_View::Rules Bath_View::wallTools() {
+    const ColumnTool& spray = room.spray;
+    const ColumnTool& sponge = room.sponge;
+    std::vector<Sprite*> stains;
+    for (const WallSpot& spot : room.wallSpots) stains.push_back(spot.liquid);
+    return {
+        {.waiting = Step::sprayWaits,
+         .held = Step::sprayHeld,
+         .tool = {spray.button, spray.inHand, kSprayHome, {}, spray.proxy, kMist},
+         .use = {.way = kBackToItsButton,
+                 .loop = "cleaningSpray.mp3",
+                 .loopFromPick = true,
+                 .afterMove = [this](Vec2) { sprayWall(); },
+                 .onPick = [this](Vec2) { pickSpray(); },
+                 .onLetGo = [this] { putSprayAway(0.5f); },
+                 .companions = {room.sprayPuff}}},
+        {.waiting = Step::spongeWaits,
+         .held = Step::spongeHeld,
+         .tool = {sponge.button, sponge.inHand, kSpongeHome, {}, sponge.proxy},
+         .use = {.way = kBackToItsButton,
+                 .loop = "clean_floor.mp3",
+                 .targets = stains,
+                 .scrub = kStroke,
+                 .bar = sponge.bar,
+                 .onPick = [this](Vec2) { showBubbles(); },
+                 .onLetGo = [this] { putAway({room.spongeBubbles}, kSpongeHome, 0.5f); },
+                 .companions = {room.spongeBubbles}}},
+    };
+}
+
 void Bath_View::pickSpray() {
     scheduleOnce(&Bath_View::SprayShowHide_Method, 0.01f);
-    loopSound.play("cleaningSpray.mp3");
     cancelReturn(room.sprayPuff);
     room.sprayPuff->setVisible(false);
-    pick(Step::sprayHeld, {room.spray.inHand});
 }
 
 void Bath_View::SprayShowHide_Method() {
@@ -36,10 +64,7 @@ void Bath_View::SprayShowHide_Method() {
     room.sprayPuff->run(forever(delay(0.5f), show(), delay(0.5f), hide()));
 }
 
-void Bath_View::dragSpray(Vec2 point) {
-    room.spray.inHand->setPosition(point);
-    room.sprayPuff->setPosition(point);
-    room.spray.proxy->setPosition(point + kMist);
+void Bath_View::sprayWall() {
     for (const WallSpot& spot : room.wallSpots) {
         if (room.spray.proxy->meets(spot.counter) && scrubProgress(spot.counter, room.spray.bar, kStroke)) {
             spot.liquid->setOpacity(spot.liquid->opacity() + kFoamEachStroke);
@@ -72,11 +97,6 @@ void Bath_View::putSprayAway(float seconds) {
     putAway({room.spray.inHand, room.sprayPuff}, kSprayHome, seconds);
 }
 
-void Bath_View::releaseSpray() {
-    release(Step::sprayWaits);
-    putSprayAway(0.5f);
-}
-
 void Bath_View::finishSpray() {
     finishRubbing(Step::sprayDone, room.spray.bar);
     for (const WallSpot& spot : room.wallSpots) {
@@ -93,33 +113,12 @@ void Bath_View::finishSpray() {
     hintIn(1);
 }
 
-void Bath_View::pickSponge() {
-    loopSound.arm("clean_floor.mp3");
-    pick(Step::spongeHeld, {room.sponge.inHand, room.spongeBubbles});
-}
-
-void Bath_View::dragSponge(Vec2 point) {
-    room.sponge.inHand->setPosition(point);
-    room.sponge.proxy->setPosition(point);
-    room.spongeBubbles->setPosition(point);
-    for (const WallSpot& spot : room.wallSpots) {
-        if (room.sponge.proxy->meets(spot.liquid) && scrubProgress(spot.liquid, room.sponge.bar, kStroke)) {
-            loopSound.resume();
-        }
-    }
-}
-
 void Bath_View::cheerWipedSpots() {
     for (const WallSpot& spot : room.wallSpots) {
         if (!isRubbedAway(spot.liquid)) continue;
         cheerSpot(spot, spot.liquid);
         spot.spongeRing->setVisible(false);
     }
-}
-
-void Bath_View::releaseSponge() {
-    release(Step::spongeWaits);
-    putAway({room.sponge.inHand, room.spongeBubbles}, kSpongeHome, 0.5f);
 }
 
 void Bath_View::finishSponge() {

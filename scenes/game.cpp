@@ -16,14 +16,17 @@ namespace game {
 namespace {
 
 constexpr Level kLevels[] = {
-    {1, BornView::createScene},      {1, BornView::createScene},
-    {2, Shopping_View::createScene}, {3, dieat_view::createScene},
-    {3, dieat_view::createScene},    {4, DressupView::createScene},
-    {4, DressupView::createScene},   {5, ColorLevelScreenScroll::createScene},
-    {6, Bath_View::createScene},     {6, Bath_View::createScene},
-    {7, Eating_View::createScene},   {7, Eating_View::createScene},
-    {8, Care_View::createScene},     {9, Spa_view::createScene},
+    {1, BornView::createScene},
+    {2, Shopping_View::createScene},
+    {3, dieat_view::createScene},
+    {4, DressupView::createScene},
+    {.id = 5, .createScene = ColorLevelScreenScroll::createScene, .makesOwnAdCalls = true},
+    {6, Bath_View::createScene},
+    {7, Eating_View::createScene},
+    {8, Care_View::createScene},
+    {9, Spa_view::createScene},
 };
+static_assert(eachIdOnce(kLevels));
 
 }  // namespace
 

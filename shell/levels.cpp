@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "app/layout.h"
+#include "app/quillmarsh.h"
 #include "engine/engine.h"
 
 namespace game {
@@ -19,6 +20,22 @@ int storedCounter(int id) {
     return std::max(store().getInt(counterKey(id)), 0);
 }
 
+const Level* findLevel(int id) {
+    const auto level = std::ranges::find(registeredLevels, id, &Level::id);
+    return level == registeredLevels.end() ? nullptr : &*level;
+}
+
+void makeChoiceCall(ChoiceCall call, int id) {
+    switch (call) {
+        case ChoiceCall::countPlay: return countLevelPlay(id);
+        case ChoiceCall::stopSound: return audio().stopAll();
+        case ChoiceCall::showInterstitial: return Quillmarsh::showInterstitialAds();
+        case ChoiceCall::showTopBanner: return Quillmarsh::showBannerAdsTop();
+        case ChoiceCall::hideIconAd: return Quillmarsh::hideIconAd();
+        case ChoiceCall::hideRectangleBanner: return Quillmarsh::hideRectangleBanner();
+    }
+}
+
 }  // namespace
 
 void registerLevels(std::span<const Level> levels) {
@@ -26,8 +43,23 @@ void registerLevels(std::span<const Level> levels) {
 }
 
 void openLevelScene(int id) {
-    const auto level = std::ranges::find(registeredLevels, id, &Level::id);
-    if (level != registeredLevels.end()) director().runScene(level->createScene());
+    if (const Level* level = findLevel(id)) director().runScene(level->createScene());
+}
+
+bool makesOwnAdCalls(int id) {
+    const Level* level = findLevel(id);
+    return level && level->makesOwnAdCalls;
+}
+
+void chooseLevel(int id, bool& chosen, std::span<const ChoiceStep> calls) {
+    if (std::exchange(chosen, true)) return;
+    LEVEL_NO = id;
+    open_check = 0;
+    const bool ownAds = makesOwnAdCalls(id);
+    for (const ChoiceStep& step : calls) {
+        if (!step.advert || !ownAds) makeChoiceCall(step.call, id);
+    }
+    openLevelScene(id);
 }
 
 void readPlayCounters() {

@@ -74,13 +74,13 @@ void LevelGrid::CloseButton_OnButtonClick() {
 }
 
 ScenePtr PlayArea_NewScreen::createScene() {
-    return Scene::of<PlayArea_NewScreen>("PlayArea_NewScreen");
+    return settling(Scene::of<PlayArea_NewScreen>("PlayArea_NewScreen"));
 }
 
 PlayArea_NewScreen::PlayArea_NewScreen() : LevelGrid(kScattered, kCloseAt) {}
 
 ScenePtr UnLockNewLevelScreen::createScene() {
-    return Scene::of<UnLockNewLevelScreen>("UnLockNewLevelScreen");
+    return settling(Scene::of<UnLockNewLevelScreen>("UnLockNewLevelScreen"));
 }
 
 UnLockNewLevelScreen::UnLockNewLevelScreen() : LevelGrid(kRowByRow, kCloseAt + Vec2{1000, 0}) {}

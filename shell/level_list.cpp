@@ -43,7 +43,7 @@ constexpr LevelSlots twoToARow() {
 
 ScenePtr LevelScreen_New::createScene() {
     textures().clear();
-    return Scene::of<LevelScreen_New>("LevelScreen_New");
+    return settling(Scene::of<LevelScreen_New>("LevelScreen_New"));
 }
 
 LevelScreen_New::LevelScreen_New() : CornerScreen("QZ_New_LeveL_bg.png") {

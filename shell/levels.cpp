@@ -20,6 +20,8 @@ int storedCounter(int id) {
     return std::max(store().getInt(counterKey(id)), 0);
 }
 
+constexpr double kSettlingSeconds = 0.5;
+
 const Level* findLevel(int id) {
     const auto level = std::ranges::find(registeredLevels, id, &Level::id);
     return level == registeredLevels.end() ? nullptr : &*level;
@@ -36,14 +38,26 @@ void makeChoiceCall(ChoiceCall call, int id) {
     }
 }
 
+void runLevel(int id, bool settles) {
+    const Level* level = findLevel(id);
+    if (!level) return;
+    ScenePtr scene = level->createScene();
+    director().runScene(settles ? settling(std::move(scene)) : std::move(scene));
+}
+
 }  // namespace
+
+ScenePtr settling(ScenePtr scene) {
+    scene->ignoreTouchesFor(kSettlingSeconds);
+    return scene;
+}
 
 void registerLevels(std::span<const Level> levels) {
     registeredLevels = levels;
 }
 
 void openLevelScene(int id) {
-    if (const Level* level = findLevel(id)) director().runScene(level->createScene());
+    runLevel(id, false);
 }
 
 bool makesOwnAdCalls(int id) {
@@ -59,7 +73,7 @@ void chooseLevel(int id, bool& chosen, std::span<const ChoiceStep> calls) {
     for (const ChoiceStep& step : calls) {
         if (!step.advert || !ownAds) makeChoiceCall(step.call, id);
     }
-    openLevelScene(id);
+    runLevel(id, true);
 }
 
 void readPlayCounters() {

@@ -24,6 +24,9 @@ constexpr bool eachIdOnce(std::span<const Level> levels) {
     return true;
 }
 
+/// A toddler taps twice, so a screen that a tap opens does not hear a touch that begins soon after it appears.
+ScenePtr settling(ScenePtr scene);
+
 /// Tells the shell, which knows no activity, what the ids open. The table must last.
 void registerLevels(std::span<const Level> levels);
 /// Makes the level's scene the only one, releasing any activity under a pop-up. An unknown id opens nothing.

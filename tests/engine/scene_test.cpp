@@ -209,6 +209,18 @@ TEST_F(Scenes, OneToldToSettleHearsNoTouchThatBeginsMeanwhileNotEvenOnAButton) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Scenes, ANodeRemovedByAnActionIsNotUpdatedInThatFrame) {
+    std::vector<std::string> rang;
+    Layer* kept = screen->add<Layer>();
+    Layer* removed = screen->add<Layer>();
+    for (Layer* layer : {kept, removed}) {
+        layer->scheduleOnce("ring", 0.5f, [&rang, layer, kept] { rang.push_back(layer == kept ? "kept" : "removed"); });
+    }
+    screen->after(0.5f, [removed] { removed->remove(); });
+    frames(60);
+    EXPECT_THAT(rang, ElementsAre("kept"));
+}
+
 TEST_F(Scenes, WorkFromAnotherThreadWaitsForTheFrameAndKeepsItsOrder) {
     std::vector<int> order;
     std::jthread([&] {

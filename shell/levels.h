@@ -9,9 +9,9 @@ namespace game {
 
 struct Level {
     int id;
-    SceneFactory createScene;
     /// The level's first screen makes its own calls to the ad SDK, so choosing it shows no interstitial or top banner.
     bool makesOwnAdCalls = false;
+    SceneFactory createScene;
 };
 
 /// Whether a table of levels names each id once, so that no row hides behind another.

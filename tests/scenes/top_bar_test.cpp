@@ -35,5 +35,22 @@ TEST(TopBar, TheExitButtonSoundsOnItsSideOfThePopUp) {
     }
 }
 
+TEST(TopBar, NextCannotBeTappedWhereItWillStandBeforeTheEnd) {
+    const std::pair<int, Vec2> nexts[] = {
+        {1, {356, 960}}, {2, {356, 960}}, {3, {380, 960}}, {4, {356, 960}},
+        {6, {356, 970}}, {7, {356, 960}}, {8, {356, 960}}, {9, {473, 977}},
+    };
+    for (const auto& [level, next] : nexts) {
+        SCOPED_TRACE(level);
+        Play play(level);
+        play.wait(1);
+        const std::string scene = play.sceneName();
+        play.tap(next);
+        play.wait(1);
+        EXPECT_EQ(play.sceneName(), scene);
+        EXPECT_EQ(game::LEVEL_NO, 0);
+    }
+}
+
 }  // namespace
 }  // namespace drive

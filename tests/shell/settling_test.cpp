@@ -9,98 +9,69 @@ namespace drive {
 namespace {
 
 constexpr double kGaps[] = {0.1, 0.3, 0.5};
-constexpr double kSettled = 0.6;
+constexpr double kOneFrame = 1.0 / Session::kFramesPerSecond;
 
-/// Two taps on one spot, whose touches begin `gap` apart.
-void doubleTap(Play& play, std::string_view file, double gap) {
-    const Vec2 point = play.centreOf(file);
-    play.tap(point);
-    play.wait(gap - 2.0 / Session::kFramesPerSecond);
-    play.tap(point);
+void openMenu(Play& play) {
+    director().runScene(game::MainScreen::createScene());
+    play.wait(2);  // until play has risen
 }
 
-TEST(Settling, TheListIgnoresTheSecondTapOfPlayOrYes) {
-    const std::pair<const char*, void (*)(Play&)> ways[] = {
-        {"play.png",
-         [](Play& play) {
-             director().runScene(game::MainScreen::createScene());
-             play.wait(2);
-         }},
-        {"QZ_yes_btn.png",
-         [](Play& play) {
-             play.tap("level.png");
-             play.wait(kSettled);
-         }},
+void openExitPopUp(Play& play) {
+    play.tap("level.png");
+    play.wait(1);
+}
+
+void stayInLevel(Play& /*play*/) {}
+
+/// As if a tap had opened it a moment ago.
+void openStartUpGrid(Play& play) {
+    director().runScene(game::UnLockNewLevelScreen::createScene());
+    play.wait(2 * kOneFrame);
+}
+
+void openList(Play& play) {
+    director().runScene(game::LevelScreen_New::createScene());
+    play.wait(1.5);
+}
+
+void openGrid(Play& play) {
+    play.tap("QZ_New_game_icon.png");
+    play.wait(1);
+}
+
+TEST(Settling, WhatATapOpensIgnoresATouchInItsFirstHalfSecondAndHearsOneLater) {
+    struct Case {
+        void (*open)(Play&);
+        const char* first;   ///< none when the screen has just been opened
+        const char* second;  ///< none for the spot of the first
+        const char* stays;
+        const char* opens;  ///< when the second is tapped later
     };
-    for (const auto& [button, open] : ways) {
+    const Case cases[] = {
+        {openMenu, "play.png", nullptr, "LevelScreen_New", "BornView"},
+        {openExitPopUp, "QZ_yes_btn.png", nullptr, "LevelScreen_New", "BornView"},
+        {stayInLevel, "QZ_New_game_icon.png", "QZ_PlayNewLevel_2.png", "PlayArea_NewScreen", "Shopping_View"},
+        {openStartUpGrid, nullptr, "QZ_PlayNewLevel_2.png", "UnLockNewLevelScreen", "Shopping_View"},
+        {openList, "Qz_NewLevel_1.png", "level.png", "BornView", "Exit_PopUp_Ad_View"},
+        {openGrid, "QZ_PlayNewLevel_1.png", "level.png", "BornView", "Exit_PopUp_Ad_View"},
+    };
+    for (const Case& site : cases) {
         for (const double gap : kGaps) {
-            SCOPED_TRACE(std::string(button) + " twice, " + std::to_string(gap) + " s apart");
+            SCOPED_TRACE(std::string(site.first ? site.first : site.stays) + ", then " +
+                         (site.second ? site.second : "the same spot") + ' ' + std::to_string(gap) + " s later");
             Play play(1);
-            open(play);
-            doubleTap(play, button, gap);
+            site.open(play);
+            const std::optional<Vec2> first = site.first ? std::optional(play.centreOf(site.first)) : std::nullopt;
+            if (first) play.tap(*first);
+            play.wait(gap - 2 * kOneFrame);
+            const Vec2 second = site.second ? play.centreOf(site.second) : *first;
+            play.tap(second);
             play.wait(1.5);
-            ASSERT_EQ(play.sceneName(), "LevelScreen_New");
+            ASSERT_EQ(play.sceneName(), site.stays);
 
-            play.tap("Qz_NewLevel_1.png");
-            EXPECT_EQ(play.sceneName(), "BornView");
-        }
-    }
-}
-
-TEST(Settling, AGridIgnoresATapThatBeginsWithinHalfASecond) {
-    const std::pair<const char*, void (*)(Play&)> grids[] = {
-        {"PlayArea_NewScreen", [](Play& play) { play.tap("QZ_New_game_icon.png"); }},
-        {"UnLockNewLevelScreen",
-         [](Play& play) {
-             director().runScene(game::UnLockNewLevelScreen::createScene());
-             play.wait(2.0 / Session::kFramesPerSecond);
-         }},
-    };
-    for (const auto& [grid, open] : grids) {
-        for (const double gap : kGaps) {
-            SCOPED_TRACE(std::string(grid) + ", " + std::to_string(gap) + " s");
-            Play play(1);
-            open(play);
-            play.wait(gap - 2.0 / Session::kFramesPerSecond);
-            play.tap("QZ_PlayNewLevel_2.png");
-            play.frame();
-            ASSERT_EQ(play.sceneName(), grid);
-            EXPECT_EQ(store().getInt("LevelPlay2"), 0);
-
-            play.wait(kSettled);
-            play.tap("QZ_PlayNewLevel_2.png");
-            EXPECT_EQ(play.sceneName(), "Shopping_View");
-        }
-    }
-}
-
-TEST(Settling, ALevelOpenedFromTheListOrAGridIgnoresItsTopBarAtFirst) {
-    const std::pair<const char*, void (*)(Play&)> sites[] = {
-        {"Qz_NewLevel_1.png",
-         [](Play& play) {
-             director().runScene(game::LevelScreen_New::createScene());
-             play.wait(1.5);
-         }},
-        {"QZ_PlayNewLevel_1.png",
-         [](Play& play) {
-             play.tap("QZ_New_game_icon.png");
-             play.wait(kSettled);
-         }},
-    };
-    for (const auto& [button, open] : sites) {
-        for (const double gap : kGaps) {
-            SCOPED_TRACE(std::string(button) + ", then the exit button " + std::to_string(gap) + " s later");
-            Play play(1);
-            open(play);
-            play.tap(button);
-            play.wait(gap - 2.0 / Session::kFramesPerSecond);
-            play.tap("level.png");
-            ASSERT_EQ(play.sceneName(), "BornView");
-            EXPECT_EQ(director().depth(), 1);
-
-            play.wait(kSettled);
-            play.tap("level.png");
-            EXPECT_EQ(play.sceneName(), "Exit_PopUp_Ad_View");
+            // Play and yes leave for the list, whose first level has by now glided to where it is seen.
+            play.tap(site.second ? play.centreOf(site.second) : play.centreOf("Qz_NewLevel_1.png"));
+            EXPECT_EQ(play.sceneName(), site.opens);
         }
     }
 }

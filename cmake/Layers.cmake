@@ -1,9 +1,10 @@
-# add_layer(<name> <folder> [USES <target>...]) makes a library of the sources in one folder.
+# add_layer(<name> <folder> [USES <target>...] [USES_UNSEEN <target>...]) makes a library of the sources in one folder.
 #
 # A layer can include only its own folder and those of the layers that it uses: each has an include directory of
 # its own, holding nothing but a link to that folder. So an include that points the wrong way fails the build.
+# What a layer uses unseen, the layers above it cannot include.
 function(add_layer name folder)
-    cmake_parse_arguments(PARSE_ARGV 2 layer "" "" "USES")
+    cmake_parse_arguments(PARSE_ARGV 2 layer "" "" "USES;USES_UNSEEN")
     file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
 
@@ -14,7 +15,7 @@ function(add_layer name folder)
 
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${includes}")
-    target_link_libraries(${name} PUBLIC ${layer_USES})
+    target_link_libraries(${name} PUBLIC ${layer_USES} PRIVATE ${layer_USES_UNSEEN})
 endfunction()
 
 # add_suite(<name> <folder> [USES <target>...]) makes one test program of the sources in tests/<folder>.

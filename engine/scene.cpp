@@ -12,6 +12,7 @@ std::vector<Node*> Scene::snapshot() {
 }
 
 void Scene::advance(double seconds) {
+    age_ += seconds;
     const std::vector<Node*> nodes = snapshot();
     for (Node* node : nodes) {
         for (const auto& run : node->actions_) run->due = true;
@@ -63,6 +64,7 @@ void Scene::drawBranch(Node& node, const Transform& parentToScreen, DrawList& li
 
 void Scene::beginTouch(Vec2 point) {
     cancelTouch();
+    if (!hearsTouches()) return;
     touch_ = {point, point};
     const std::vector<Node*> nodes = snapshot();
     for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/action.h"
 #include "engine/layer.h"
 
 namespace engine {
@@ -24,6 +25,11 @@ public:
 
     const std::string& name() const { return name_; }
     Layer& layer() const { return *layer_; }
+
+    /// A touch that begins before the scene has run for so long is not heard at all, so that the second tap of a
+    /// double tap does not act on what has just appeared under the finger.
+    void ignoreTouchesFor(double seconds) { deafSeconds_ = seconds; }
+    bool hearsTouches() const { return deafSeconds_ <= 0 || age_ > deafSeconds_ + kTimeSlack; }
 
     void advance(double seconds);
     void drawTree(DrawList& list);
@@ -48,6 +54,8 @@ private:
     std::vector<Node*> touchFollowers_;
     Touch touch_;
     std::vector<std::pair<Node*, Transform>> drawnLast_;
+    double age_ = 0;
+    double deafSeconds_ = 0;
 };
 
 }  // namespace engine

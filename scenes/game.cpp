@@ -16,14 +16,17 @@ namespace game {
 namespace {
 
 constexpr Level kLevels[] = {
-    {1, BornView::createScene},      {1, BornView::createScene},
-    {2, Shopping_View::createScene}, {3, dieat_view::createScene},
-    {3, dieat_view::createScene},    {4, DressupView::createScene},
-    {4, DressupView::createScene},   {5, ColorLevelScreenScroll::createScene},
-    {6, Bath_View::createScene},     {6, Bath_View::createScene},
-    {7, Eating_View::createScene},   {7, Eating_View::createScene},
-    {8, Care_View::createScene},     {9, Spa_view::createScene},
+    {.id = 1, .createScene = BornView::createScene},
+    {.id = 2, .createScene = Shopping_View::createScene},
+    {.id = 3, .createScene = dieat_view::createScene},
+    {.id = 4, .createScene = DressupView::createScene},
+    {.id = 5, .makesOwnAdCalls = true, .createScene = ColorLevelScreenScroll::createScene},
+    {.id = 6, .createScene = Bath_View::createScene},
+    {.id = 7, .createScene = Eating_View::createScene},
+    {.id = 8, .createScene = Care_View::createScene},
+    {.id = 9, .createScene = Spa_view::createScene},
 };
+static_assert(eachIdOnce(kLevels));
 
 }  // namespace
 

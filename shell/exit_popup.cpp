@@ -18,6 +18,12 @@ constexpr Placement kYes{.image = "QZ_yes_btn.png", .at = {200, 276}};
 constexpr Placement kNo{.image = "QZ_New_no_btn.png", .at = {370, 276}};
 constexpr Placement kMoreGames{.image = "QZ_New_more_games_btn.png", .at = {540, 276}};
 
+// Paused music counts as playing, so the new activity would never start its own: the sound stops first.
+constexpr ChoiceStep kChoiceCalls[] = {
+    {ChoiceCall::stopSound},           {ChoiceCall::countPlay},  advert(ChoiceCall::showInterstitial),
+    advert(ChoiceCall::showTopBanner), {ChoiceCall::hideIconAd}, {ChoiceCall::hideRectangleBanner},
+};
+
 }  // namespace
 
 ScenePtr Exit_PopUp_Ad_View::scene() {
@@ -72,18 +78,7 @@ void Exit_PopUp_Ad_View::More_touchEvent() {
 }
 
 void Exit_PopUp_Ad_View::OnButtonClick(int id) {
-    if (!act()) return;
-    // Paused music counts as playing, so the new activity would never start its own.
-    audio().stopAll();
-    countLevelPlay(id);
-    LEVEL_NO = id;
-    if (id != kColouringLevel) {
-        Quillmarsh::showInterstitialAds();
-        Quillmarsh::showBannerAdsTop();
-    }
-    Quillmarsh::hideIconAd();
-    Quillmarsh::hideRectangleBanner();
-    openLevelScene(id);
+    chooseLevel(id, acted, kChoiceCalls);
 }
 
 }  // namespace game

@@ -36,6 +36,13 @@ constexpr CornerButton kVideo{
 constexpr CornerButton kShare{Offer::share, {.image = "whatsapp-logo.png", .at = {660, 941}, .z = 12}};
 constexpr IconAd kIconAd{.parkedAt = {80000, 920}, .frameAt = {80, 919}, .adAt = {80, 924}, .z = 1, .remembered = true};
 
+constexpr ChoiceStep kChoiceCalls[] = {
+    {ChoiceCall::stopSound},
+    advert(ChoiceCall::showInterstitial),
+    advert(ChoiceCall::showTopBanner),
+    {ChoiceCall::countPlay},
+};
+
 }  // namespace
 
 LevelGrid::LevelGrid(const LevelSlots& slots, Vec2 closeButtonAt) : CornerScreen("QZ_New_LeveL_bg.png") {
@@ -55,16 +62,7 @@ LevelGrid::LevelGrid(const LevelSlots& slots, Vec2 closeButtonAt) : CornerScreen
 }
 
 void LevelGrid::OnButtonClick(int id) {
-    if (std::exchange(levelChosen, true)) return;
-    LEVEL_NO = id;
-    audio().stopAll();
-    open_check = 0;
-    if (id != kColouringLevel) {
-        Quillmarsh::showInterstitialAds();
-        Quillmarsh::showBannerAdsTop();
-    }
-    countLevelPlay(id);
-    openLevelScene(id);
+    chooseLevel(id, levelChosen, kChoiceCalls);
 }
 
 void LevelGrid::CloseButton_OnButtonClick() {
@@ -76,13 +74,13 @@ void LevelGrid::CloseButton_OnButtonClick() {
 }
 
 ScenePtr PlayArea_NewScreen::createScene() {
-    return Scene::of<PlayArea_NewScreen>("PlayArea_NewScreen");
+    return settling(Scene::of<PlayArea_NewScreen>("PlayArea_NewScreen"));
 }
 
 PlayArea_NewScreen::PlayArea_NewScreen() : LevelGrid(kScattered, kCloseAt) {}
 
 ScenePtr UnLockNewLevelScreen::createScene() {
-    return Scene::of<UnLockNewLevelScreen>("UnLockNewLevelScreen");
+    return settling(Scene::of<UnLockNewLevelScreen>("UnLockNewLevelScreen"));
 }
 
 UnLockNewLevelScreen::UnLockNewLevelScreen() : LevelGrid(kRowByRow, kCloseAt + Vec2{1000, 0}) {}

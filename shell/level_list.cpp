@@ -24,6 +24,12 @@ constexpr CornerButton kVideo{
     Offer::videoChannel, {.image = "YoutubeButton.png", .at = {650, 540}, .z = 12}, "tapbutton.mp3"};
 constexpr IconAd kIconAd{.parkedAt = {440000, 499600}, .frameAt = {100, 580}, .adAt = {100, 586}, .z = 10};
 
+constexpr ChoiceStep kChoiceCalls[] = {
+    {ChoiceCall::countPlay},        advert(ChoiceCall::showInterstitial),
+    advert(ChoiceCall::hideIconAd), advert(ChoiceCall::showTopBanner),
+    {ChoiceCall::hideIconAd},       {ChoiceCall::hideRectangleBanner},
+};
+
 constexpr LevelSlots twoToARow() {
     LevelSlots slots;
     for (int slot = 0; slot < MaxLevel; ++slot) {
@@ -37,7 +43,7 @@ constexpr LevelSlots twoToARow() {
 
 ScenePtr LevelScreen_New::createScene() {
     textures().clear();
-    return Scene::of<LevelScreen_New>("LevelScreen_New");
+    return settling(Scene::of<LevelScreen_New>("LevelScreen_New"));
 }
 
 LevelScreen_New::LevelScreen_New() : CornerScreen("QZ_New_LeveL_bg.png") {
@@ -76,17 +82,7 @@ void LevelScreen_New::color_testScroll() {
 }
 
 void LevelScreen_New::OnButtonClick(int id) {
-    if (std::exchange(levelChosen, true)) return;
-    LEVEL_NO = id;
-    countLevelPlay(id);
-    if (id != kColouringLevel) {
-        Quillmarsh::showInterstitialAds();
-        Quillmarsh::hideIconAd();
-        Quillmarsh::showBannerAdsTop();
-    }
-    Quillmarsh::hideIconAd();
-    Quillmarsh::hideRectangleBanner();
-    openLevelScene(id);
+    chooseLevel(id, levelChosen, kChoiceCalls);
 }
 
 }  // namespace game

@@ -9,16 +9,44 @@ namespace game {
 
 struct Level {
     int id;
+    /// The level's first screen makes its own calls to the ad SDK, so choosing it shows no interstitial or top banner.
+    bool makesOwnAdCalls = false;
     SceneFactory createScene;
 };
 
-/// Level 5 opens a chooser first, which makes its own calls to the ad SDK.
-constexpr int kColouringLevel = 5;
+/// Whether a table of levels names each id once, so that no row hides behind another.
+constexpr bool eachIdOnce(std::span<const Level> levels) {
+    for (auto level = levels.begin(); level != levels.end(); ++level) {
+        for (auto later = level + 1; later != levels.end(); ++later) {
+            if (later->id == level->id) return false;
+        }
+    }
+    return true;
+}
+
+/// A toddler taps twice, so a screen that a tap opens does not hear a touch that begins soon after it appears.
+ScenePtr settling(ScenePtr scene);
 
 /// Tells the shell, which knows no activity, what the ids open. The table must last.
 void registerLevels(std::span<const Level> levels);
 /// Makes the level's scene the only one, releasing any activity under a pop-up. An unknown id opens nothing.
 void openLevelScene(int id);
+/// False for an unknown id.
+bool makesOwnAdCalls(int id);
+
+/// One call that a screen makes when a level is chosen on it.
+enum class ChoiceCall { countPlay, stopSound, showInterstitial, showTopBanner, hideIconAd, hideRectangleBanner };
+struct ChoiceStep {
+    ChoiceCall call;
+    bool advert = false;  ///< left out for a level that makes its own ad calls
+};
+constexpr ChoiceStep advert(ChoiceCall call) {
+    return {call, true};
+}
+
+/// What a completed tap on a level does, on every screen that offers them: the first one of the screen, told by
+/// `chosen`, makes the screen's calls in its order and opens the level.
+void chooseLevel(int id, bool& chosen, std::span<const ChoiceStep> calls);
 
 /// Reads the play counters into LevelValue.
 void readPlayCounters();

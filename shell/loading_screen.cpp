@@ -18,6 +18,12 @@ constexpr CornerButton kVideo{
     Offer::videoChannel, {.image = "YoutubeButton.png", .at = {682, 320}, .z = 12}, "chat.mp3"};
 constexpr IconAd kIconAd{.parkedAt = {10679, 515}, .frameAt = {679, 485}, .adAt = {679, 488}};
 
+constexpr ChoiceStep kChoiceCalls[] = {
+    {ChoiceCall::countPlay},           {ChoiceCall::hideRectangleBanner},
+    {ChoiceCall::hideIconAd},          advert(ChoiceCall::showInterstitial),
+    advert(ChoiceCall::showTopBanner),
+};
+
 }  // namespace
 
 ScenePtr LoadingScreenPig::createScene() {
@@ -62,22 +68,12 @@ void LoadingScreenPig::ReplaceScene() {
         Quillmarsh::hideIconAd();
     }
     countLevelPlay(LEVEL_NO);
-    if (LEVEL_NO != kColouringLevel) Quillmarsh::showBannerAdsTop();
+    if (!makesOwnAdCalls(LEVEL_NO)) Quillmarsh::showBannerAdsTop();
     openLevelScene(LEVEL_NO);
 }
 
 void LoadingScreenPig::OnButtonClick(int id) {
-    if (std::exchange(levelChosen, true)) return;
-    open_check = 0;
-    countLevelPlay(id);
-    LEVEL_NO = id;
-    Quillmarsh::hideRectangleBanner();
-    Quillmarsh::hideIconAd();
-    if (id != kColouringLevel) {
-        Quillmarsh::showInterstitialAds();
-        Quillmarsh::showBannerAdsTop();
-    }
-    openLevelScene(id);
+    chooseLevel(id, levelChosen, kChoiceCalls);
 }
 
 }  // namespace game

@@ -88,7 +88,10 @@ void sendVertices(std::span<const Vertex> vertices) {
 void drawQuads(int first, int count) {
     for (int done = 0; done < count; done += kQuadsPerCall) {
         const std::size_t start = std::size_t(first + done) * 4 * sizeof(Vertex);
-        const auto at = [start](std::size_t member) { return reinterpret_cast<const void*>(start + member); };
+        // GL takes an offset into the bound buffer in the shape of a pointer.
+        const auto at = [start](std::size_t member) {
+            return reinterpret_cast<const void*>(start + member);  // NOLINT(performance-no-int-to-ptr)
+        };
         glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
         glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
         glVertexAttribPointer(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, colour)));

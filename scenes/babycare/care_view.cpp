@@ -45,9 +45,9 @@ ScenePtr Care_View::createScene() {
     return Scene::of<Care_View>("Care_View");
 }
 
-Care_View::Care_View() : Chores("CareView", {.nextLevel = 9}) {
+Care_View::Care_View() : Chores("CareView", choresTopBar(9, 960, 156)) {
     addPages(this, nursery);
-    addTopBar(960, 156);
+    addTopBar();
     addPlaythings(this, nursery);
     addProgressBack();
     for (ProgressBar** bar : {&nursery.noseBar, &nursery.massageBar, &nursery.feetTissueBar, &nursery.feetMassageBar}) {

@@ -137,8 +137,8 @@ void Care_View::finishLevel() {
     for (Sprite* tick : nursery.feetTicks) tick->after(4, sequence(show(), moveBy(1, kDown)));
     toolSlide({nursery.feetPopup, nursery.leftFootSkeleton, nursery.rightFootSkeleton}, sequence(delay(5), fadeOut(1)));
     nursery.massageBody->after(5, show());
-    nextButton->stopActions();
-    nextButton->after(5.5f, [this] { revealNext(); });
+    topBarButton(TopButton::next)->stopActions();
+    topBarButton(TopButton::next)->after(5.5f, [this] { showNext(); });
     scheduleOnce(&Care_View::View_End_Method, 6);
     GenVar(Stage::over, 5);
 }

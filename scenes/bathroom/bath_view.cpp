@@ -55,12 +55,12 @@ ScenePtr Bath_View::createScene() {
     return Scene::of<Bath_View>("Bath_View");
 }
 
-Bath_View::Bath_View() : Chores("BathView", {.nextLevel = 7}) {
+Bath_View::Bath_View() : Chores("BathView", choresTopBar(7, 970, 160)) {
     place(this, {"Baby_bath_bg.png", kScreenCentre});
     addWall();
     addFloorAndTub();
     addStickerPanelAndRings();
-    addTopBar(970, 160);
+    addTopBar();
     addTools();
     addToys();
     addTubPopup();

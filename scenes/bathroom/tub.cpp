@@ -132,7 +132,7 @@ void Bath_View::fitPipe() {
     room.pipePieces.fitted->after(1, show());
     room.tubLayers.water->after(1, scaleTo(2, 1));
     scheduleOnce(&Bath_View::Water_Sound, 1);
-    nextButton->after(3, [this] { revealNext(); });
+    topBarButton(TopButton::next)->after(3, [this] { showNext(); });
     scheduleOnce(&Bath_View::View_End_Method, 3);
     hintHand->dismiss();
 }

@@ -52,7 +52,7 @@ void BornView::revealBaby() {
 
 void BornView::ViewCompleteParticle() {
     burst(this, kFinale, kScreenCentre);
-    nextButton->setPosition({356, 960});
+    showNext();
 }
 
 }  // namespace game

@@ -9,7 +9,16 @@ using namespace birth;
 
 namespace {
 
-constexpr TopBarRules kTopBar{.nextLevel = 2, .exitSoundsBeforePopUp = true};
+constexpr TopBarRules kTopBar{
+    .nextLevel = 2,
+    .buttons = {{TopButton::exit, {"level.png", {62, 960}}},
+                {TopButton::moreGames, {"more-games.png", {156, 960}}},
+                {TopButton::next, {"next.png", {-1000, 960}}},
+                {TopButton::levelGrid, {"QZ_New_game_icon.png", {256, 960}}}},
+    .nextEntrance = {.at = Vec2{356, 960}},
+    .nextPulsesAboveAll = true,
+    .exitSoundsBeforePopUp = true,
+};
 
 struct HintPath {
     Hint hint;
@@ -58,12 +67,7 @@ ScenePtr BornView::createScene() {
 
 BornView::BornView() : Activity("BornView", kTopBar) {
     place(this, {"baby_born_background_princess.png", kScreenCentre});
-    exitButton = place(this, {"level.png", {62, 960}});
-    moreGamesButton = place(this, {"more-games.png", {156, 960}});
-    nextButton = place(this, {"next.png", {-1000, 960}});
-    nextButton->setGlobalZ(1);
-    nextButton->run(pulse(0.5f, 0.9f));
-    levelGridButton = place(this, {"QZ_New_game_icon.png", {256, 960}});
+    addTopBar();
     ward = buildProps(this);
 
     scheduleOnce(&BornView::ToolCome, 0.2f);

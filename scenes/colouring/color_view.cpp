@@ -10,6 +10,11 @@ namespace {
 
 constexpr TopBarRules kTopBar{
     .nextLevel = 6,
+    .buttons = {{TopButton::exit, {"level.png", {642.046997f, 975}}},
+                {TopButton::moreGames, {"more-games.png", {726.014954f, 975}}},
+                {TopButton::next, {.image = "next_level.png", .at = {726.014954f, 894}, .z = 1000, .scale = 0}},
+                {TopButton::levelGrid, {"QZ_New_game_icon.png", {62, 975}}}},
+    .nextEntrance = {.scale = Scale(1)},
     .order = {TopButton::moreGames, TopButton::levelGrid, TopButton::exit, TopButton::next},
     .moreGamesSound = "button_touch.mp3",
 };
@@ -100,13 +105,6 @@ void color_view::addCrayonBox() {
     }
 }
 
-void color_view::addTopBar() {
-    exitButton = place(this, {"level.png", {642.046997f, 975}});
-    moreGamesButton = place(this, {"more-games.png", {726.014954f, 975}});
-    nextButton = place(this, {.image = "next_level.png", .at = {726.014954f, 894}, .z = 1000, .scale = 0});
-    levelGridButton = place(this, {"QZ_New_game_icon.png", {62, 975}});
-}
-
 void color_view::touch_manage() {
     touchLocked = false;
 }
@@ -124,7 +122,8 @@ void color_view::select_scatch_open() {
     audio().play("popup_open.mp3");
     backPart->setImage(numbered("page_%d_backpart.png", select_scatch));
     stroke->setImage(numbered("page_%d_stroke_part.png", select_scatch));
-    for (Sprite* thing : {backPart, stroke, nextButton}) thing->setScale(1);
+    for (Sprite* thing : {backPart, stroke}) thing->setScale(1);
+    showNext();
 }
 
 void color_view::onTouchesBegan(Vec2 point) {

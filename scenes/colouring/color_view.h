@@ -24,7 +24,6 @@ public:
 private:
     void addPage();
     void addCrayonBox();
-    void addTopBar();
 
     void touch_manage();
     void choose_level_select_close();

@@ -1,6 +1,7 @@
 #include "scenes/common/activity.h"
 
 #include "app/game_application.h"
+#include "app/motions.h"
 #include "app/quillmarsh.h"
 #include "engine/engine.h"
 #include "shell/exit_popup.h"
@@ -20,10 +21,39 @@ void Activity::activityStart(const std::string& analyticsScreen) {
     listenForTouches();
 }
 
+void Activity::addTopBar() {
+    for (const TopBarButton& row : topBar.buttons) {
+        Sprite* button = place(this, row.placement);
+        if (row.glide) button->after(row.glide->delay, moveTo(row.glide->seconds, row.glide->to));
+        buttons[static_cast<std::size_t>(row.button)] = button;
+    }
+    if (!topBar.nextPulsesAboveAll) return;
+    Sprite* next = topBarButton(TopButton::next);
+    next->setGlobalZ(1);
+    next->run(pulse(0.5f, 0.9f));
+}
+
+Sprite* Activity::topBarButton(TopButton button) const {
+    return buttons[static_cast<std::size_t>(button)];
+}
+
+void Activity::showNext(std::initializer_list<Action> entrance) {
+    Sprite* next = topBarButton(TopButton::next);
+    next->setVisible(true);
+    if (topBar.nextEntrance.at) next->setPosition(*topBar.nextEntrance.at);
+    if (topBar.nextEntrance.scale) next->setScale(*topBar.nextEntrance.scale);
+    for (const Action& action : entrance) next->run(action);
+    nextShown = true;
+}
+
 const Sprite* Activity::liveNextButton() const {
-    // Until the end, each scene keeps it hidden, scaled to nothing or parked off the screen.
-    const bool inSight = nextButton->isVisible() && !nextButton->box().intersection(ownBox()).isEmpty();
-    return inSight ? nextButton : nullptr;
+    return nextShown ? topBarButton(TopButton::next) : nullptr;
+}
+
+bool Activity::hits(TopButton button, Vec2 point) const {
+    // A button grown to nothing is not there to be touched, even on its very edge.
+    const Rect box = topBarButton(button)->box();
+    return !box.isEmpty() && box.contains(point);
 }
 
 void Activity::onTouchBegan(Vec2 point) {
@@ -35,16 +65,16 @@ void Activity::activityTopBar(Vec2 point) {
     for (const TopButton button : topBar.order) {
         switch (button) {
             case TopButton::exit:
-                if (exitButton->contains(point)) askToExit();
+                if (hits(button, point)) askToExit();
                 break;
             case TopButton::moreGames:
-                if (moreGamesButton->contains(point)) offerMoreGames();
+                if (hits(button, point)) offerMoreGames();
                 break;
             case TopButton::next:
-                if (liveNextButton() && nextButton->contains(point)) goToNextLevel();
+                if (nextShown && hits(button, point)) goToNextLevel();
                 break;
             case TopButton::levelGrid:
-                if (levelGridButton->contains(point)) openLevelGrid();
+                if (hits(button, point)) openLevelGrid();
                 break;
         }
     }
@@ -66,7 +96,8 @@ void Activity::goToNextLevel() {
     LEVEL_NO = topBar.nextLevel;
     audio().stopAll();
     audio().play("button_sound.mp3");
-    nextButton->setVisible(false);
+    topBarButton(TopButton::next)->setVisible(false);
+    nextShown = false;
     director().fadeToScene(LoadingScreenPig::createScene(), 0.8f);
 }
 

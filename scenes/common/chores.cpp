@@ -9,7 +9,6 @@ namespace game {
 namespace {
 
 constexpr Vec2 kBarAt{718.8f, 603.04f};
-constexpr float kNextX = 356;
 
 // "Fantastic" is meant to come twice as often as the others.
 constexpr const char* kPraise[] = {
@@ -42,15 +41,6 @@ ProgressBar* addBar(Node* layer) {
     return place<ProgressBar>(layer, {"progress_bar_top.png", kBarAt, 200}, ProgressBar::Fills::upwards);
 }
 
-void Chores::addTopBar(float y, float moreGamesX) {
-    exitButton = place(this, {"level.png", {62, y}, 100});
-    moreGamesButton = place(this, {"more-games.png", {moreGamesX, y}, 100});
-    nextButton = place(this, {"next.png", {-1696.39444f, y}});
-    nextButton->setGlobalZ(1);
-    nextButton->run(pulse(0.5f, 0.9f));
-    levelGridButton = place(this, {"QZ_New_game_icon.png", {256, y}});
-}
-
 void Chores::addProgressBack() {
     progressBack = place(this, {"progress_bar_back.png", kBarAt + kRight, 200});
 }
@@ -80,10 +70,6 @@ void Chores::sparkle(Vec2 at, float scale) {
 void Chores::celebrate(Vec2 at, float scale, float secondsUntilPraise) {
     sparkle(at, scale);
     scheduleOnce(&Chores::rendomsound, secondsUntilPraise);
-}
-
-void Chores::revealNext() {
-    nextButton->setPosition({kNextX, exitButton->position().y});
 }
 
 // NOLINTBEGIN(readability-convert-member-functions-to-static): the scheduler keeps its timers by method.

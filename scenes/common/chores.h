@@ -35,6 +35,19 @@ Sprite* addTick(Node* layer, Vec2 at, int z = 0, float scale = 1);
 /// An empty bar draws nothing, so it stands in its place from the start. Add it after its frame.
 ProgressBar* addBar(Node* layer);
 
+/// The bathroom's and baby care's top bar, along the height `y`. Next waits off the screen.
+consteval TopBarRules choresTopBar(int nextLevel, float y, float moreGamesX) {
+    return {
+        .nextLevel = nextLevel,
+        .buttons = {{TopButton::exit, {"level.png", {62, y}, 100}},
+                    {TopButton::moreGames, {"more-games.png", {moreGamesX, y}, 100}},
+                    {TopButton::next, {"next.png", {-1696.39444f, y}}},
+                    {TopButton::levelGrid, {"QZ_New_game_icon.png", {256, y}}}},
+        .nextEntrance = {.at = Vec2{356, y}},
+        .nextPulsesAboveAll = true,
+    };
+}
+
 /// An activity with the props and services that every chore uses.
 class Chores : public Activity {
 protected:
@@ -43,8 +56,6 @@ protected:
     static constexpr float kPraiseDelay = 0.25f;
 
     // Each of these is called where its nodes belong in the scene's drawing order.
-    /// Next waits off the screen, until revealNext().
-    void addTopBar(float y, float moreGamesX);
     /// The one frame of all the bars, parked 500 to their right.
     void addProgressBack();
     void addHintHand();
@@ -55,7 +66,6 @@ protected:
     void sparkle(Vec2 at, float scale);
     /// A sparkle, and praise a moment later.
     void celebrate(Vec2 at, float scale, float secondsUntilPraise = kPraiseDelay);
-    void revealNext();
 
     // For the scheduler.
     void rendomsound();

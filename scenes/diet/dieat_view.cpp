@@ -10,6 +10,10 @@ namespace {
 
 constexpr TopBarRules kTopBar{
     .nextLevel = 4,
+    .buttons = {{TopButton::exit, {"dieat_level.png", {80, 960}}},
+                {TopButton::moreGames, {"dieat_more-games.png", {180, 960}}},
+                {TopButton::next, {.image = "dieat_next.png", .at = {380, 960}, .hidden = true}},
+                {TopButton::levelGrid, {"QZ_New_game_icon.png", {280, 960}}}},
     .order = {TopButton::next, TopButton::moreGames, TopButton::exit, TopButton::levelGrid},
 };
 
@@ -38,10 +42,7 @@ ScenePtr dieat_view::createScene() {
 }
 
 dieat_view::dieat_view() : Activity("DietView", kTopBar), kitchen(buildProps(this)) {
-    exitButton = place(this, {"dieat_level.png", {80, 960}});
-    moreGamesButton = place(this, {"dieat_more-games.png", {180, 960}});
-    nextButton = place(this, {.image = "dieat_next.png", .at = {380, 960}, .hidden = true});
-    levelGridButton = place(this, {"QZ_New_game_icon.png", {280, 960}});
+    addTopBar();
 
     menu = {fruitMeal(), sandwichMeal(), juiceMeal(), milkMeal(), soupMeal()};
     all_button_come();

@@ -72,8 +72,7 @@ void dieat_view::endMeal(float secondsUntilNext) {
         return;
     }
     scheduleOnce(&dieat_view::end_particle, 0.1f);
-    nextButton->setVisible(true);
-    nextButton->run(pulse(0.5f, 0.9f));
+    showNext({pulse(0.5f, 0.9f)});
 }
 
 void dieat_view::end_particle() {

@@ -12,6 +12,11 @@ namespace {
 
 constexpr TopBarRules kTopBar{
     .nextLevel = 5,
+    .buttons = {{TopButton::exit, {"dieat_level.png", {62, 960}}},
+                {TopButton::moreGames, {"dieat_more-games.png", {156, 960}}},
+                {TopButton::next, {"dieat_next.png", {-1644, 960}}},
+                {TopButton::levelGrid, {"QZ_New_game_icon.png", {256, 960}}}},
+    .nextEntrance = {.at = Vec2{356, 960}},
     .order = {TopButton::next, TopButton::moreGames, TopButton::exit, TopButton::levelGrid},
 };
 
@@ -29,10 +34,7 @@ DressupView::DressupView() : Activity("DressupView", kTopBar) {
 
     room = buildProps(this);
     popup = watchVideoPopup(this, VideoPopupStyle::hopping(), room.background, this);
-    exitButton = place(this, {"dieat_level.png", {62, 960}});
-    moreGamesButton = place(this, {"dieat_more-games.png", {156, 960}});
-    nextButton = place(this, {"dieat_next.png", {-1644, 960}});
-    levelGridButton = place(this, {"QZ_New_game_icon.png", {256, 960}});
+    addTopBar();
 
     ToolCome();
 }
@@ -98,7 +100,7 @@ void DressupView::clearStage() {
 void DressupView::ViewComplete() {
     burst(this, kFinale, kScreenCentre);
     audio().play("cheer.mp3");
-    nextButton->setPosition({356, 960});
+    showNext();
 }
 
 }  // namespace game

@@ -9,10 +9,20 @@ using namespace feeding;
 
 namespace {
 
-constexpr TopBarRules kTopBar{.nextLevel = 8,
-                              .exitSound = "button_press.mp3",
-                              .moreGamesSound = "button_press.mp3",
-                              .exitSoundsBeforePopUp = true};
+using Glide = TopBarButton::Glide;
+
+// The buttons glide in from the left, and Next from the right with no width until the end.
+constexpr TopBarRules kTopBar{
+    .nextLevel = 8,
+    .buttons = {{TopButton::moreGames, {"more-games.png", {-200, 960}}, Glide{.to = {156, 960}}},
+                {TopButton::exit, {"level.png", {-200, 960}}, Glide{.to = {62, 960}, .delay = 0.3f}},
+                {TopButton::next,
+                 {.image = "next.png", .at = {1950, 960}, .scale = {0, 1}},
+                 Glide{.to = {356, 960}, .delay = 0.3f}},
+                {TopButton::levelGrid, {"QZ_New_game_icon.png", {256, 960}}}},
+    .exitSound = "button_press.mp3",
+    .moreGamesSound = "button_press.mp3",
+    .exitSoundsBeforePopUp = true};
 
 constexpr Vec2 kBibAt{597, 332};
 /// Where the baby's own bib is drawn, which the one let go settles onto as it fades.
@@ -34,16 +44,6 @@ Eating_View::Eating_View() : Activity("EatingView", kTopBar), table(buildProps(t
     scheduleOnce(&Eating_View::Tool_In, 1);
     hintDrag(table.hintHand, {516, 325}, {323, 462}, 0.5f);
     table.hintHand->after(1, engine::show());
-}
-
-void Eating_View::addTopBar() {
-    moreGamesButton = place(this, {"more-games.png", {-200, 960}});
-    moreGamesButton->run(moveTo(0.5f, {156, 960}));
-    exitButton = place(this, {"level.png", {-200, 960}});
-    exitButton->after(0.3f, moveTo(0.5f, {62, 960}));
-    nextButton = place(this, {.image = "next.png", .at = {1950, 960}, .scale = {0, 1}});
-    nextButton->after(0.3f, moveTo(0.5f, {356, 960}));
-    levelGridButton = place(this, {"QZ_New_game_icon.png", {256, 960}});
 }
 
 void Eating_View::onTouchesBegan(Vec2 point) {

@@ -23,7 +23,6 @@ public:
 
 private:
     // eating_view.cpp: the touches, the bib and the tissue
-    void addTopBar();
     void onTouchesBegan(Vec2 point) override;
     void onTouchesMoved(Vec2 point) override;
     void onTouchesEnded(Vec2 point) override;

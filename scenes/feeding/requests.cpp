@@ -145,7 +145,7 @@ void Eating_View::Clap_Sound() {
 
 void Eating_View::Level_Complete() {
     shrinkCloud();
-    nextButton->run(forever(delay(2), jellyScale()));
+    showNext({forever(delay(2), jellyScale())});
     for (Sprite* button : table.foodButtons) button->run(scaleTo(0.5f, 0));
     table.foodPanel->run(easeBackIn(moveBy(0.5f, {0, -1000})));
     burst(this, {.effect = "paperparticle_new.plist", .z = 100, .sound = "win.mp3"}, {391, 965});

@@ -59,8 +59,7 @@ void Shopping_View::activityEnd() {
     burst(this, kPaper, {384, 900});
     for (Sprite* arrow : {nextArrow, previousArrow}) arrow->run(easeBackOut(scaleTo(0.5f, 0)));
     panel->run(easeBackOut(moveTo(0.5f, {400, -50})));
-    nextButton->after(0.5f, scaleTo(0.5f, 1));
-    nextButton->after(1, pulse(0.5f, 1.1f));
+    showNext({sequence(delay(0.5f), scaleTo(0.5f, 1)), sequence(delay(1), pulse(0.5f, 1.1f))});
 }
 
 }  // namespace game

@@ -9,6 +9,14 @@ using namespace shopping;
 
 namespace {
 
+constexpr TopBarRules kTopBar{
+    .nextLevel = 3,
+    .buttons = {{TopButton::exit, {"level.png", {62, 960}}},
+                {TopButton::moreGames, {"more-games.png", {156, 960}}},
+                {TopButton::next, {.image = "next_level.png", .at = {356, 960}, .scale = {0, 1}}},
+                {TopButton::levelGrid, {"QZ_New_game_icon.png", {256, 960}}}},
+};
+
 constexpr int kBudget = 1000;
 
 // An arrow's opacity is also what says whether it works.
@@ -29,13 +37,10 @@ ScenePtr Shopping_View::createScene() {
     return Scene::of<Shopping_View>("Shopping_View");
 }
 
-Shopping_View::Shopping_View() : Activity("ShoppingView", {.nextLevel = 3}) {
+Shopping_View::Shopping_View() : Activity("ShoppingView", kTopBar) {
     debounce = add<Node>();
     place(this, {"shoping-view-bg-2.png", kScreenCentre});
-    exitButton = place(this, {"level.png", {62, 960}});
-    moreGamesButton = place(this, {"more-games.png", {156, 960}});
-    nextButton = place(this, {.image = "next_level.png", .at = {356, 960}, .scale = {0, 1}});
-    levelGridButton = place(this, {"QZ_New_game_icon.png", {256, 960}});
+    addTopBar();
     nextArrow = place(this, {"self-next.png", {675, 165}});
     previousArrow = place(this, {"self-previous.png", {267, 165}});
     shelves.build(this);

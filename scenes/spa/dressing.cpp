@@ -95,7 +95,7 @@ void Spa_view::change_anim() {
 
 void Spa_view::end_part_new() {
     burst(this, kFinale, kScreenCentre);
-    nextButton->setPosition({473, 977.18f});
+    showNext();
 }
 
 }  // namespace game

@@ -10,6 +10,11 @@ namespace {
 
 constexpr TopBarRules kTopBar{
     .nextLevel = 1,
+    .buttons = {{TopButton::exit, {"level.png", {642.05f, 977.64f}}},
+                {TopButton::moreGames, {"more-games.png", {726.01f, 977.18f}}},
+                {TopButton::next, {"next_level.png", {2000, 977.18f}}},
+                {TopButton::levelGrid, {"QZ_New_game_icon.png", {558, 977.18f}}}},
+    .nextEntrance = {.at = Vec2{473, 977.18f}},
     .order = {TopButton::moreGames, TopButton::exit, TopButton::next, TopButton::levelGrid},
 };
 
@@ -85,10 +90,7 @@ Spa_view::Spa_view() : Activity("SpaView", kTopBar) {
 
     place(this, {"mom-care-spa-bg.png", kScreenCentre});
     room = buildProps(this);
-    exitButton = place(this, {"level.png", {642.05f, 977.64f}});
-    moreGamesButton = place(this, {"more-games.png", {726.01f, 977.18f}});
-    nextButton = place(this, {"next_level.png", {2000, 977.18f}});
-    levelGridButton = place(this, {"QZ_New_game_icon.png", {558, 977.18f}});
+    addTopBar();
 
     room.maskBowl.enter(0.5f);
     room.maskBrush.enter(0.5f, cue(Sfx::slide));

@@ -33,6 +33,18 @@ TEST_F(Actions, OverlappingIncrementsSum) {
     EXPECT_NEAR(node->rotation(), 45, 0.01);
 }
 
+TEST_F(Actions, TogetherPassesOnWhatItsLastToFinishLeaves) {
+    // Thirteen frames overrun 0.21 s by 1/150 s, which the move after it must already have used.
+    const std::pair<float, float> pairs[] = {
+        {0.205f, 0.21f}, {0.21f, 0.205f}, {0.1f, 0.21f}, {0.21f, 0.1f}, {0.21f, 0}};
+    for (const auto& [first, second] : pairs) {
+        Node* node = sprite();
+        node->run(sequence(together(delay(first), delay(second)), moveBy(1, {150, 0})));
+        frames(13);
+        EXPECT_NEAR(node->position().x, 1, 1e-3) << first << " and " << second;
+    }
+}
+
 TEST_F(Actions, RotateToFoldsOnce) {
     struct Case {
         float from, to, halfway;

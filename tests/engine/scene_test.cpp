@@ -183,6 +183,44 @@ TEST_F(Scenes, AFadeGoesThroughBlackAndTakesNoTouch) {
     EXPECT_EQ(top().touches, "down ");
 }
 
+TEST_F(Scenes, OneToldToSettleHearsNoTouchThatBeginsMeanwhileNotEvenOnAButton) {
+    ScenePtr scene = Scene::of<Screen>("settling");
+    scene->ignoreTouchesFor(0.5);
+    auto* button = scene->layer().add<Button>("wide.png");
+    director().runScene(std::move(scene));
+    int clicks = 0;
+    button->setPosition({50, 50});
+    button->onClick = [&] { ++clicks; };
+    const auto tap = [](Vec2 point) {
+        director().touchDown(point);
+        director().touchMove(point + Vec2{1, 1});
+        director().touchUp();
+    };
+
+    frames(30);
+    tap({50, 50});
+    tap({300, 300});
+    EXPECT_EQ(top().touches, "");
+    EXPECT_EQ(clicks, 0);
+    frames(1);
+    tap({50, 50});
+    tap({300, 300});
+    EXPECT_EQ(top().touches, "down move up ");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Scenes, ANodeRemovedByAnActionIsNotUpdatedInThatFrame) {
+    std::vector<std::string> rang;
+    Layer* kept = screen->add<Layer>();
+    Layer* removed = screen->add<Layer>();
+    for (Layer* layer : {kept, removed}) {
+        layer->scheduleOnce("ring", 0.5f, [&rang, layer, kept] { rang.push_back(layer == kept ? "kept" : "removed"); });
+    }
+    screen->after(0.5f, [removed] { removed->remove(); });
+    frames(60);
+    EXPECT_THAT(rang, ElementsAre("kept"));
+}
+
 TEST_F(Scenes, WorkFromAnotherThreadWaitsForTheFrameAndKeepsItsOrder) {
     std::vector<int> order;
     std::jthread([&] {

@@ -70,6 +70,7 @@ void hop(Play& play, bool throughGrid) {
         play.tap(nodesShowing("level.png").empty() ? "dieat_level.png" : "level.png");
     }
     ASSERT_EQ(director().depth(), 2);
+    play.wait(0.5);  // the grid hears no tap before
     play.tap(throughGrid ? Vec2{150, 653} : Vec2{120, 120});
     ASSERT_EQ(director().depth(), 1);
 }

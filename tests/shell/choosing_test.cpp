@@ -35,6 +35,7 @@ void openLoadingScreen(Play& play) {
 
 void openGrid(Play& play) {
     play.tap("QZ_New_game_icon.png");
+    play.wait(0.5);  // until it hears taps
 }
 
 void openExitPopUp(Play& play) {

@@ -44,7 +44,7 @@ constexpr Script kScripts[] = {
 /// With its area on the screen.
 Intent presentIntent() {
     const Scene* scene = director().runningScene();
-    if (!scene || director().isFading()) return wait();
+    if (!scene || director().isFading() || !scene->hearsTouches()) return wait();
     const auto* script = std::ranges::find(kScripts, scene->name(), &Script::scene);
     Intent intent = script == std::end(kScripts) ? wait() : script->play(scene->layer());
     intent.area = scene->layer().screenTransform().apply(intent.area);

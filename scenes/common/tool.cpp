@@ -6,13 +6,14 @@ namespace game {
 
 bool ToolHand::offers(const Tool& tool, const ToolUse& use, Vec2 point) {
     if (use.marked && opacityMarker(tool.inHand) != Marker::ready) return false;
-    return tool.thumb->contains(point);
+    return use.takenAt ? use.takenAt(point) : tool.thumb->contains(point);
 }
 
 void ToolHand::pick(const Tool& picked, const ToolUse& how, Vec2 finger) {
     tool = &picked;
     use = &how;
     grip = picked.grip;
+    home = picked.home;
     if (hint && !how.hintGoesOn) hint->dismiss();
     for (const char* voice : how.voices) audio().play(voice);
     // Nothing may take the tool from under the finger: neither its flight home nor its thumb's return.
@@ -71,15 +72,15 @@ void ToolHand::letGo() {
     Sprite* picture = carried.inHand;
     const bool staysInSight = picture == carried.thumb && !how.unseenAtHome;
     if (way.seconds > 0) {
-        Action flight = moveTo(way.seconds, carried.home);
+        Action flight = moveTo(way.seconds, home);
         if (way.ease) flight = way.ease(std::move(flight));
         if (way.first) flight = sequence(way.first(), std::move(flight));
         // A tool that is its own thumb stays in sight; any other goes back into its thumb.
         toolReturn(picture, staysInSight ? std::move(flight) : sequence(std::move(flight), hide()));
     } else {
-        picture->setPosition(carried.home);
+        picture->setPosition(home);
         picture->setVisible(staysInSight);
-        for (Node* companion : how.companions) companion->setPosition(carried.home);
+        for (Node* companion : how.companions) companion->setPosition(home);
     }
     if (how.thumbHides) toolReturn(carried.thumb, sequence(delay(way.seconds), show()));
     if (how.homeRotation) picture->setRotation(*how.homeRotation);

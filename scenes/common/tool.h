@@ -17,7 +17,7 @@ namespace game {
 struct Tool {
     Sprite* thumb;   ///< a touch on it picks the tool up: its button, or the tool itself
     Sprite* inHand;  ///< the picture that the finger carries, which may be the thumb
-    Vec2 home;       ///< where it goes back to
+    Vec2 home;       ///< where it goes back to, unless its pick says otherwise
     Vec2 grip = {};  ///< where the picture rides, from the finger
     /// An unseen box that is tested in the picture's place, riding `reach` from the picture.
     Sprite* workingEnd = nullptr;
@@ -47,6 +47,8 @@ struct ToolUse {
     /// After the tests of every move: a scene's own test, or the check for a full bar.
     std::function<void(Vec2 finger)> afterMove = {};
     std::function<void(Vec2 finger)> onPick = {};
+    /// Where a touch takes the tool, in place of its thumb's box: for a tool whose box is much larger than its picture.
+    std::function<bool(Vec2 point)> takenAt = {};
     std::function<void()> onLetGo = {};
     /// Holds the picture, and perhaps the working end, within what a cord allows.
     void (*tether)(Vec2& tool, Vec2& workingEnd) = nullptr;
@@ -83,6 +85,8 @@ public:
     const ToolUse* held() const { return use; }
     /// For a tool that is taken where it stands rather than jumping to the finger.
     void setGrip(Vec2 fromFinger) { grip = fromFinger; }
+    /// For a tool whose home is where it was when it was taken.
+    void setHome(Vec2 at) { home = at; }
 
 private:
     PickSound sound;
@@ -90,6 +94,7 @@ private:
     const Tool* tool = nullptr;
     const ToolUse* use = nullptr;
     Vec2 grip;
+    Vec2 home;
     LoopSound loop;
 };
 

@@ -164,6 +164,24 @@ TEST_F(Tools, AToolCanStandUpBeforeItFliesHome) {
     EXPECT_EQ(tool->position(), kButtonAt);
 }
 
+TEST_F(Tools, AToolTakenOnlyWhereItSaysGoesBackToWhereItWasTaken) {
+    // The button is 100 x 40 about its middle: its left half does not take the tool, and a point above it does.
+    const auto takes = [](Vec2 point) { return point.x > kButtonAt.x && point.y > kButtonAt.y; };
+    box.stock(hint, {{.waiting = Step::waits,
+                      .held = Step::held,
+                      .tool = {button, tool, kButtonAt},
+                      .use = {.way = {.sound = "ding.mp3"},
+                              .onPick = [&](Vec2 finger) { box.toolHand().setHome(finger); },
+                              .takenAt = takes}}});
+    EXPECT_FALSE(box.pickAt(kButtonAt + Vec2{-20, 10}));
+    const Vec2 taken = kButtonAt + Vec2{30, 100};
+    ASSERT_TRUE(box.pickAt(taken));
+    box.carry(kAloft);
+    box.letGo();
+    frames(40);
+    EXPECT_EQ(tool->position(), taken);
+}
+
 TEST_F(Tools, ALoopStopsWhenItsOwnerGoes) {
     {
         game::LoopSound heir;

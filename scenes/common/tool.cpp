@@ -89,9 +89,13 @@ void ToolHand::letGo() {
 }
 
 void ToolHand::finish() {
-    loop.stop();
+    finishKeepingLoop().stop();
+}
+
+LoopSound ToolHand::finishKeepingLoop() {
     tool = nullptr;
     use = nullptr;
+    return std::move(loop);
 }
 
 }  // namespace game

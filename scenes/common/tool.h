@@ -81,6 +81,10 @@ public:
     void letGo();
     /// The tool's work is done: it leaves the hand, and the scene sends it on its way.
     void finish();
+    /// The tool is placed and leaves the hand, but its step goes on: the scene keeps its loop, and stops it at the end.
+    [[nodiscard]] LoopSound finishKeepingLoop();
+    /// For a rub whose contact the scene tests itself, after the move.
+    void resumeLoop() const { loop.resume(); }
 
     const ToolUse* held() const { return use; }
     /// For a tool that is taken where it stands rather than jumping to the finger.
@@ -136,6 +140,7 @@ public:
         }
     }
     void finish() { hand->finish(); }
+    [[nodiscard]] LoopSound finishKeepingLoop() { return hand->finishKeepingLoop(); }
 
     const ToolRule<Stage>* held() const {
         const auto rule = std::ranges::find(rules, hand->held(), [](const ToolRule<Stage>& each) { return &each.use; });

@@ -182,6 +182,37 @@ TEST_F(Tools, AToolTakenOnlyWhereItSaysGoesBackToWhereItWasTaken) {
     EXPECT_EQ(tool->position(), taken);
 }
 
+TEST_F(Tools, APlacedToolsLoopPlaysOnInTheScenesKeeping) {
+    game::LoopSound kept;
+    bool overTarget = false;
+    box.stock(hint, {{.waiting = Step::waits,
+                      .held = Step::held,
+                      .tool = {button, tool, kButtonAt},
+                      .use = {.way = {.sound = "ding.mp3"}, .loop = "hum.mp3", .afterMove = [&](Vec2 finger) {
+                                  overTarget = target->contains(finger);
+                                  if (overTarget) box.toolHand().resumeLoop();
+                                  if (overTarget && finger.y > kTargetAt.y) {
+                                      step = Step::done;
+                                      kept = box.finishKeepingLoop();
+                                  }
+                              }}}});
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    box.carry(kAloft);
+    ASSERT_EQ(loops().size(), 1);
+    EXPECT_FALSE(loops()[0].isHeard());
+    box.carry(kTargetAt + Vec2{0, -5});
+    EXPECT_TRUE(loops()[0].isHeard()) << "a contact that the scene tested";
+
+    box.carry(kTargetAt + Vec2{0, 5});
+    EXPECT_EQ(box.held(), nullptr);
+    box.letGo();
+    EXPECT_EQ(step, Step::done) << "a placed tool is not sent home";
+    ASSERT_EQ(loops().size(), 1) << "its loop plays on";
+    EXPECT_TRUE(loops()[0].isHeard());
+    kept.stop();
+    EXPECT_THAT(loops(), IsEmpty());
+}
+
 TEST_F(Tools, ALoopStopsWhenItsOwnerGoes) {
     {
         game::LoopSound heir;

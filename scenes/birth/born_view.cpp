@@ -69,6 +69,7 @@ BornView::BornView() : Activity("BornView", kTopBar) {
     place(this, {"baby_born_background_princess.png", kScreenCentre});
     addTopBar();
     ward = buildProps(this);
+    stockTools();
 
     scheduleOnce(&BornView::ToolCome, 0.2f);
     for (const char* file : {"HeartBeat_S.mp3", "QT_Air_Blow.mp3", "clocktick.mp3"}) audio().preload(file);

@@ -4,6 +4,7 @@
 #include "scenes/birth/stages.h"
 #include "scenes/common/activity.h"
 #include "scenes/common/feedback.h"
+#include "scenes/common/tool.h"
 
 namespace game {
 
@@ -18,8 +19,6 @@ public:
     const birth::Props& props() const { return ward; }
 
 private:
-    struct ToolRule;
-
     // born_view.cpp: praise and hints
     void HandOneWay(birth::Hint path, float delay);
     void HandOneWayRun(Vec2 from, Vec2 to);
@@ -40,21 +39,19 @@ private:
     void takeAway();
 
     // touches.cpp: picking, dragging and letting go
-    static std::span<const ToolRule> toolRules();
+    void stockTools();
+    std::function<void(Vec2)> picked(const Tool& tool, void (BornView::*also)() = nullptr);
+    void hold(Sprite* tool);
+    void placeTool(birth::Step placed);
     void onTouchesBegan(Vec2 point) override;
     void onTouchesMoved(Vec2 point) override;
     void onTouchesEnded(Vec2 point) override;
-    bool touches(const ToolRule& rule, Vec2 point) const;
-    void grab(const birth::Tool& tool, birth::Step held);
-    void pickTool(const ToolRule& rule, Vec2 point);
-    void pickPills(Vec2 point);
-    void dragTool(const ToolRule& rule, Vec2 point);
-    void releaseTool(const ToolRule& rule);
+    void jumpAsidePills(Vec2 point);
     Action flyHome() const;
 
     // check_up.cpp: the instruments. A "try" follows each move of its tool, and does nothing short of the target.
-    void jumpIntoPlace(const birth::Tool& tool, Vec2 spot);
-    void putBack(const birth::Tool& tool, float delay);
+    void jumpIntoPlace(const Tool& tool, Vec2 spot);
+    void putBack(const Tool& tool, float delay);
     void endReading(Vec2 burstAt);
     void tryThermometer();
     bool cableMeetsRing() const;
@@ -88,10 +85,11 @@ private:
     birth::Props ward{};
     birth::Stage toolStage = birth::Stage::thermometer;
     birth::Step subState = birth::Step::thermometerWaits;
-    ContactLoopSound loopSound;
+    Toolbox<birth::Step> tools{subState, {.click = "touch_.mp3", .beforeLoop = true}};
+    /// The loop of a step that is not a tool's, or of a tool that is placed and goes on working.
+    LoopSound loopSound;
     Vec2 touchPoint;
     Vec2 homePoint;
-    Vec2 grip;  ///< where the held tool rides, from the finger
     Sprite* heldPill = nullptr;
     int pillsTaken = 0;
     int pumpReading = 0;

@@ -40,13 +40,13 @@ Action heartTrace(std::string_view frameNames) {
 
 void BornView::jumpIntoPlace(const Tool& tool, Vec2 spot) {
     audio().play("bubble_pop.mp3");
-    tool.inUse->setPosition(spot);
+    tool.inHand->setPosition(spot);
     audio().play("jump_once.mp3");
-    tool.inUse->run(jumpBy(0.5f, {0, 0}, 100, 1));
+    tool.inHand->run(jumpBy(0.5f, {0, 0}, 100, 1));
 }
 
 void BornView::putBack(const Tool& tool, float delay) {
-    tool.inUse->after(delay, sequence(flyHome(), hide()));
+    tool.inHand->after(delay, sequence(flyHome(), hide()));
     tool.thumb->after(delay + 0.5f, show());
 }
 
@@ -58,7 +58,7 @@ void BornView::endReading(Vec2 burstAt) {
 
 void BornView::tryThermometer() {
     if (!ward.hitProxy->meets(Rect{kThermometerSpot.x, kThermometerSpot.y, 100, 100})) return;
-    subState = Step::thermometerPlaced;
+    placeTool(Step::thermometerPlaced);
     jumpIntoPlace(ward.thermometer, kThermometerSpot);
     after(0.6f, [this] { loopSound.resume(); });
     after(3, [this] { endReading(kThermometerSpot); });
@@ -73,11 +73,11 @@ bool BornView::cableMeetsRing() const {
 
 void BornView::trySecondCable() {
     if (!cableMeetsRing()) return;
-    subState = Step::secondCablePlaced;
+    placeTool(Step::secondCablePlaced);
     hideRing();
     showRing({473, 146});
-    mark(ward.secondCable.inUse, Marker::used);
-    ward.secondCable.inUse->setPosition({213, 321});
+    mark(ward.secondCable.inHand, Marker::used);
+    ward.secondCable.inHand->setPosition({213, 321});
     after(0.5f, [this] { subState = Step::firstCableWaits; });
     randomSound();
     HandOneWay(Hint::firstCable, 0.7f);
@@ -85,11 +85,11 @@ void BornView::trySecondCable() {
 
 void BornView::tryFirstCable() {
     if (!cableMeetsRing()) return;
-    subState = Step::firstCablePlaced;
+    placeTool(Step::firstCablePlaced);
     toolStage = Stage::buttonA;
     hideRing();
-    mark(ward.firstCable.inUse, Marker::used);
-    ward.firstCable.inUse->setPosition({202, 243});
+    mark(ward.firstCable.inHand, Marker::used);
+    ward.firstCable.inHand->setPosition({202, 243});
     randomSound();
     scheduleOnce(&BornView::ToolCome, 0.6f);
     HandOneWay(Hint::buttonA, 0.6f);
@@ -128,8 +128,8 @@ void BornView::swingMonitorIn() {
 
 void BornView::tryStethoscope() {
     if (!ward.hitProxy->meets(ward.targetRing) && !followedHint(Hint::stethoscope)) return;
-    subState = Step::stethoscopePlaced;
-    mark(ward.stethoscope.inUse, Marker::held);
+    placeTool(Step::stethoscopePlaced);
+    mark(ward.stethoscope.inHand, Marker::held);
     loopSound.resume();
     audio().play("tap_item copy 2.mp3");
     hideRing();

@@ -15,9 +15,10 @@ Sprite* placeHidden(Node* layer, Placement row) {
     return place(layer, row);
 }
 
+/// A tool that is its own thumb, at home where it comes to wait.
 Tool parkSingle(Node* layer, const Placement& row) {
     Sprite* sprite = park(layer, row);
-    return {sprite, sprite};
+    return {sprite, sprite, row.at};
 }
 
 void addMother(Node* layer, Props& props) {
@@ -35,7 +36,7 @@ void addMother(Node* layer, Props& props) {
 void addInstruments(Node* layer, Props& props) {
     props.tray = park(layer, {"tray_princess.png", kTrayAt});
     props.thermometer.thumb = park(layer, {.image = "thermometer_thumb_princess.png", .at = {154, 114}, .z = 1});
-    props.thermometer.inUse = park(layer, {.image = "thermometer_use_princess.png", .at = kTrayAt, .z = 1});
+    props.thermometer.inHand = park(layer, {.image = "thermometer_use_princess.png", .at = kTrayAt, .z = 1});
 
     props.firstCable = parkSingle(layer, {"heartbit_machine_stetascop_1_princess.png", kFirstCableAt});
     props.secondCable = parkSingle(layer, {"heartbit_machine_stetascop_2_princess.png", kSecondCableAt});
@@ -47,7 +48,7 @@ void addInstruments(Node* layer, Props& props) {
     props.monitor = placeHidden(layer, {"heartbit_machine_use_princess.png", {765, 710}});
     props.monitorAnimation = placeHidden(layer, {"heartbit_machine_ani_1_Melvane.png", {683, 510}});
     props.stethoscope.thumb = park(layer, {"stethoscope_thumb_princess.png", {147, 84}});
-    props.stethoscope.inUse =
+    props.stethoscope.inHand =
         park(layer, {.image = "stethoscope_use_princess.png", .at = {148, 148}, .anchor = {0.5f, 1}});
 
     props.buttonA = park(layer, {"button-1_princess.png", {113, 219}});
@@ -59,22 +60,22 @@ void addTreatments(Node* layer, Props& props) {
     props.oxygenMask.thumb = park(layer, {"oxygion_mask_thumb_princess.png", {160, 112}});
     props.steam = place<Particles>(
         layer, {.image = "steamaprticle.plist", .at = {434, 585}, .z = 1, .scale = 0.3f, .hidden = true});
-    props.oxygenMask.inUse =
+    props.oxygenMask.inHand =
         park(layer, {.image = "oxygion_mask_use_princess.png", .at = {160, 112}, .anchor = {0, 1}});
 
     props.towel.thumb = park(layer, {"towel_thumb_princess.png", {152, 83}});
     props.sweatDrop = placeHidden(layer, {"watter_drop_princess.png", kSweatDropAt});
-    props.towel.inUse = park(layer, {"towel_use_princess.png", {302, 448}});
+    props.towel.inHand = park(layer, {"towel_use_princess.png", {302, 448}});
 
     props.injection.thumb = park(layer, {"injection_thumb_princess.png", {151, 82}});
-    props.injection.inUse = park(layer, {"injection_ani_1_princess.png", {243, 612}});
+    props.injection.inHand = park(layer, {"injection_ani_1_princess.png", {243, 612}});
 
     props.jelly.thumb = park(layer, {"jell_thumb_princess.png", {164, 126}});
     props.cream = place(layer, {.image = "cream_ani_1_princess.png", .at = {406, 228}, .scale = 0, .opacity = 0});
-    props.jelly.inUse = park(layer, {"jell_use_princess.png", {243, 612}});
+    props.jelly.inHand = park(layer, {"jell_use_princess.png", {243, 612}});
 
     props.scanner.thumb = park(layer, {"thumb_scanner_princess.png", {185, 489}});
-    props.scanner.inUse = park(layer, {.image = "scanner_use_princess.png", .at = {185, 489}, .anchor = {0.5f, 0.8f}});
+    props.scanner.inHand = park(layer, {.image = "scanner_use_princess.png", .at = {185, 489}, .anchor = {0.5f, 0.8f}});
     props.xRayFrame = park(layer, {"x_ray_princess.png", kXRayFrameAt}, kParkedAbove);
     props.xRayImage = place(layer, {.image = "x_ray_image_princess.png", .at = kXRayImageAt, .opacity = 0});
 }

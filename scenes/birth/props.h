@@ -8,20 +8,16 @@
 #include "engine/progress_bar.h"
 #include "engine/skeleton.h"
 #include "scenes/common/hint_hand.h"
+#include "scenes/common/tool.h"
 
 namespace game::birth {
-
-/// A tool waits on the tray as its thumb and is dragged as another sprite. For some, the two are the same.
-struct Tool {
-    Sprite* thumb;
-    Sprite* inUse;
-};
 
 /// All that stands in the ward, or waits beside it.
 struct Props {
     Skeleton* motherInBed;
     std::array<Sprite*, 4> birthPicture;
     Sprite* tray;
+    /// A tool waits on the tray as its thumb and is dragged as another sprite. For some, the two are the same.
     Tool thermometer, firstCable, secondCable, stethoscope, oxygenMask, towel, injection, jelly, scanner, glass;
     Sprite *machine, *machineScreen, *buttonA, *buttonB;
     Sprite *monitorThumb, *monitor, *monitorAnimation;
@@ -63,6 +59,9 @@ constexpr Vec2 kBottleAnimationAt{687, 788};
 constexpr std::array<Vec2, 3> kPillsAt{{{104, 97}, {124, 67}, {182, 94}}};
 constexpr Vec2 kGlassAt{159, 142};
 constexpr Vec2 kPendulumAt{399.61f, 587.36f};
+
+/// Each wipe of the towel dries the sweat drop a little and fills a little of the bar, until the drop is all but gone.
+constexpr Scrub kWipe{.opacityStep = -1, .lastOpacity = 11, .barStep = 0.4};
 
 /// Adds the props to the layer, in front of what it has.
 Props buildProps(Node* layer);

@@ -152,7 +152,7 @@ void BornView::takeAway() {
     switch (toolStage) {
         case Stage::thermometerDone:
             clearTray({ward.thermometer.thumb});
-            vanish(ward.thermometer.inUse);
+            vanish(ward.thermometer.inHand);
             break;
         case Stage::machineDone:
             slideOut(ward.machine, kMachineAt);
@@ -164,7 +164,7 @@ void BornView::takeAway() {
             break;
         case Stage::stethoscopeDone:
             clearTray({ward.stethoscope.thumb});
-            vanish(ward.stethoscope.inUse);
+            vanish(ward.stethoscope.inHand);
             ward.monitor->run(sequence(moveTo(1, {679, 515}), hide()));
             ward.monitorThumb->after(1, show());
             vanish(ward.monitorAnimation, Vec2{101, 323} + kParkedLeft);
@@ -178,18 +178,18 @@ void BornView::takeAway() {
             break;
         case Stage::oxygenMaskDone:
             clearTray({});
-            toolSlide({ward.oxygenMask.inUse, ward.oxygenMask.thumb},
+            toolSlide({ward.oxygenMask.inHand, ward.oxygenMask.thumb},
                       sequence(hide(), slide(kOnTray + kOvershoot, kOnTray + kParkedRight)));
             break;
         case Stage::towelDone:
-            clearTray({ward.towel.inUse});
+            clearTray({ward.towel.inHand});
             slideOut(ward.towel.thumb, kTowelAt);
             break;
         case Stage::injectionDone: clearTray({ward.injection.thumb}); break;
         case Stage::jellyDone: clearTray({ward.jelly.thumb}); break;
         case Stage::scannerDone:
             ward.cream->run(fadeOut(0.5f));
-            clearTray({ward.scanner.thumb, ward.scanner.inUse});
+            clearTray({ward.scanner.thumb, ward.scanner.inHand});
             ward.xRayFrame->run(slide(kXRayFrameAt - Vec2{0, 30}, kXRayFrameAt + kParkedAbove));
             ward.xRayImage->run(slide(kXRayImageAt - Vec2{0, 30}, kXRayImageAt + kParkedAbove));
             break;

@@ -1,5 +1,7 @@
 // Picking a tool up, dragging it and letting it go.
 
+#include <ranges>
+
 #include "engine/engine.h"
 #include "scenes/birth/born_view.h"
 #include "scenes/common/tools.h"
@@ -8,24 +10,23 @@ namespace game {
 
 using namespace birth;
 
-struct BornView::ToolRule {
-    Tool Props::*tool;
-    Step waiting;
-    Step held;
-    void (BornView::*tryIt)();
-    const char* loop = nullptr;
-    Vec2 grip = {};        ///< where the tool rides, from the finger
-    Vec2 workingEnd = {};  ///< where the hit proxy rides, from the tool
-    /// Holds the tool, and perhaps its proxy, within the reach of its cord.
-    void (*tether)(Vec2& tool, Vec2& proxy) = nullptr;
-    /// A cable does not jump to the finger, and always goes back to this place on the machine.
-    std::optional<Vec2> socket = {};
-    /// The hint that shows where to take it, for a tool whose box is much larger than its picture.
-    Hint hint = Hint::none;
-    void (BornView::*onPick)() = nullptr;
-};
-
 namespace {
+
+constexpr WayHome kFlyHome{.sound = "tool_fly_back copy.mp3", .ease = easeBackInOut};
+
+// Where the hit proxy rides, from the tool.
+constexpr Vec2 kThermometerEnd{40, 56};
+constexpr Vec2 kSecondCableEnd{260, -90};
+constexpr Vec2 kFirstCableEnd{260, -105};
+constexpr Vec2 kStethoscopeEnd{60, -30};
+constexpr Vec2 kOxygenMaskEnd{33, -1};
+constexpr Vec2 kInjectionEnd{50, -80};
+constexpr Vec2 kJellyEnd{-100, -30};
+constexpr Vec2 kScannerEnd{-40, 100};
+constexpr Vec2 kGlassEnd{0, 50};
+
+/// The stethoscope rides below and to the left of the finger.
+constexpr Vec2 kStethoscopeGrip{-50, 80};
 
 void tetherSecondCable(Vec2& cable, Vec2& proxy) {
     if (cable.x >= 385) cable.x = 386, proxy.x = 386;
@@ -53,38 +54,126 @@ void tetherScanner(Vec2& tool, Vec2& /*proxy*/) {
     if (tool.y >= 396) tool.y = 395;
 }
 
+/// A pill is taken only while it is on the tray, and not once it is swallowed.
+bool offersPill(const Sprite* pill, Vec2 point) {
+    return opacityMarker(pill) == Marker::ready && pill->contains(point);
+}
+
 }  // namespace
 
-std::span<const BornView::ToolRule> BornView::toolRules() {
-    // clang-format off
-    static constexpr ToolRule kRules[] = {
-        {.tool = &Props::thermometer, .waiting = Step::thermometerWaits, .held = Step::thermometerHeld,
-         .tryIt = &BornView::tryThermometer, .loop = "Bip_Thermometer.mp3", .workingEnd = {40, 56}},
-        {.tool = &Props::secondCable, .waiting = Step::secondCableWaits, .held = Step::secondCableHeld,
-         .tryIt = &BornView::trySecondCable, .workingEnd = {260, -90},
-         .tether = tetherSecondCable, .socket = kSecondCableAt, .hint = Hint::secondCable},
-        {.tool = &Props::firstCable, .waiting = Step::firstCableWaits, .held = Step::firstCableHeld,
-         .tryIt = &BornView::tryFirstCable, .workingEnd = {260, -105},
-         .tether = tetherFirstCable, .socket = kFirstCableAt, .hint = Hint::firstCable},
-        {.tool = &Props::stethoscope, .waiting = Step::stethoscopeWaits, .held = Step::stethoscopeHeld,
-         .tryIt = &BornView::tryStethoscope, .loop = "HeartBeat_S.mp3", .grip = {-50, 80}, .workingEnd = {60, -30},
-         .tether = tetherStethoscope, .onPick = &BornView::swingMonitorIn},
-        {.tool = &Props::oxygenMask, .waiting = Step::oxygenMaskWaits, .held = Step::oxygenMaskHeld,
-         .tryIt = &BornView::tryOxygenMask, .loop = "A_Breathing.mp3", .workingEnd = {33, -1},
-         .tether = tetherOxygenMask},
-        {.tool = &Props::towel, .waiting = Step::towelWaits, .held = Step::towelHeld,
-         .tryIt = &BornView::tryTowel, .loop = "QT_cotton_rub.mp3", .onPick = &BornView::showBar},
-        {.tool = &Props::injection, .waiting = Step::injectionWaits, .held = Step::injectionHeld,
-         .tryIt = &BornView::tryInjection, .workingEnd = {50, -80}},
-        {.tool = &Props::jelly, .waiting = Step::jellyWaits, .held = Step::jellyHeld,
-         .tryIt = &BornView::tryJelly, .workingEnd = {-100, -30}},
-        {.tool = &Props::scanner, .waiting = Step::scannerWaits, .held = Step::scannerHeld,
-         .tryIt = &BornView::tryScanner, .loop = "BB_Cream.mp3", .workingEnd = {-40, 100}, .tether = tetherScanner},
-        {.tool = &Props::glass, .waiting = Step::glassWaits, .held = Step::glassHeld,
-         .tryIt = &BornView::tryGlass, .loop = "baby_drinkk.mp3", .workingEnd = {0, 50}},
+void BornView::stockTools() {
+    const Props& w = ward;
+    const auto test = [this](void (BornView::*tryIt)()) {
+        return [this, tryIt](Vec2 /*finger*/) { (this->*tryIt)(); };
     };
-    // clang-format on
-    return kRules;
+    const auto rule = [&](Step waiting, Step held, const Tool& tool, ToolUse use) {
+        use.thumbHides = tool.thumb != tool.inHand;
+        if (!use.onPick) use.onPick = picked(tool);
+        return ToolRule<Step>{waiting, held, tool, std::move(use)};
+    };
+    const auto withEnd = [&](const Tool& tool, Vec2 reach, Vec2 grip = {}) {
+        return Tool{tool.thumb, tool.inHand, tool.home, grip, w.hitProxy, reach};
+    };
+    // A cable runs mostly behind the machine, and its box reaches over the buttons: it is taken only where it shows.
+    const auto cable = [this, test](const Tool& tool, Hint hint, void (BornView::*tryIt)(),
+                                    void (*tether)(Vec2&, Vec2&)) {
+        return ToolUse{.way = kFlyHome,
+                       .afterMove = test(tryIt),
+                       .onPick =
+                           [this, tool](Vec2 finger) {
+                               hold(tool.inHand);
+                               // It keeps under the finger the part of it that was taken, be it the pad or the cord.
+                               tools.toolHand().setGrip(tool.inHand->position() - finger);
+                               homePoint = tool.home;
+                           },
+                       .takenAt =
+                           [this, tool, hint](Vec2 point) {
+                               return (tool.thumb->inks(point) && !ward.machine->inks(point)) ||
+                                      takenAsHinted(hint, point);
+                           },
+                       .tether = tether,
+                       .marked = true};
+    };
+
+    std::vector<ToolRule<Step>> rules = {
+        rule(Step::thermometerWaits, Step::thermometerHeld, withEnd(w.thermometer, kThermometerEnd),
+             {.way = kFlyHome,
+              .loop = "Bip_Thermometer.mp3",
+              .afterMove = test(&BornView::tryThermometer),
+              .onLetGo = [this] { HandOneWay(Hint::thermometer, 0.6f); }}),
+        rule(Step::secondCableWaits, Step::secondCableHeld, withEnd(w.secondCable, kSecondCableEnd),
+             cable(w.secondCable, Hint::secondCable, &BornView::trySecondCable, tetherSecondCable)),
+        rule(Step::firstCableWaits, Step::firstCableHeld, withEnd(w.firstCable, kFirstCableEnd),
+             cable(w.firstCable, Hint::firstCable, &BornView::tryFirstCable, tetherFirstCable)),
+        rule(Step::stethoscopeWaits, Step::stethoscopeHeld, withEnd(w.stethoscope, kStethoscopeEnd, kStethoscopeGrip),
+             {.way = kFlyHome,
+              .loop = "HeartBeat_S.mp3",
+              .afterMove = test(&BornView::tryStethoscope),
+              .onPick = picked(w.stethoscope, &BornView::swingMonitorIn),
+              .tether = tetherStethoscope}),
+        rule(Step::oxygenMaskWaits, Step::oxygenMaskHeld, withEnd(w.oxygenMask, kOxygenMaskEnd),
+             {.way = kFlyHome,
+              .loop = "A_Breathing.mp3",
+              .afterMove = test(&BornView::tryOxygenMask),
+              .tether = tetherOxygenMask}),
+        // The towel itself is what wipes; the hit proxy only rides along with it.
+        rule(Step::towelWaits, Step::towelHeld, w.towel,
+             {.way = kFlyHome,
+              .loop = "QT_cotton_rub.mp3",
+              .targets = {w.sweatDrop},
+              .scrub = kWipe,
+              .bar = w.bar,
+              .afterMove = test(&BornView::tryTowel),
+              .onPick = picked(w.towel, &BornView::showBar),
+              .companions = {w.hitProxy}}),
+        rule(Step::injectionWaits, Step::injectionHeld, withEnd(w.injection, kInjectionEnd),
+             {.way = kFlyHome, .afterMove = test(&BornView::tryInjection)}),
+        rule(Step::jellyWaits, Step::jellyHeld, withEnd(w.jelly, kJellyEnd),
+             {.way = kFlyHome, .afterMove = test(&BornView::tryJelly)}),
+        rule(Step::scannerWaits, Step::scannerHeld, withEnd(w.scanner, kScannerEnd),
+             {.way = kFlyHome,
+              .loop = "BB_Cream.mp3",
+              .afterMove = test(&BornView::tryScanner),
+              .tether = tetherScanner}),
+        rule(Step::glassWaits, Step::glassHeld, withEnd(w.glass, kGlassEnd),
+             {.way = kFlyHome, .loop = "baby_drinkk.mp3", .afterMove = test(&BornView::tryGlass)}),
+    };
+    // Where pills lie over one another, the last of them is the one taken: so they are offered last first.
+    for (Sprite* pill : w.pills | std::views::reverse) {
+        rules.push_back(rule(Step::pillWaits, Step::pillHeld, {pill, pill, {}},
+                             {.way = kFlyHome,
+                              .afterMove = test(&BornView::tryPill),
+                              .onPick =
+                                  [this, pill, jump = picked({pill, pill, {}})](Vec2 finger) {
+                                      jump(finger);
+                                      heldPill = pill;
+                                  },
+                              .takenAt = [pill](Vec2 point) { return offersPill(pill, point); }}));
+    }
+    tools.stock(ward.hintHand, std::move(rules));
+}
+
+/// What a pick does besides: the tool jumps to the finger, and goes back to where its thumb was.
+std::function<void(Vec2)> BornView::picked(const Tool& tool, void (BornView::*also)()) {
+    return [this, tool, also](Vec2 finger) {
+        hold(tool.inHand);
+        tool.inHand->setPosition(finger);
+        if (also) (this->*also)();
+        homePoint = tool.thumb->position();
+        tools.toolHand().setHome(homePoint);
+    };
+}
+
+/// Nothing may take a tool out of the hand: not its slide in, or the start's reset of the first step.
+void BornView::hold(Sprite* tool) {
+    tool->stopActions();
+    unschedule(&BornView::touchmanage);
+}
+
+/// A placed tool leaves the hand, and its loop, if it has one, is heard while it works.
+void BornView::placeTool(Step placed) {
+    subState = placed;
+    loopSound = tools.finishKeepingLoop();
 }
 
 void BornView::onTouchesBegan(Vec2 point) {
@@ -92,106 +181,36 @@ void BornView::onTouchesBegan(Vec2 point) {
     if (subState == Step::buttonBWaits && ward.buttonB->contains(point)) return pressButtonB();
     if (subState == Step::pumpWaits && ward.tapProxy->contains(point)) return squeezePump();
     if (subState == Step::bottleWaits && ward.tapProxy->contains(point)) return openBottle();
-    if (subState == Step::pillWaits) return pickPills(point);
-    for (const ToolRule& rule : toolRules()) {
-        if (subState == rule.waiting && touches(rule, point)) return pickTool(rule, point);
-    }
+    if (subState == Step::pillWaits) jumpAsidePills(point);
+    tools.pickAt(point);
 }
 
-bool BornView::touches(const ToolRule& rule, Vec2 point) const {
-    const Sprite* thumb = (ward.*rule.tool).thumb;
-    if (rule.hint == Hint::none) return thumb->contains(point);
-    // A cable runs mostly behind the machine, and its box reaches over the buttons: it is taken only where it shows.
-    return (thumb->inks(point) && !ward.machine->inks(point)) || takenAsHinted(rule.hint, point);
+/// Every pill under the finger jumps to it, though only the last of them is taken.
+void BornView::jumpAsidePills(Vec2 point) {
+    std::vector<Sprite*> under;
+    std::ranges::copy_if(ward.pills, std::back_inserter(under),
+                         [point](Sprite* pill) { return offersPill(pill, point); });
+    if (!under.empty()) under.pop_back();
+    for (Sprite* pill : under) {
+        audio().play("touch_.mp3");
+        ward.hintHand->dismiss();
+        cancelReturn(pill);
+        hold(pill);
+        pill->setPosition(point);
+    }
 }
 
 void BornView::onTouchesMoved(Vec2 point) {
     touchPoint = point;
-    if (subState == Step::pillHeld) {
-        heldPill->setPosition(point);
-        return tryPill();
-    }
-    for (const ToolRule& rule : toolRules()) {
-        if (subState == rule.held) return dragTool(rule, point);
-    }
+    tools.carry(point);
 }
 
 void BornView::onTouchesEnded(Vec2 /*point*/) {
-    if (subState == Step::pillHeld) {
-        audio().play("tool_fly_back copy.mp3");
-        subState = Step::pillWaits;
-        return toolReturn(heldPill, flyHome());
-    }
-    for (const ToolRule& rule : toolRules()) {
-        if (subState == rule.held) return releaseTool(rule);
-    }
-}
-
-void BornView::grab(const Tool& tool, Step held) {
-    subState = held;
-    audio().play("touch_.mp3");
-    ward.hintHand->dismiss();
-    // Nothing may take the tool out of the hand: not its flight home, its slide in, or the start's reset.
-    cancelReturn(tool.thumb);
-    tool.inUse->stopActions();
-    unschedule(&BornView::touchmanage);
-}
-
-void BornView::pickTool(const ToolRule& rule, Vec2 point) {
-    const Tool& tool = ward.*rule.tool;
-    grab(tool, rule.held);
-    if (rule.loop) loopSound.arm(rule.loop);
-    grip = rule.grip;
-    if (rule.socket) {
-        mark(tool.inUse, Marker::held);
-        // A cable keeps under the finger the part of it that was taken, be it the pad or the cord.
-        grip = tool.inUse->position() - point;
-    } else {
-        tool.thumb->setVisible(false);
-        tool.inUse->setVisible(true);
-        tool.inUse->setPosition(point);
-    }
-    if (rule.onPick) (this->*rule.onPick)();
-    homePoint = rule.socket.value_or(tool.thumb->position());
-}
-
-void BornView::pickPills(Vec2 point) {
-    // Every pill under the finger jumps to it, and the last of them is the one held.
-    for (Sprite* pill : ward.pills) {
-        if (opacityMarker(pill) != Marker::ready || !pill->contains(point)) continue;
-        grab({pill, pill}, Step::pillHeld);
-        pill->setPosition(point);
-        heldPill = pill;
-        homePoint = point;
-    }
-}
-
-void BornView::dragTool(const ToolRule& rule, Vec2 point) {
-    Vec2 toolAt = point + grip;
-    Vec2 proxyAt = toolAt + rule.workingEnd;
-    if (rule.tether) rule.tether(toolAt, proxyAt);
-    (ward.*rule.tool).inUse->setPosition(toolAt);
-    ward.hitProxy->setPosition(proxyAt);
-    (this->*rule.tryIt)();
-}
-
-void BornView::releaseTool(const ToolRule& rule) {
-    const Tool& tool = ward.*rule.tool;
-    audio().play("tool_fly_back copy.mp3");
-    subState = rule.waiting;
-    loopSound.stop();
-    if (tool.inUse == tool.thumb) {
-        mark(tool.inUse, Marker::ready);
-        toolReturn(tool.inUse, flyHome());
-    } else {
-        toolReturn(tool.inUse, sequence(flyHome(), hide()));
-        toolReturn(tool.thumb, sequence(delay(0.5f), show()));
-    }
-    if (subState == Step::thermometerWaits) HandOneWay(Hint::thermometer, 0.6f);
+    tools.letGo();
 }
 
 Action BornView::flyHome() const {
-    return easeBackInOut(moveTo(0.5f, homePoint));
+    return kFlyHome.ease(moveTo(kFlyHome.seconds, homePoint));
 }
 
 }  // namespace game

@@ -17,7 +17,6 @@ constexpr Vec2 kGlassSpot{394, 478};
 constexpr Vec2 kAboveFace{359, 647};
 constexpr Vec2 kAboveTummy{437, 331};
 
-constexpr Scrub kWipe{.opacityStep = -1, .lastOpacity = 11, .barStep = 0.4};
 constexpr Scrub kScan{.opacityStep = 1, .lastOpacity = 249};
 
 /// A tool has arrived once it meets this box, up and to the right of the spot that it then takes.
@@ -29,8 +28,8 @@ constexpr Rect catchment(Vec2 spot) {
 
 void BornView::tryOxygenMask() {
     if (!ward.hitProxy->meets(catchment(kMaskSpot)) && !followedHint(Hint::oxygenMask)) return;
-    Sprite* mask = ward.oxygenMask.inUse;
-    subState = Step::oxygenMaskPlaced;
+    Sprite* mask = ward.oxygenMask.inHand;
+    placeTool(Step::oxygenMaskPlaced);
     ward.steam->setVisible(true);
     loopSound.resume();
     mark(mask, Marker::held);
@@ -51,12 +50,10 @@ void BornView::showBar() {
 }
 
 void BornView::tryTowel() {
-    if (!ward.towel.inUse->meets(ward.sweatDrop) || !scrubProgress(ward.sweatDrop, ward.bar, kWipe)) return;
-    loopSound.resume();
     if (ward.sweatDrop->opacity() >= kWipe.lastOpacity) return;
 
     subState = Step::towelDone;
-    loopSound.stop();
+    tools.finish();
     ward.bar->setPercent(100);
     ward.barFrame->after(1, sequence(hide(), placeAt(kFarAway)));
     ward.sweatDrop->setOpacity(0);
@@ -67,8 +64,8 @@ void BornView::tryTowel() {
 
 void BornView::tryInjection() {
     if (!ward.hitProxy->meets(ward.targetRing)) return;
-    Sprite* syringe = ward.injection.inUse;
-    subState = Step::injectionPlaced;
+    Sprite* syringe = ward.injection.inHand;
+    placeTool(Step::injectionPlaced);
     mark(syringe, Marker::held);
     hideRing();
     jumpIntoPlace(ward.injection, {222, 394});
@@ -85,10 +82,10 @@ void BornView::tryInjection() {
 
 void BornView::tryJelly() {
     if (!ward.hitProxy->meets(ward.cream) && !followedHint(Hint::jelly)) return;
-    subState = Step::jellyPlaced;
-    mark(ward.jelly.inUse, Marker::held);
+    placeTool(Step::jellyPlaced);
+    mark(ward.jelly.inHand, Marker::held);
     jumpIntoPlace(ward.jelly, {551, 277});
-    ward.jelly.inUse->after(0.6f, jellyScale());
+    ward.jelly.inHand->after(0.6f, jellyScale());
     ward.cream->after(0.5f, together(scaleTo(0.2f, 1), fadeIn(0.2f)));
     ward.cream->after(0.8f, animate(frames("cream_ani_%d_princess.png", 2, 4), 0.3f));
     after(0.6f, sound("cream_squeez.mp3"));
@@ -101,11 +98,11 @@ void BornView::tryScanner() {
     // The scanner is held by its handle, a hand's width below its head: wherever either is on the cream, it scans.
     const bool onCream = ward.hitProxy->meets(ward.cream) || ward.cream->inks(touchPoint);
     if (!onCream || !scrubProgress(ward.xRayImage, nullptr, kScan)) return;
-    loopSound.resume();
+    tools.toolHand().resumeLoop();
     if (ward.xRayImage->opacity() <= kScan.lastOpacity) return;
 
     subState = Step::scannerDone;
-    loopSound.stop();
+    tools.finish();
     ward.xRayImage->setOpacity(255);
     putBack(ward.scanner, 0.5f);
     celebrate(kAboveTummy);
@@ -125,7 +122,7 @@ void BornView::openBottle() {
 
 void BornView::tryPill() {
     if (!heldPill->meets(catchment(kPillSpot)) && !followedHint(Hint::pills)) return;
-    subState = Step::pillSwallowed;
+    placeTool(Step::pillSwallowed);
     mark(heldPill, Marker::used);
     audio().play("QT_Eat.mp3");
     heldPill->run(
@@ -138,8 +135,8 @@ void BornView::tryPill() {
 
 void BornView::tryGlass() {
     if (!ward.hitProxy->meets(catchment(kGlassSpot))) return;
-    Sprite* glass = ward.glass.inUse;
-    subState = Step::glassPlaced;
+    Sprite* glass = ward.glass.inHand;
+    placeTool(Step::glassPlaced);
     mark(glass, Marker::held);
     loopSound.resume();
     glass->setPosition(kGlassSpot);

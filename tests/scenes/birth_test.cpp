@@ -157,6 +157,23 @@ TEST_F(Birth, EveryToolLetGoSoundsItsFlightHome) {
     }
 }
 
+TEST_F(Birth, PillsUnderTheFingerAllJumpToItAndTheLastIsTaken) {
+    reach(Step::pillWaits);
+    play.up();
+    play.takeEvents();
+    constexpr Vec2 kOverBoth{110, 80};  // where the first two pills lie over one another
+    const auto& pills = props().pills;
+    play.down(kOverBoth);
+    EXPECT_THAT(play.sounds(), ElementsAre("touch_.mp3", "touch_.mp3"));
+    play.move({300, 300});
+    EXPECT_EQ(pills[0]->position(), kOverBoth) << "the first stays where it jumped";
+    EXPECT_EQ(pills[1]->position(), (Vec2{300, 300}));
+    EXPECT_EQ(pills[2]->position(), game::birth::kPillsAt[2]);
+    play.up();
+    play.wait(0.6);
+    EXPECT_EQ(pills[1]->position(), kOverBoth) << "back to where it was taken";
+}
+
 TEST_F(Birth, AToolPickedAgainOnItsWayHomeStaysInTheHand) {
     reach(Step::thermometerWaits);
     const Vec2 thumb = play.centreOf("thermometer_thumb_princess.png");
@@ -166,7 +183,7 @@ TEST_F(Birth, AToolPickedAgainOnItsWayHomeStaysInTheHand) {
 
     play.drag(thumb, {650, 300});
     play.wait(1);
-    EXPECT_EQ(props().thermometer.inUse->position(), (Vec2{650, 300}));
+    EXPECT_EQ(props().thermometer.inHand->position(), (Vec2{650, 300}));
     EXPECT_TRUE(play.sees("thermometer_use_princess.png"));
     EXPECT_FALSE(play.sees("thermometer_thumb_princess.png"));
 
@@ -204,7 +221,7 @@ TEST_F(Birth, ACableIsTakenOnlyWhereItShowsOrWhereItsHintStarts) {
         EXPECT_EQ(step(), takes ? Step::secondCableHeld : Step::secondCableWaits);
         play.move(at + Vec2{10, 0});
         const Vec2 moved{takes ? 10.0f : 0.0f, 0};
-        EXPECT_EQ(props().secondCable.inUse->position(), game::birth::kSecondCableAt + moved)
+        EXPECT_EQ(props().secondCable.inHand->position(), game::birth::kSecondCableAt + moved)
             << "what is taken stays under the finger";
         play.up();
         play.wait(0.6);
@@ -214,7 +231,7 @@ TEST_F(Birth, ACableIsTakenOnlyWhereItShowsOrWhereItsHintStarts) {
 TEST_F(Birth, ACableKeepsToItsReachAndGoesBackToTheMachine) {
     constexpr Vec2 kPad{264, -72};
     reach(Step::secondCableWaits);
-    const Sprite* cable = props().secondCable.inUse;
+    const Sprite* cable = props().secondCable.inHand;
     play.down(cable->position() + kPad);
     play.move({700, 1000});
     EXPECT_EQ(cable->position(), (Vec2{386, 365}));
@@ -231,7 +248,7 @@ TEST_F(Birth, ACableKeepsToItsReachAndGoesBackToTheMachine) {
 
 TEST_F(Birth, ACableIsPlacedByFollowingItsHintWhereverItIsTaken) {
     reach(Step::secondCableWaits);
-    const Sprite* cable = props().secondCable.inUse;
+    const Sprite* cable = props().secondCable.inHand;
     play.drag({327, 212}, {347, 222});  // by its pad
     EXPECT_EQ(cable->position(), game::birth::kSecondCableAt + (Vec2{20, 10}));
     play.move(props().targetRing->position());

@@ -14,20 +14,6 @@ namespace {
 
 constexpr WayHome kFlyHome{.sound = "tool_fly_back copy.mp3", .ease = easeBackInOut};
 
-// Where the hit proxy rides, from the tool.
-constexpr Vec2 kThermometerEnd{40, 56};
-constexpr Vec2 kSecondCableEnd{260, -90};
-constexpr Vec2 kFirstCableEnd{260, -105};
-constexpr Vec2 kStethoscopeEnd{60, -30};
-constexpr Vec2 kOxygenMaskEnd{33, -1};
-constexpr Vec2 kInjectionEnd{50, -80};
-constexpr Vec2 kJellyEnd{-100, -30};
-constexpr Vec2 kScannerEnd{-40, 100};
-constexpr Vec2 kGlassEnd{0, 50};
-
-/// The stethoscope rides below and to the left of the finger.
-constexpr Vec2 kStethoscopeGrip{-50, 80};
-
 void tetherSecondCable(Vec2& cable, Vec2& proxy) {
     if (cable.x >= 385) cable.x = 386, proxy.x = 386;
     if (cable.y <= 52) cable.x = 50, proxy.x = 113;
@@ -71,6 +57,7 @@ void BornView::stockTools() {
         if (!use.onPick) use.onPick = picked(tool);
         return ToolRule<Step>{waiting, held, tool, std::move(use)};
     };
+    // The hit proxy rides at `reach` from the tool, and the tool at `grip` from the finger.
     const auto withEnd = [&](const Tool& tool, Vec2 reach, Vec2 grip = {}) {
         return Tool{tool.thumb, tool.inHand, tool.home, grip, w.hitProxy, reach};
     };
@@ -96,22 +83,22 @@ void BornView::stockTools() {
     };
 
     std::vector<ToolRule<Step>> rules = {
-        rule(Step::thermometerWaits, Step::thermometerHeld, withEnd(w.thermometer, kThermometerEnd),
+        rule(Step::thermometerWaits, Step::thermometerHeld, withEnd(w.thermometer, {40, 56}),
              {.way = kFlyHome,
               .loop = "Bip_Thermometer.mp3",
               .afterMove = test(&BornView::tryThermometer),
               .onLetGo = [this] { HandOneWay(Hint::thermometer, 0.6f); }}),
-        rule(Step::secondCableWaits, Step::secondCableHeld, withEnd(w.secondCable, kSecondCableEnd),
+        rule(Step::secondCableWaits, Step::secondCableHeld, withEnd(w.secondCable, {260, -90}),
              cable(w.secondCable, Hint::secondCable, &BornView::trySecondCable, tetherSecondCable)),
-        rule(Step::firstCableWaits, Step::firstCableHeld, withEnd(w.firstCable, kFirstCableEnd),
+        rule(Step::firstCableWaits, Step::firstCableHeld, withEnd(w.firstCable, {260, -105}),
              cable(w.firstCable, Hint::firstCable, &BornView::tryFirstCable, tetherFirstCable)),
-        rule(Step::stethoscopeWaits, Step::stethoscopeHeld, withEnd(w.stethoscope, kStethoscopeEnd, kStethoscopeGrip),
+        rule(Step::stethoscopeWaits, Step::stethoscopeHeld, withEnd(w.stethoscope, {60, -30}, {-50, 80}),
              {.way = kFlyHome,
               .loop = "HeartBeat_S.mp3",
               .afterMove = test(&BornView::tryStethoscope),
               .onPick = picked(w.stethoscope, &BornView::swingMonitorIn),
               .tether = tetherStethoscope}),
-        rule(Step::oxygenMaskWaits, Step::oxygenMaskHeld, withEnd(w.oxygenMask, kOxygenMaskEnd),
+        rule(Step::oxygenMaskWaits, Step::oxygenMaskHeld, withEnd(w.oxygenMask, {33, -1}),
              {.way = kFlyHome,
               .loop = "A_Breathing.mp3",
               .afterMove = test(&BornView::tryOxygenMask),
@@ -126,16 +113,16 @@ void BornView::stockTools() {
               .afterMove = test(&BornView::tryTowel),
               .onPick = picked(w.towel, &BornView::showBar),
               .companions = {w.hitProxy}}),
-        rule(Step::injectionWaits, Step::injectionHeld, withEnd(w.injection, kInjectionEnd),
+        rule(Step::injectionWaits, Step::injectionHeld, withEnd(w.injection, {50, -80}),
              {.way = kFlyHome, .afterMove = test(&BornView::tryInjection)}),
-        rule(Step::jellyWaits, Step::jellyHeld, withEnd(w.jelly, kJellyEnd),
+        rule(Step::jellyWaits, Step::jellyHeld, withEnd(w.jelly, {-100, -30}),
              {.way = kFlyHome, .afterMove = test(&BornView::tryJelly)}),
-        rule(Step::scannerWaits, Step::scannerHeld, withEnd(w.scanner, kScannerEnd),
+        rule(Step::scannerWaits, Step::scannerHeld, withEnd(w.scanner, {-40, 100}),
              {.way = kFlyHome,
               .loop = "BB_Cream.mp3",
               .afterMove = test(&BornView::tryScanner),
               .tether = tetherScanner}),
-        rule(Step::glassWaits, Step::glassHeld, withEnd(w.glass, kGlassEnd),
+        rule(Step::glassWaits, Step::glassHeld, withEnd(w.glass, {0, 50}),
              {.way = kFlyHome, .loop = "baby_drinkk.mp3", .afterMove = test(&BornView::tryGlass)}),
     };
     // Where pills lie over one another, the last of them is the one taken: so they are offered last first.

@@ -40,7 +40,7 @@ private:
 
     // touches.cpp: picking, dragging and letting go
     void stockTools();
-    std::function<void(Vec2)> picked(const Tool& tool, void (BornView::*also)() = nullptr);
+    std::function<void(Vec2)> picked(const Tool& tool, void (BornView::*also)());
     void hold(Sprite* tool);
     void placeTool(birth::Step placed);
     void onTouchesBegan(Vec2 point) override;
@@ -90,7 +90,6 @@ private:
     LoopSound loopSound;
     Vec2 touchPoint;
     Vec2 homePoint;
-    Sprite* heldPill = nullptr;
     int pillsTaken = 0;
     int pumpReading = 0;
 };

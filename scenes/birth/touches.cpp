@@ -1,7 +1,5 @@
 // Picking a tool up, dragging it and letting it go.
 
-#include <ranges>
-
 #include "engine/engine.h"
 #include "scenes/birth/born_view.h"
 #include "scenes/common/tools.h"
@@ -52,9 +50,9 @@ void BornView::stockTools() {
     const auto test = [this](void (BornView::*tryIt)()) {
         return [this, tryIt](Vec2 /*finger*/) { (this->*tryIt)(); };
     };
-    const auto rule = [&](Step waiting, Step held, const Tool& tool, ToolUse use) {
+    const auto rule = [&](Step waiting, Step held, const Tool& tool, ToolUse use, void (BornView::*also)() = nullptr) {
         use.thumbHides = tool.thumb != tool.inHand;
-        if (!use.onPick) use.onPick = picked(tool);
+        if (!use.onPick) use.onPick = picked(tool, also);
         return ToolRule<Step>{waiting, held, tool, std::move(use)};
     };
     // The hit proxy rides at `reach` from the tool, and the tool at `grip` from the finger.
@@ -96,8 +94,8 @@ void BornView::stockTools() {
              {.way = kFlyHome,
               .loop = "HeartBeat_S.mp3",
               .afterMove = test(&BornView::tryStethoscope),
-              .onPick = picked(w.stethoscope, &BornView::swingMonitorIn),
-              .tether = tetherStethoscope}),
+              .tether = tetherStethoscope},
+             &BornView::swingMonitorIn),
         rule(Step::oxygenMaskWaits, Step::oxygenMaskHeld, withEnd(w.oxygenMask, {33, -1}),
              {.way = kFlyHome,
               .loop = "A_Breathing.mp3",
@@ -111,8 +109,8 @@ void BornView::stockTools() {
               .scrub = kWipe,
               .bar = w.bar,
               .afterMove = test(&BornView::tryTowel),
-              .onPick = picked(w.towel, &BornView::showBar),
-              .companions = {w.hitProxy}}),
+              .companions = {w.hitProxy}},
+             &BornView::showBar),
         rule(Step::injectionWaits, Step::injectionHeld, withEnd(w.injection, {50, -80}),
              {.way = kFlyHome, .afterMove = test(&BornView::tryInjection)}),
         rule(Step::jellyWaits, Step::jellyHeld, withEnd(w.jelly, {-100, -30}),
@@ -126,16 +124,11 @@ void BornView::stockTools() {
              {.way = kFlyHome, .loop = "baby_drinkk.mp3", .afterMove = test(&BornView::tryGlass)}),
     };
     // Where pills lie over one another, the last of them is the one taken: so they are offered last first.
-    for (Sprite* pill : w.pills | std::views::reverse) {
-        rules.push_back(rule(Step::pillWaits, Step::pillHeld, {pill, pill, {}},
+    for (auto pill = w.pills.rbegin(); pill != w.pills.rend(); ++pill) {
+        rules.push_back(rule(Step::pillWaits, Step::pillHeld, {*pill, *pill, {}},
                              {.way = kFlyHome,
                               .afterMove = test(&BornView::tryPill),
-                              .onPick =
-                                  [this, pill, jump = picked({pill, pill, {}})](Vec2 finger) {
-                                      jump(finger);
-                                      heldPill = pill;
-                                  },
-                              .takenAt = [pill](Vec2 point) { return offersPill(pill, point); }}));
+                              .takenAt = [pill = *pill](Vec2 point) { return offersPill(pill, point); }}));
     }
     tools.stock(ward.hintHand, std::move(rules));
 }

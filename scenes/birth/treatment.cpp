@@ -121,12 +121,12 @@ void BornView::openBottle() {
 }
 
 void BornView::tryPill() {
-    if (!heldPill->meets(catchment(kPillSpot)) && !followedHint(Hint::pills)) return;
+    Sprite* pill = tools.held()->tool.inHand;
+    if (!pill->meets(catchment(kPillSpot)) && !followedHint(Hint::pills)) return;
     placeTool(Step::pillSwallowed);
-    mark(heldPill, Marker::used);
+    mark(pill, Marker::used);
     audio().play("QT_Eat.mp3");
-    heldPill->run(
-        sequence(together(moveTo(0.5f, kPillSpot), scaleTo(0.5f, 0.6f)), delay(0.2f), hide(), placeAt(kFarAway)));
+    pill->run(sequence(together(moveTo(0.5f, kPillSpot), scaleTo(0.5f, 0.6f)), delay(0.2f), hide(), placeAt(kFarAway)));
     if (++pillsTaken < std::ssize(ward.pills)) return after(0.7f, [this] { subState = Step::pillWaits; });
 
     after(0.9f, [this] { celebrate({431, 502}); });

@@ -67,8 +67,9 @@ void ToolHand::letGo() {
     const Tool& carried = *std::exchange(tool, nullptr);
     const ToolUse& how = *std::exchange(use, nullptr);
     const WayHome& way = how.way;
-    if (way.sound) audio().play(way.sound);
+    if (way.sound && !way.afterLoop) audio().play(way.sound);
     loop.stop();
+    if (way.sound && way.afterLoop) audio().play(way.sound);
     Sprite* picture = carried.inHand;
     const bool staysInSight = picture == carried.thumb && !how.unseenAtHome;
     if (way.seconds > 0) {

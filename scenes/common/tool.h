@@ -30,6 +30,7 @@ struct WayHome {
     float seconds = 0.5f;  ///< 0 puts it back at once
     Action (*ease)(Action) = nullptr;
     Action (*first)() = nullptr;  ///< done before the flight sets off, such as standing the tool up again
+    bool afterLoop = false;       ///< heard once the tool's loop has stopped, rather than before
 };
 
 /// All that differs between one tool and another, from the pick to the release.

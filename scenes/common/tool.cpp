@@ -48,11 +48,14 @@ bool ToolHand::carry(Vec2 point) {
     const Node* tester = carried.workingEnd ? carried.workingEnd : carried.inHand;
     for (std::size_t i = 0; i < how.targets.size(); ++i) {
         Sprite* target = how.targets[i];
-        if (!tester->meets(target)) continue;
+        const bool met = tester->meets(target);
         if (how.scrub) {
-            if (scrubProgress(target, how.bar, *how.scrub)) loop.resume();
+            const bool rubbed = met && scrubProgress(target, how.bar, *how.scrub);
+            if (rubbed) loop.resume();
+            if (how.afterEach && how.afterEach(i, rubbed)) return true;
             continue;
         }
+        if (!met) continue;
         finish();
         if (how.marked) mark(carried.inHand, Marker::used);
         if (how.onReach) how.onReach(i);

@@ -45,6 +45,8 @@ struct ToolUse {
     std::optional<Scrub> scrub = {};
     ProgressBar* bar = nullptr;
     std::function<void(std::size_t target)> onReach = {};
+    /// In a rub, after each target's test, met or not: says whether the step is done, which ends the move.
+    std::function<bool(std::size_t target, bool rubbed)> afterEach = {};
     /// After the tests of every move: a scene's own test, or the check for a full bar.
     std::function<void(Vec2 finger)> afterMove = {};
     std::function<void(Vec2 finger)> onPick = {};

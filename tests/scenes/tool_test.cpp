@@ -213,6 +213,39 @@ TEST_F(Tools, APlacedToolsLoopPlaysOnInTheScenesKeeping) {
     EXPECT_THAT(loops(), IsEmpty());
 }
 
+TEST_F(Tools, ARubEndsAtTheTargetThatFinishesItsStep) {
+    Sprite* second = sprite();
+    second->setPosition(kTargetAt);
+    std::vector<std::pair<std::size_t, bool>> tested;
+    int later = 0;
+    box.stock(hint, {{.waiting = Step::waits,
+                      .held = Step::held,
+                      .tool = {button, tool, kButtonAt},
+                      .use = {.way = {.sound = "ding.mp3"},
+                              .targets = {target, second},
+                              .scrub = game::Scrub{},
+                              .afterEach =
+                                  [&](std::size_t which, bool rubbed) {
+                                      tested.emplace_back(which, rubbed);
+                                      if (!rubbed || target->opacity() > 253) return false;
+                                      box.finish();
+                                      return true;
+                                  },
+                              .afterMove = [&](Vec2) { ++later; }}}});
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    box.carry(kAloft);
+    box.carry(kTargetAt);
+    EXPECT_THAT(tested,
+                ElementsAre(std::pair{0u, false}, std::pair{1u, false}, std::pair{0u, true}, std::pair{1u, true}));
+    EXPECT_EQ(later, 2);
+
+    box.carry(kTargetAt);
+    EXPECT_THAT(tested.back(), (std::pair{0u, true}));
+    EXPECT_EQ(second->opacity(), 254) << "the move ended before the second target";
+    EXPECT_EQ(later, 2);
+    EXPECT_EQ(box.held(), nullptr);
+}
+
 TEST_F(Tools, ALoopStopsWhenItsOwnerGoes) {
     {
         game::LoopSound heir;

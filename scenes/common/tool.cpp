@@ -14,6 +14,7 @@ void ToolHand::pick(const Tool& picked, const ToolUse& how, Vec2 finger) {
     use = &how;
     grip = picked.grip;
     home = picked.home;
+    if (how.beforePick) how.beforePick();
     if (hint && !how.hintGoesOn) hint->dismiss();
     for (const char* voice : how.voices) audio().play(voice);
     // Nothing may take the tool from under the finger: neither its flight home nor its thumb's return.

@@ -52,6 +52,8 @@ struct ToolUse {
     std::function<void(Vec2 finger)> onPick = {};
     /// Where a touch takes the tool, in place of its thumb's box: for a tool whose box is much larger than its picture.
     std::function<bool(Vec2 point)> takenAt = {};
+    /// At the pick, before anything of it is heard: for what would cut its sounds short.
+    std::function<void()> beforePick = {};
     std::function<void()> onLetGo = {};
     /// Holds the picture, and perhaps the working end, within what a cord allows.
     void (*tether)(Vec2& tool, Vec2& workingEnd) = nullptr;

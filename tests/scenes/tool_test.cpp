@@ -246,6 +246,19 @@ TEST_F(Tools, ARubEndsAtTheTargetThatFinishesItsStep) {
     EXPECT_EQ(box.held(), nullptr);
 }
 
+TEST_F(Tools, WhatAPickCutsShortIsDoneBeforeThePickIsHeard) {
+    box.stock(hint,
+              {{.waiting = Step::waits,
+                .held = Step::held,
+                .tool = {button, tool, kButtonAt},
+                .use = {.way = {.sound = "ding.mp3"}, .loop = "hum.mp3", .beforePick = [] { audio().stopAll(); }}}});
+    audio().playLoop("hum.mp3");
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    EXPECT_THAT(audio().voices(), testing::Contains(testing::Field(&Audio::Voice::file, "ding.mp3")));
+    ASSERT_EQ(loops().size(), 1) << "the loop that played before the pick is stopped";
+    EXPECT_TRUE(loops()[0].paused) << "the tool's own loop is armed after the stop";
+}
+
 TEST_F(Tools, ALoopStopsWhenItsOwnerGoes) {
     {
         game::LoopSound heir;

@@ -10,12 +10,8 @@ using namespace spa;
 
 namespace {
 
-constexpr Scrub kWipe{.opacityStep = -9, .lastOpacity = 10, .barStep = 0.07};
 constexpr int kWiped = 30;  // opacity
-constexpr double kPercentForEachHairDrop = 5;
 
-constexpr Vec2 kTowelReach{0, 80};
-constexpr Vec2 kDryerNozzle{-80, 50};
 constexpr Vec2 kChest{299, 661};
 
 constexpr Burst kFinale{.effect = "Background_New.plist", .z = 50, .seconds = 5, .sound = "last_cheer_new.mp3"};
@@ -31,39 +27,29 @@ void dryUp(std::span<Sprite* const> drops) {
 
 }  // namespace
 
-void Spa_view::dragTowel(Vec2 point) {
-    room.towel->setVisible(false);
-    room.towelInUse->setPosition(point);
-    room.towelProxy->setPosition(point + kTowelReach);
-    for (Sprite* drop : room.bodyDrops) {
-        rub(room.towelProxy, drop, kWipe);
-        if (drop->opacity() <= kWiped && room.progressBar->percent() >= kEnough) return finishTowel();
-    }
+bool Spa_view::wipeDrop(std::size_t drop, bool /*rubbed*/) {
+    if (room.bodyDrops[drop]->opacity() > kWiped || room.progressBar->percent() < kEnough) return false;
+    finishTowel();
+    return true;
 }
 
 void Spa_view::finishTowel() {
     dryUp(room.bodyDrops);
     finishRub(Effect::hair, 1);
     room.towelInUse->setVisible(false);
-    room.towel->setVisible(true);
     room.towel->after(1, room.towel.leave());
     room.progressBack.enter(3);
     room.dryer.enter(3);
 }
 
-void Spa_view::dragDryer(Vec2 point) {
-    room.dryer->setPosition(point);
-    room.dryerProxy->setPosition(point + kDryerNozzle);
-    room.dryerAir->setPosition(point + kDryerNozzle);
-    for (Sprite* drop : room.hairDrops) {
-        if (!room.dryerProxy->meets(drop) || opacityMarker(drop) != Marker::ready) continue;
-        loopSound.resume();
-        mark(drop, Marker::held);
-        drop->stopActions();
-        drop->after(0.5f, sequence(moveBy(1.5f, {-50, -50}), hide()));
-        room.progressBar->addPercent(kPercentForEachHairDrop);
-        if (room.progressBar->percent() >= kEnough) return finishDryer();
-    }
+bool Spa_view::dryDrop(std::size_t drop, bool rubbed) {
+    if (!rubbed) return false;
+    Sprite* caught = room.hairDrops[drop];
+    caught->stopActions();
+    caught->after(0.5f, sequence(moveBy(1.5f, {-50, -50}), hide()));
+    if (room.progressBar->percent() < kEnough) return false;
+    finishDryer();
+    return true;
 }
 
 void Spa_view::finishDryer() {
@@ -75,8 +61,7 @@ void Spa_view::finishDryer() {
     room.hanger.enter(2.4f);
 }
 
-void Spa_view::dragHanger(Vec2 point) {
-    room.hanger->setPosition(point);
+void Spa_view::dragHanger(Vec2 /*point*/) {
     if (!room.hanger->contains(kChest)) return;
 
     advance();

@@ -90,6 +90,7 @@ Spa_view::Spa_view() : Activity("SpaView", kTopBar) {
 
     place(this, {"mom-care-spa-bg.png", kScreenCentre});
     room = buildProps(this);
+    stockTools();
     addTopBar();
 
     room.maskBowl.enter(0.5f);
@@ -116,7 +117,7 @@ Action Spa_view::cue(Sfx sound) {
 void Spa_view::pointing_hand_hint(Hint path) {
     const HintPath& row = *std::ranges::find(kHintPaths, path, &HintPath::hint);
     // A quick child is ahead of a hint that was asked for a moment ago.
-    if (row.stage != present || held) return;
+    if (row.stage != present || isHolding()) return;
 
     room.hintHand->setVisible(true);
     if (path == Hint::tapSteamBox) {
@@ -148,8 +149,7 @@ void Spa_view::random() {
 /// The finger may stay down, but holds nothing any more.
 void Spa_view::advance() {
     present = static_cast<Stage>(static_cast<int>(present) + 1);
-    held = nullptr;
-    loopSound.stop();
+    tools.finish();
     room.hintHand->dismiss();
 }
 

@@ -2,7 +2,7 @@
 
 #include "scenes/common/activity.h"
 #include "scenes/common/feedback.h"
-#include "scenes/common/tools.h"
+#include "scenes/common/tool.h"
 #include "scenes/spa/props.h"
 #include "scenes/spa/stages.h"
 
@@ -16,12 +16,10 @@ public:
     Spa_view();
 
     spa::Stage stage() const { return present; }
-    bool isHolding() const { return held != nullptr; }
+    bool isHolding() const { return tools.held() != nullptr; }
     const spa::Props& props() const { return room; }
 
 private:
-    struct ToolRule;
-
     // spa_view.cpp: sounds, hints and praise
     void sfx_sd(spa::Sfx sound);
     Action cue(spa::Sfx sound);
@@ -34,16 +32,15 @@ private:
     void finishRub(spa::Effect sparkle, float secondsUntilBarLeaves);
     void opp_zero();
 
-    // touches.cpp: picking, dragging and letting go
-    const ToolRule* presentRule() const;
+    // touches.cpp: the tools, and what each does with its picks, moves and releases
+    void stockTools();
     void onTouchesBegan(Vec2 point) override;
     void onTouchesMoved(Vec2 point) override;
     void onTouchesEnded(Vec2 point) override;
-    const spa::Tool* toolAt(const ToolRule& rule, Vec2 point);
-    void rub(const Node* workingEnd, Node* target, const Scrub& scrub);
     void putAwayCompanions();
 
-    // washing.cpp: the masks and the hair. A "drag" follows each move of its tool.
+    // washing.cpp: the masks and the hair. A "drag" follows each move of its tool, and the bool ones each target
+    // that the move has tested, saying whether the step is done.
     void dragShower(Vec2 point);
     void dragBrush(Vec2 point);
     void dragShowerOverFace(Vec2 point);
@@ -51,29 +48,29 @@ private:
     void finishMaskRinse(Sprite* mask, spa::Effect sparkle);
     void dragShampoo(Vec2 point);
     void dragHand(Vec2 point);
+    bool latherBubble(std::size_t bubble, bool rubbed);
     void finishLather(Sprite* bubble);
-    void dragShowerOverHair(Vec2 point);
+    bool rinseBubble(std::size_t bubble, bool rubbed);
     void finishHairRinse();
 
     // steam_box.cpp: fire, stones, oil and water
     void lightSteamBox();
-    bool carryToSteamBox(Vec2 point);
-    void dragStone(Vec2 point);
+    void placeStone();
     void finishStones();
     void zero_stone();
     void texture_stone();
-    void dragOil(Vec2 point);
+    void pourOil();
     void back_move();
-    void dragJug(Vec2 point);
+    void pourJug();
     void turnMotherAround();
     void raiseSteam();
     void animation(Sprite* pour, const std::vector<std::string>& pictures, spa::Sfx sound);
     void stopall_action_anim(Sprite* pour, spa::Sfx sound);
 
     // dressing.cpp: the towel, the dryer and the dress
-    void dragTowel(Vec2 point);
+    bool wipeDrop(std::size_t drop, bool rubbed);
     void finishTowel();
-    void dragDryer(Vec2 point);
+    bool dryDrop(std::size_t drop, bool rubbed);
     void finishDryer();
     void dragHanger(Vec2 point);
     void change_anim();
@@ -81,9 +78,8 @@ private:
 
     spa::Props room{};
     spa::Stage present = spa::Stage::faceMask;
-    const spa::Tool* held = nullptr;
-    ContactLoopSound loopSound;
-    ContactLoopSound pourSound;
+    Toolbox<spa::Stage> tools{present, {.click = "category_selection_1.mp3", .beforeLoop = true}};
+    LoopSound pourSound;
     int selStone = 0;
     int selFlavour = 0;
     int stonesPlaced = 0;

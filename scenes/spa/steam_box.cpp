@@ -38,20 +38,11 @@ void Spa_view::lightSteamBox() {
     room.steamFire->run(fadeIn(1));
     room.stoneIndicator->after(1, show());
     room.stonePlate.enter(1, cue(Sfx::slide), hint(Hint::stoneToSteamBox));
-    for (const Tool& stone : room.stones) stone.enter(1);
+    for (const spa::Tool& stone : room.stones) stone.enter(1);
 }
 
-/// Moves what is held, and says whether it has arrived.
-bool Spa_view::carryToSteamBox(Vec2 point) {
-    held->sprite->setPosition(point);
-    return held->sprite->meets(room.steamFire);
-}
-
-void Spa_view::dragStone(Vec2 point) {
-    if (!carryToSteamBox(point)) return;
-
-    Sprite* stone = std::exchange(held, nullptr)->sprite;
-    mark(stone, Marker::used);
+void Spa_view::placeStone() {
+    Sprite* stone = room.stones[selStone].sprite;
     stone->run(together(jumpTo(1, kStonesOnSteamBox[selStone], 50, 1), cue(Sfx::stone)));
     room.hintHand->dismiss();
     room.stoneIndicator->setVisible(false);
@@ -72,21 +63,18 @@ void Spa_view::finishStones() {
     room.stonePlate->after(1.5f, sequence(call([this] { texture_stone(); }), delay(1),
                                           together(easeBackOut(moveTo(1, room.stonePlate.wings)), cue(Sfx::slide))));
     room.oilPlate.enter(3.7f, cue(Sfx::slide));
-    for (const Tool& bottle : room.oilBottles) bottle.enter(3.7f);
+    for (const spa::Tool& bottle : room.oilBottles) bottle.enter(3.7f);
 }
 
 void Spa_view::texture_stone() {
     for (int i = 0; i < std::ssize(room.stones); ++i) room.stones[i]->setImage(numbered("hot-stone-%d.png", i + 1));
 }
 
-void Spa_view::dragOil(Vec2 point) {
-    if (!carryToSteamBox(point)) return;
-
-    Sprite* bottle = held->sprite;
+void Spa_view::pourOil() {
+    Sprite* bottle = room.oilBottles[selFlavour].sprite;
     advance();
     bottle->setPosition(kOilPoursAt);
     bottle->setVisible(false);
-    mark(bottle, Marker::used);
     bottle->after(4, sequence(show(), call([this] { back_move(); })));
 
     Sprite* pour = room.oilPour[selFlavour];
@@ -100,18 +88,16 @@ void Spa_view::dragOil(Vec2 point) {
     sparkleAfter(4.5f, Effect::flowers);
     scheduleOnce(&Spa_view::random, 4);
     room.oilPlate->after(5, room.oilPlate.leave());
-    for (const Tool& oil : room.oilBottles) oil->after(5, oil.leave());
+    for (const spa::Tool& oil : room.oilBottles) oil->after(5, oil.leave());
     room.waterJug.enter(6, cue(Sfx::slide));
 }
 
 void Spa_view::back_move() {
-    const Tool& bottle = room.oilBottles[selFlavour];
+    const spa::Tool& bottle = room.oilBottles[selFlavour];
     bottle->run(bottle.goHome(1));
 }
 
-void Spa_view::dragJug(Vec2 point) {
-    if (!carryToSteamBox(point)) return;
-
+void Spa_view::pourJug() {
     advance();
     room.waterJug->setVisible(false);
     room.waterJug->after(3.5f, sequence(show(), room.waterJug.goHome(0.5f), room.waterJug.leave()));
@@ -140,7 +126,7 @@ void Spa_view::raiseSteam() {
     room.spaSteam->after(3, hide());
     room.steamFire->setVisible(false);
     room.fireFlame->setVisible(false);
-    for (const Tool& stone : room.stones) stone->setVisible(false);
+    for (const spa::Tool& stone : room.stones) stone->setVisible(false);
 }
 
 void Spa_view::animation(Sprite* pour, const std::vector<std::string>& pictures, Sfx sound) {

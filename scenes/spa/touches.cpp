@@ -8,99 +8,155 @@ namespace game {
 
 using namespace spa;
 
-// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): the fields are in the order in which a row reads best
-struct Spa_view::ToolRule {
-    Stage stage;
-    Tool Props::*tool;  ///< null where there are several to choose from
-    void (Spa_view::*drag)(Vec2);
-    const char* loop = nullptr;
-    std::optional<Hint> hint = {};  ///< that a pick ends and a release brings back
-    float secondsUntilHint = 0;
+namespace {
+
+// Every tool is back at once.
+constexpr WayHome kPutBack{.sound = "tool_fly_back.mp3", .seconds = 0, .afterLoop = true};
+constexpr WayHome kHungUp{.sound = nullptr, .seconds = 0};  // the dress, in silence
+
+constexpr Scrub kPaintMask{.opacityStep = 1, .lastOpacity = 254, .barStep = 0.4};
+constexpr Scrub kRinseMask{.opacityStep = -1, .lastOpacity = 1, .barStep = 0.4};
+constexpr Scrub kRaiseLather{.opacityStep = 1, .lastOpacity = 249, .barStep = 0.02};
+constexpr Scrub kRinseLather{.opacityStep = -2, .lastOpacity = 2, .barStep = 0.04};
+constexpr Scrub kWipe{.opacityStep = -9, .lastOpacity = 10, .barStep = 0.07};
+// A drop is caught once, and then drifts off.
+constexpr Scrub kBlowAway{
+    .opacityStep = static_cast<int>(Marker::held) - static_cast<int>(Marker::ready),
+    .lastOpacity = static_cast<int>(Marker::ready),
+    .barStep = 5,
 };
 
-const Spa_view::ToolRule* Spa_view::presentRule() const {
-    static constexpr ToolRule kRules[] = {
-        {Stage::faceMask, &Props::maskBrush, &Spa_view::dragBrush, "brush_comb_hair1.mp3", Hint::brushToFace, 0.5f},
-        {Stage::faceRinse, &Props::shower, &Spa_view::dragShowerOverFace, "shower_new.mp3"},
-        {Stage::tummyMask, &Props::maskBrush, &Spa_view::dragBrush, "brush_comb_hair1.mp3", Hint::brushToTummy, 0.5f},
-        {Stage::tummyRinse, &Props::shower, &Spa_view::dragShowerOverTummy, "shower_new.mp3"},
-        {Stage::shampoo, &Props::shampooBottle, &Spa_view::dragShampoo, nullptr, Hint::shampooToHair},
-        {Stage::lather, &Props::shampooHand, &Spa_view::dragHand, "shampoo.mp3"},
-        {Stage::hairRinse, &Props::shower, &Spa_view::dragShowerOverHair, "shower_new.mp3"},
-        {Stage::stones, nullptr, &Spa_view::dragStone},
-        {Stage::aromaOil, nullptr, &Spa_view::dragOil},
-        {Stage::jug, &Props::waterJug, &Spa_view::dragJug},
-        {Stage::towel, &Props::towel, &Spa_view::dragTowel, "towel_wipe.mp3"},
-        {Stage::dryer, &Props::dryer, &Spa_view::dragDryer, "dryer_new.mp3"},
-        {Stage::dress, &Props::hanger, &Spa_view::dragHanger},
-    };
-    const auto* rule = std::ranges::find(kRules, present, &ToolRule::stage);
-    return rule == std::end(kRules) ? nullptr : rule;
-}
+constexpr Vec2 kShowerReach{-20, 110};
+constexpr Vec2 kTowelReach{0, 80};
+constexpr Vec2 kDryerNozzle{-80, 50};
 
-const Tool* Spa_view::toolAt(const ToolRule& rule, Vec2 point) {
-    const auto offers = [point](const Tool& tool) {
-        return tool->contains(point) && opacityMarker(tool.sprite) == Marker::ready;
+}  // namespace
+
+void Spa_view::stockTools() {
+    const Props& r = room;
+    const auto drag = [this](void (Spa_view::*step)(Vec2)) {
+        return [this, step](Vec2 finger) { (this->*step)(finger); };
     };
-    if (present == Stage::stones) {
-        if (stoneIsLanding) return nullptr;
-        for (selStone = std::ssize(room.stones) - 1; selStone >= 0; --selStone) {
-            if (offers(room.stones[selStone])) return &room.stones[selStone];
-        }
-        return nullptr;
+    const auto each = [this](bool (Spa_view::*step)(std::size_t, bool)) {
+        return [this, step](std::size_t target, bool rubbed) { return (this->*step)(target, rubbed); };
+    };
+    const auto putAway = [this](std::optional<Hint> again = {}, float seconds = 0) {
+        return [this, again, seconds] {
+            putAwayCompanions();
+            if (again) after(seconds, hint(*again));
+        };
+    };
+    // Waiting and held are one stage, which changes only when the tool's work is done. A hint that a release
+    // brings back is about that tool, and its pick ends it: any other tool leaves the hint alone.
+    const auto rule = [&](Stage stage, const spa::Tool& tool, ToolUse use, Sprite* workingEnd = nullptr,
+                          Vec2 reach = {}) {
+        use.homeRotation = 0;
+        use.hintGoesOn = !use.onLetGo;
+        if (!use.onLetGo) use.onLetGo = putAway();
+        if (!use.onPick) use.onPick = [&tool](Vec2) { tool.settle(); };
+        return ToolRule<Stage>{
+            stage, stage, {tool.sprite, tool.sprite, tool.home, {}, workingEnd, reach}, std::move(use)};
+    };
+    const auto rub = [&](Stage stage, const spa::Tool& tool, std::vector<Sprite*> targets, Scrub scrub, ToolUse use,
+                         Sprite* workingEnd = nullptr, Vec2 reach = {}) {
+        use.targets = std::move(targets);
+        use.scrub = scrub;
+        use.bar = r.progressBar;
+        return rule(stage, tool, std::move(use), workingEnd, reach);
+    };
+    const auto brush = [&](Stage stage, Sprite* mask, Hint again) {
+        return rub(stage, r.maskBrush, {mask}, kPaintMask,
+                   {.way = kPutBack,
+                    .loop = "brush_comb_hair1.mp3",
+                    .afterMove = drag(&Spa_view::dragBrush),
+                    .onLetGo = putAway(again, 0.5f)});
+    };
+    const auto shower = [&](Stage stage, std::vector<Sprite*> targets, Scrub scrub, ToolUse use) {
+        use.loop = "shower_new.mp3";
+        return rub(stage, r.shower, std::move(targets), scrub, std::move(use), r.showerProxy, kShowerReach);
+    };
+    // One of several that each may be the one to be taken.
+    const auto choice = [&](Stage stage, const spa::Tool& tool, int& chosen, int which, void (Spa_view::*arrive)()) {
+        return rule(stage, tool,
+                    {.way = kPutBack,
+                     .targets = {r.steamFire},
+                     .onReach = [this, arrive](std::size_t) { (this->*arrive)(); },
+                     .onPick =
+                         [&tool, &chosen, which](Vec2) {
+                             chosen = which;
+                             tool.settle();
+                         },
+                     .marked = true});
+    };
+    const std::vector<Sprite*> bubbles{r.bubbles.begin(), r.bubbles.end()};
+
+    std::vector<ToolRule<Stage>> rules{
+        brush(Stage::faceMask, r.faceMask, Hint::brushToFace),
+        shower(Stage::faceRinse, {r.faceMask}, kRinseMask,
+               {.way = kPutBack, .afterMove = drag(&Spa_view::dragShowerOverFace)}),
+        brush(Stage::tummyMask, r.tummyMask, Hint::brushToTummy),
+        shower(Stage::tummyRinse, {r.tummyMask}, kRinseMask,
+               {.way = kPutBack, .afterMove = drag(&Spa_view::dragShowerOverTummy)}),
+        rule(Stage::shampoo, r.shampooBottle,
+             {.way = kPutBack, .afterMove = drag(&Spa_view::dragShampoo), .onLetGo = putAway(Hint::shampooToHair)}),
+        rub(Stage::lather, r.shampooHand, bubbles, kRaiseLather,
+            {.way = kPutBack,
+             .loop = "shampoo.mp3",
+             .afterEach = each(&Spa_view::latherBubble),
+             .afterMove = drag(&Spa_view::dragHand)}),
+        shower(Stage::hairRinse, bubbles, kRinseLather,
+               {.way = kPutBack, .afterEach = each(&Spa_view::rinseBubble), .afterMove = drag(&Spa_view::dragShower)}),
+    };
+    // The stones lie on one another, and the one on top, drawn last, is taken first.
+    for (int i = std::ssize(r.stones) - 1; i >= 0; --i) {
+        rules.push_back(choice(Stage::stones, r.stones[i], selStone, i, &Spa_view::placeStone));
     }
-    if (present == Stage::aromaOil) {
-        for (selFlavour = 0; selFlavour < std::ssize(room.oilBottles); ++selFlavour) {
-            if (offers(room.oilBottles[selFlavour])) return &room.oilBottles[selFlavour];
-        }
-        return nullptr;
+    for (int i = 0; i < std::ssize(r.oilBottles); ++i) {
+        rules.push_back(choice(Stage::aromaOil, r.oilBottles[i], selFlavour, i, &Spa_view::pourOil));
     }
-    return offers(room.*rule.tool) ? &(room.*rule.tool) : nullptr;
+    rules.push_back(rule(Stage::jug, r.waterJug,
+                         {.way = kPutBack, .targets = {r.steamFire}, .onReach = [this](std::size_t) { pourJug(); }}));
+    rules.push_back(rub(Stage::towel, r.towel, {r.bodyDrops.begin(), r.bodyDrops.end()}, kWipe,
+                        {.way = kPutBack,
+                         .loop = "towel_wipe.mp3",
+                         .afterEach = each(&Spa_view::wipeDrop),
+                         .afterMove = [this](Vec2) { room.towel->setVisible(false); },
+                         // This is what ends the fire's crackle, before the pick is heard.
+                         .beforePick = [] { audio().stopAll(); }},
+                        r.towelProxy, kTowelReach));
+    // The towel is carried as the cloth in use, while its folded picture waits at home.
+    rules.back().tool.inHand = r.towelInUse;
+    rules.push_back(rub(Stage::dryer, r.dryer, {r.hairDrops.begin(), r.hairDrops.end()}, kBlowAway,
+                        {.way = kPutBack,
+                         .loop = "dryer_new.mp3",
+                         .afterEach = each(&Spa_view::dryDrop),
+                         .afterMove = [this](Vec2 finger) { room.dryerAir->setPosition(finger + kDryerNozzle); }},
+                        r.dryerProxy, kDryerNozzle));
+    rules.push_back(rule(Stage::dress, r.hanger, {.way = kHungUp, .afterMove = drag(&Spa_view::dragHanger)}));
+    tools.stock(r.hintHand, std::move(rules));
 }
 
 void Spa_view::onTouchesBegan(Vec2 point) {
     if (present == Stage::steamBox && room.steamFire->contains(point)) return lightSteamBox();
-
-    const ToolRule* rule = presentRule();
-    held = rule ? toolAt(*rule, point) : nullptr;
-    if (!held) return;
-
-    // A tool caught on its way in must neither slide from under the finger nor take that spot for its home.
-    held->settle();
-    if (!rule->tool) mark(held->sprite, Marker::held);
-    if (rule->hint) room.hintHand->dismiss();
-    if (present == Stage::towel) audio().stopAll();  // this is what ends the fire's crackle
-    audio().play("category_selection_1.mp3");
-    if (rule->loop) loopSound.arm(rule->loop);
+    // One stone at a time lands on the embers.
+    if (present == Stage::stones && stoneIsLanding) return;
+    tools.pickAt(point);
 }
 
 void Spa_view::onTouchesMoved(Vec2 point) {
-    if (held) (this->*presentRule()->drag)(point);
+    tools.carry(point);
 }
 
 void Spa_view::onTouchesEnded(Vec2 /*point*/) {
-    if (!held) return;
-    const Tool& tool = *std::exchange(held, nullptr);
-    tool->setPosition(tool.home);
-    tool->setRotation(0);
-    tool->setVisible(true);
-    mark(tool.sprite, Marker::ready);
-    putAwayCompanions();
-
-    loopSound.stop();
-    if (present != Stage::dress) audio().play("tool_fly_back.mp3");
-    if (const ToolRule* rule = presentRule(); rule->hint) after(rule->secondsUntilHint, hint(*rule->hint));
+    tools.letGo();
 }
 
-void Spa_view::rub(const Node* workingEnd, Node* target, const Scrub& scrub) {
-    if (workingEnd->meets(target) && scrubProgress(target, room.progressBar, scrub)) loopSound.resume();
-}
-
-/// Parks whatever rides with a tool.
+/// Parks whatever rides with a tool. The towel in use is parked, and the folded one shows again.
 void Spa_view::putAwayCompanions() {
     room.showerWater->setPosition(kParked);
     room.soapBubbles->setPosition(kParked);
     room.towelInUse->setPosition(kParked);
+    room.towel->setVisible(true);
     room.dryerAir->setPosition(kFarAway);
 }
 

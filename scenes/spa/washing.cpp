@@ -10,27 +10,19 @@ using namespace spa;
 
 namespace {
 
-constexpr Scrub kPaintMask{.opacityStep = 1, .lastOpacity = 254, .barStep = 0.4};
-constexpr Scrub kRinseMask{.opacityStep = -1, .lastOpacity = 1, .barStep = 0.4};
-constexpr Scrub kRaiseLather{.opacityStep = 1, .lastOpacity = 249, .barStep = 0.02};
-constexpr Scrub kRinseLather{.opacityStep = -2, .lastOpacity = 2, .barStep = 0.04};
-
 constexpr int kCovered = 220;  // opacities
 constexpr int kRinsed = 30;
 constexpr float kEnoughHairRinse = 80;
 
-constexpr Vec2 kShowerReach{-20, 110};
 constexpr Vec2 kShowerRose{-20, 140};
 constexpr Vec2 kCrown{320, 916};
 constexpr Vec2 kShampooPoursAt{412.67f, 872.78f};
 
 }  // namespace
 
-void Spa_view::dragBrush(Vec2 point) {
+void Spa_view::dragBrush(Vec2 /*point*/) {
     const bool onFace = present == Stage::faceMask;
     Sprite* mask = onFace ? room.faceMask : room.tummyMask;
-    room.maskBrush->setPosition(point);
-    rub(room.maskBrush.sprite, mask, kPaintMask);
     if (mask->opacity() < kCovered && room.progressBar->percent() < kEnough) return;
 
     mask->setOpacity(255);
@@ -42,15 +34,12 @@ void Spa_view::dragBrush(Vec2 point) {
 }
 
 void Spa_view::dragShower(Vec2 point) {
-    room.shower->setPosition(point);
-    room.showerProxy->setPosition(point + kShowerReach);
     room.showerWater->setPosition(point + kShowerRose);
 }
 
 void Spa_view::dragShowerOverFace(Vec2 point) {
     dragShower(point);
     Sprite* mask = room.faceMask;
-    rub(room.showerProxy, mask, kRinseMask);
     if (mask->opacity() > kRinsed && room.progressBar->percent() < kEnough) return;
 
     finishMaskRinse(mask, Effect::face);
@@ -63,7 +52,6 @@ void Spa_view::dragShowerOverFace(Vec2 point) {
 void Spa_view::dragShowerOverTummy(Vec2 point) {
     dragShower(point);
     Sprite* mask = room.tummyMask;
-    rub(room.showerProxy, mask, kRinseMask);
     // Unlike the face, the tummy needs both.
     if (mask->opacity() > kRinsed || room.progressBar->percent() < kEnough) return;
 
@@ -77,9 +65,8 @@ void Spa_view::finishMaskRinse(Sprite* mask, Effect sparkle) {
     room.shower->after(0.5f, sequence(room.shower.goHome(0.5f), room.shower.leave()));
 }
 
-void Spa_view::dragShampoo(Vec2 point) {
-    const Tool& bottle = room.shampooBottle;
-    bottle->setPosition(point);
+void Spa_view::dragShampoo(Vec2 /*point*/) {
+    const spa::Tool& bottle = room.shampooBottle;
     bottle->setRotation(-30);
     if (!bottle->contains(kCrown)) return;
 
@@ -96,30 +83,30 @@ void Spa_view::dragShampoo(Vec2 point) {
 }
 
 void Spa_view::dragHand(Vec2 point) {
-    room.shampooHand->setPosition(point);
     room.soapBubbles->setPosition(point);
-    for (Sprite* bubble : room.bubbles) {
-        rub(room.shampooHand.sprite, bubble, kRaiseLather);
-        if (bubble->opacity() >= kCovered && room.progressBar->percent() >= kEnough) return finishLather(bubble);
-    }
+}
+
+bool Spa_view::latherBubble(std::size_t bubble, bool /*rubbed*/) {
+    Sprite* lather = room.bubbles[bubble];
+    if (lather->opacity() < kCovered || room.progressBar->percent() < kEnough) return false;
+    finishLather(lather);
+    return true;
 }
 
 void Spa_view::finishLather(Sprite* bubble) {
     bubble->setOpacity(255);
     room.shampooBlob->setVisible(false);
     finishRub(Effect::hair, 0.5f);
-    const Tool& hand = room.shampooHand;
+    const spa::Tool& hand = room.shampooHand;
     hand->after(0.5f, sequence(hand.goHome(0.7f), together(hand.leave(), cue(Sfx::slide))));
     room.shower.enter(3, cue(Sfx::slide));
     room.progressBack.enter(4);
 }
 
-void Spa_view::dragShowerOverHair(Vec2 point) {
-    dragShower(point);
-    for (Sprite* bubble : room.bubbles) {
-        rub(room.showerProxy, bubble, kRinseLather);
-        if (bubble->opacity() <= kRinsed && room.progressBar->percent() >= kEnoughHairRinse) return finishHairRinse();
-    }
+bool Spa_view::rinseBubble(std::size_t bubble, bool /*rubbed*/) {
+    if (room.bubbles[bubble]->opacity() > kRinsed || room.progressBar->percent() < kEnoughHairRinse) return false;
+    finishHairRinse();
+    return true;
 }
 
 void Spa_view::finishHairRinse() {

@@ -215,6 +215,14 @@ TEST_F(Spa, TheTowelEndsWithTheMoveThatMakesIts1215thContact) {
     EXPECT_GE(contacts(), 1215);
 }
 
+TEST_F(Spa, TheTowelsPickEndsTheFiresCrackleButNotItsOwnSounds) {
+    reach(Stage::towel);
+    ASSERT_THAT(play.loops(), Contains("p1_fireplace.mp3"));
+    pick(props().towel);
+    EXPECT_THAT(play.loops(), ElementsAre("towel_wipe.mp3"));
+    EXPECT_THAT(audio().voices(), Contains(testing::Field(&Audio::Voice::file, "category_selection_1.mp3")));
+}
+
 TEST_F(Spa, TheSeventeenthDropEndsTheDryer) {
     reach(Stage::dryer);
     begin(Stage::dress);

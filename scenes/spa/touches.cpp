@@ -1,5 +1,7 @@
 // Each stage has one kind of tool, which is picked, dragged, and put back at once if it is let go too soon.
 
+#include <functional>
+
 #include "engine/engine.h"
 #include "scenes/common/tools.h"
 #include "scenes/spa/spa_view.h"
@@ -34,12 +36,7 @@ constexpr Vec2 kDryerNozzle{-80, 50};
 
 void Spa_view::stockTools() {
     const Props& r = room;
-    const auto drag = [this](void (Spa_view::*step)(Vec2)) {
-        return [this, step](Vec2 finger) { (this->*step)(finger); };
-    };
-    const auto each = [this](bool (Spa_view::*step)(std::size_t, bool)) {
-        return [this, step](std::size_t target, bool rubbed) { return (this->*step)(target, rubbed); };
-    };
+    const auto step = [this](auto what) { return std::bind_front(what, this); };
     const auto putAway = [this](std::optional<Hint> again = {}, float seconds = 0) {
         return [this, again, seconds] {
             putAwayCompanions();
@@ -51,29 +48,25 @@ void Spa_view::stockTools() {
     const auto rule = [&](Stage stage, const spa::Tool& tool, ToolUse use, Sprite* workingEnd = nullptr,
                           Vec2 reach = {}) {
         use.homeRotation = 0;
+        if (use.scrub) use.bar = r.progressBar;
         use.hintGoesOn = !use.onLetGo;
         if (!use.onLetGo) use.onLetGo = putAway();
         if (!use.onPick) use.onPick = [&tool](Vec2) { tool.settle(); };
         return ToolRule<Stage>{
             stage, stage, {tool.sprite, tool.sprite, tool.home, {}, workingEnd, reach}, std::move(use)};
     };
-    const auto rub = [&](Stage stage, const spa::Tool& tool, std::vector<Sprite*> targets, Scrub scrub, ToolUse use,
-                         Sprite* workingEnd = nullptr, Vec2 reach = {}) {
-        use.targets = std::move(targets);
-        use.scrub = scrub;
-        use.bar = r.progressBar;
-        return rule(stage, tool, std::move(use), workingEnd, reach);
-    };
     const auto brush = [&](Stage stage, Sprite* mask, Hint again) {
-        return rub(stage, r.maskBrush, {mask}, kPaintMask,
-                   {.way = kPutBack,
-                    .loop = "brush_comb_hair1.mp3",
-                    .afterMove = drag(&Spa_view::dragBrush),
-                    .onLetGo = putAway(again, 0.5f)});
+        return rule(stage, r.maskBrush,
+                    {.way = kPutBack,
+                     .loop = "brush_comb_hair1.mp3",
+                     .targets = {mask},
+                     .scrub = kPaintMask,
+                     .afterMove = step(&Spa_view::dragBrush),
+                     .onLetGo = putAway(again, 0.5f)});
     };
-    const auto shower = [&](Stage stage, std::vector<Sprite*> targets, Scrub scrub, ToolUse use) {
+    const auto shower = [&](Stage stage, ToolUse use) {
         use.loop = "shower_new.mp3";
-        return rub(stage, r.shower, std::move(targets), scrub, std::move(use), r.showerProxy, kShowerReach);
+        return rule(stage, r.shower, std::move(use), r.showerProxy, kShowerReach);
     };
     // One of several that each may be the one to be taken.
     const auto choice = [&](Stage stage, const spa::Tool& tool, int& chosen, int which, void (Spa_view::*arrive)()) {
@@ -92,20 +85,29 @@ void Spa_view::stockTools() {
 
     std::vector<ToolRule<Stage>> rules{
         brush(Stage::faceMask, r.faceMask, Hint::brushToFace),
-        shower(Stage::faceRinse, {r.faceMask}, kRinseMask,
-               {.way = kPutBack, .afterMove = drag(&Spa_view::dragShowerOverFace)}),
+        shower(Stage::faceRinse, {.way = kPutBack,
+                                  .targets = {r.faceMask},
+                                  .scrub = kRinseMask,
+                                  .afterMove = step(&Spa_view::dragShowerOverFace)}),
         brush(Stage::tummyMask, r.tummyMask, Hint::brushToTummy),
-        shower(Stage::tummyRinse, {r.tummyMask}, kRinseMask,
-               {.way = kPutBack, .afterMove = drag(&Spa_view::dragShowerOverTummy)}),
+        shower(Stage::tummyRinse, {.way = kPutBack,
+                                   .targets = {r.tummyMask},
+                                   .scrub = kRinseMask,
+                                   .afterMove = step(&Spa_view::dragShowerOverTummy)}),
         rule(Stage::shampoo, r.shampooBottle,
-             {.way = kPutBack, .afterMove = drag(&Spa_view::dragShampoo), .onLetGo = putAway(Hint::shampooToHair)}),
-        rub(Stage::lather, r.shampooHand, bubbles, kRaiseLather,
-            {.way = kPutBack,
-             .loop = "shampoo.mp3",
-             .afterEach = each(&Spa_view::latherBubble),
-             .afterMove = drag(&Spa_view::dragHand)}),
-        shower(Stage::hairRinse, bubbles, kRinseLather,
-               {.way = kPutBack, .afterEach = each(&Spa_view::rinseBubble), .afterMove = drag(&Spa_view::dragShower)}),
+             {.way = kPutBack, .afterMove = step(&Spa_view::dragShampoo), .onLetGo = putAway(Hint::shampooToHair)}),
+        rule(Stage::lather, r.shampooHand,
+             {.way = kPutBack,
+              .loop = "shampoo.mp3",
+              .targets = bubbles,
+              .scrub = kRaiseLather,
+              .afterEach = step(&Spa_view::latherBubble),
+              .afterMove = step(&Spa_view::dragHand)}),
+        shower(Stage::hairRinse, {.way = kPutBack,
+                                  .targets = bubbles,
+                                  .scrub = kRinseLather,
+                                  .afterEach = step(&Spa_view::rinseBubble),
+                                  .afterMove = step(&Spa_view::dragShower)}),
     };
     // The stones lie on one another, and the one on top, drawn last, is taken first.
     for (int i = std::ssize(r.stones) - 1; i >= 0; --i) {
@@ -116,23 +118,27 @@ void Spa_view::stockTools() {
     }
     rules.push_back(rule(Stage::jug, r.waterJug,
                          {.way = kPutBack, .targets = {r.steamFire}, .onReach = [this](std::size_t) { pourJug(); }}));
-    rules.push_back(rub(Stage::towel, r.towel, {r.bodyDrops.begin(), r.bodyDrops.end()}, kWipe,
-                        {.way = kPutBack,
-                         .loop = "towel_wipe.mp3",
-                         .afterEach = each(&Spa_view::wipeDrop),
-                         .afterMove = [this](Vec2) { room.towel->setVisible(false); },
-                         // This is what ends the fire's crackle, before the pick is heard.
-                         .beforePick = [] { audio().stopAll(); }},
-                        r.towelProxy, kTowelReach));
+    rules.push_back(rule(Stage::towel, r.towel,
+                         {.way = kPutBack,
+                          .loop = "towel_wipe.mp3",
+                          .targets = {r.bodyDrops.begin(), r.bodyDrops.end()},
+                          .scrub = kWipe,
+                          .afterEach = step(&Spa_view::wipeDrop),
+                          .afterMove = [this](Vec2) { room.towel->setVisible(false); },
+                          // This is what ends the fire's crackle, before the pick is heard.
+                          .beforePick = [] { audio().stopAll(); }},
+                         r.towelProxy, kTowelReach));
     // The towel is carried as the cloth in use, while its folded picture waits at home.
     rules.back().tool.inHand = r.towelInUse;
-    rules.push_back(rub(Stage::dryer, r.dryer, {r.hairDrops.begin(), r.hairDrops.end()}, kBlowAway,
-                        {.way = kPutBack,
-                         .loop = "dryer_new.mp3",
-                         .afterEach = each(&Spa_view::dryDrop),
-                         .afterMove = [this](Vec2 finger) { room.dryerAir->setPosition(finger + kDryerNozzle); }},
-                        r.dryerProxy, kDryerNozzle));
-    rules.push_back(rule(Stage::dress, r.hanger, {.way = kHungUp, .afterMove = drag(&Spa_view::dragHanger)}));
+    rules.push_back(rule(Stage::dryer, r.dryer,
+                         {.way = kPutBack,
+                          .loop = "dryer_new.mp3",
+                          .targets = {r.hairDrops.begin(), r.hairDrops.end()},
+                          .scrub = kBlowAway,
+                          .afterEach = step(&Spa_view::dryDrop),
+                          .afterMove = [this](Vec2 finger) { room.dryerAir->setPosition(finger + kDryerNozzle); }},
+                         r.dryerProxy, kDryerNozzle));
+    rules.push_back(rule(Stage::dress, r.hanger, {.way = kHungUp, .afterMove = step(&Spa_view::dragHanger)}));
     tools.stock(r.hintHand, std::move(rules));
 }
 

@@ -57,9 +57,11 @@ bool ToolHand::carry(Vec2 point) {
             continue;
         }
         if (!met) continue;
-        finish();
-        if (how.marked) mark(carried.inHand, Marker::used);
-        if (how.onReach) how.onReach(i);
+        reach(carried, how, i);
+        return true;
+    }
+    if (how.arrives && how.arrives()) {
+        reach(carried, how, how.targets.size());
         return true;
     }
     if (how.afterMove) how.afterMove(point);
@@ -91,6 +93,12 @@ void ToolHand::letGo() {
     if (how.homeRotation) picture->setRotation(*how.homeRotation);
     if (how.marked) mark(picture, Marker::ready);
     if (how.onLetGo) how.onLetGo();
+}
+
+void ToolHand::reach(const Tool& reached, const ToolUse& how, std::size_t target) {
+    finish();
+    if (how.marked) mark(reached.inHand, Marker::used);
+    if (how.onReach) how.onReach(target);
 }
 
 void ToolHand::finish() {

@@ -64,6 +64,8 @@ struct ToolUse {
     bool thumbHides = false;    ///< while the picture is out, and until it is home again
     bool hintGoesOn = false;    ///< for a tool that the hint of the moment is not about
     bool unseenAtHome = false;  ///< its own thumb, which waits unseen on a button and is picked by its box
+    /// A scene's own test that the target is reached, made after the targets': it reaches as one more target.
+    std::function<bool()> arrives = {};
 };
 
 /// What every pick of an activity sounds like.
@@ -98,6 +100,8 @@ public:
     void setHome(Vec2 at) { home = at; }
 
 private:
+    void reach(const Tool& reached, const ToolUse& how, std::size_t target);
+
     PickSound sound;
     HintHand* hint;
     const Tool* tool = nullptr;

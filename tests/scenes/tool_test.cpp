@@ -259,6 +259,27 @@ TEST_F(Tools, WhatAPickCutsShortIsDoneBeforeThePickIsHeard) {
     EXPECT_TRUE(loops()[0].paused) << "the tool's own loop is armed after the stop";
 }
 
+TEST_F(Tools, AScenesOwnTestOfArrivalReachesAsOneMoreTarget) {
+    std::vector<std::size_t> reached;
+    bool there = false;
+    box.stock(hint, {{.waiting = Step::waits,
+                      .held = Step::held,
+                      .tool = {button, tool, kButtonAt},
+                      .use = {.way = {.sound = "ding.mp3"},
+                              .targets = {target},
+                              .onReach = [&](std::size_t which) { reached.push_back(which); },
+                              .marked = true,
+                              .arrives = [&] { return there; }}}});
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    box.carry(kAloft);
+    EXPECT_THAT(reached, IsEmpty());
+    there = true;
+    box.carry(kAloft);
+    EXPECT_THAT(reached, ElementsAre(1));
+    EXPECT_EQ(opacityMarker(tool), Marker::used);
+    EXPECT_EQ(box.held(), nullptr);
+}
+
 TEST_F(Tools, ALoopStopsWhenItsOwnerGoes) {
     {
         game::LoopSound heir;

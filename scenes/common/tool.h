@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "scenes/common/feedback.h"
@@ -156,6 +157,8 @@ public:
         return rule == rules.end() ? nullptr : &*rule;
     }
     ToolHand& toolHand() { return *hand; }
+    /// As stocked, in their order.
+    std::span<const ToolRule<Stage>> stocked() const { return rules; }
 
 private:
     Stage& stage;

@@ -41,10 +41,12 @@ ScenePtr dieat_view::createScene() {
     return Scene::of<dieat_view>("dieat_view");
 }
 
-dieat_view::dieat_view() : Activity("DietView", kTopBar), kitchen(buildProps(this)) {
+dieat_view::dieat_view()
+    : Activity("DietView", kTopBar),
+      kitchen(buildProps(this)),
+      menu{fruitMeal(), sandwichMeal(), juiceMeal(), milkMeal(), soupMeal()} {
     addTopBar();
 
-    menu = {fruitMeal(), sandwichMeal(), juiceMeal(), milkMeal(), soupMeal()};
     all_button_come();
     juice_random();
     scheduleOnce(&dieat_view::random_popup, 1);

@@ -17,7 +17,7 @@ public:
     /// Fruit, sandwich, juice, milk and soup, as on the table's buttons.
     const std::array<diet::Meal, diet::kMeals>& meals() const { return menu; }
     /// Null while the finger holds nothing.
-    const diet::Drag* heldProp() const { return held; }
+    const diet::Drag* heldProp() const;
     int chosen() const { return chosenMeal; }
     bool isStirring() const;
 
@@ -46,11 +46,12 @@ private:
     void end_particle();
 
     // touches.cpp: pick, follow, drop and release
+    diet::Meal recipe(diet::Stage& stage, std::function<void()> begin, float arrivalSeconds,
+                      std::vector<diet::Tap> taps, std::vector<diet::Drag> drags);
     void onTouchesBegan(Vec2 point) override;
     void onTouchesMoved(Vec2 point) override;
     void onTouchesEnded(Vec2 point) override;
-    void touchMeal(const diet::Meal& meal, Vec2 point);
-    void pick(const diet::Meal& meal, const diet::Drag& drag);
+    void touchMeal(diet::Meal& meal, Vec2 point);
 
     // fruit.cpp
     diet::Meal fruitMeal();
@@ -110,7 +111,7 @@ private:
     void pan_particle();
 
     // soup_serving.cpp: from the vegetables to the last spoonful
-    void addServingSteps(diet::Meal& soup);
+    void addServingSteps(std::vector<diet::Tap>& taps, std::vector<diet::Drag>& drags);
     void tipPlate(int vegetable);
     void stirSoup();
     void finishSoup();
@@ -122,19 +123,19 @@ private:
     void feedLastSpoonful();
 
     diet::Props kitchen{};
-    std::array<diet::Meal, diet::kMeals> menu{};
-    std::array<bool, diet::kMeals> mealAsked{};
     diet::Stage fruitStage = diet::Stage::unasked;
     diet::Stage sandwichStage = diet::Stage::unasked;
     diet::Stage juiceStage = diet::Stage::unasked;
     diet::Stage milkStage = diet::Stage::unasked;
     diet::Stage soupStage = diet::Stage::unasked;
-    int chosenMeal = 0;
-    const diet::Drag* held = nullptr;
-    Vec2 hintFrom;
-    Vec2 hintTo;
     int applesEaten = 0;
     int juiceFruitsIn = 0;
+    /// Built once the props are placed: each meal's toolbox keeps its stage and its props.
+    std::array<diet::Meal, diet::kMeals> menu;
+    std::array<bool, diet::kMeals> mealAsked{};
+    int chosenMeal = 0;
+    Vec2 hintFrom;
+    Vec2 hintTo;
     bool mixerGate = false;  ///< opens once the cap has settled
     JuiceKind juiceKind = JuiceKind::orange;
 };

@@ -13,21 +13,17 @@ constexpr Vec2 kAtHerMouth{464, 497};
 }  // namespace
 
 Meal dieat_view::fruitMeal() {
-    Meal meal{&fruitStage, [this] { beginFruit(); }, 1, {}, {}};
+    std::vector<Drag> drags;
     for (std::size_t index = 0; index < kApplesAt.size(); ++index) {
         Sprite* apple = kitchen.apples[index];
-        meal.drags.push_back({.waiting = Stage::appleWaits,
-                              .held = Stage::appleHeld,
-                              .prop = apple,
-                              .zone = kitchen.mouthZone,
-                              .home = kApplesAt[index],
-                              .way = kFliesHintingSooner,
-                              .hint = kAppleHint,
-                              .onDrop = [this, apple] { eatApple(apple); },
-                              .marked = true,
-                              .dropsSoFar = &applesEaten});
+        Drag& row =
+            drags.emplace_back(drag(Stage::appleWaits, Stage::appleHeld, apple, kitchen.mouthZone, kApplesAt[index],
+                                    kFliesHintingSooner, kAppleHint, [this, apple] { eatApple(apple); }));
+        row.rule.use.marked = true;
+        row.dropsSoFar = &applesEaten;
     }
-    return meal;
+    return recipe(
+        fruitStage, [this] { beginFruit(); }, 1, {}, std::move(drags));
 }
 
 void dieat_view::beginFruit() {

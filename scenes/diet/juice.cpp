@@ -37,53 +37,33 @@ Meal dieat_view::juiceMeal() {
         putStrawIn(kitchen.juiceStrawButton, kitchen.juiceStraw, kGlassHint);
         juiceStage = Stage::juiceWaits;
     };
-    std::vector<Drag> drags{
-        {.waiting = Stage::jarWaits,
-         .held = Stage::jarHeld,
-         .prop = kitchen.mixerJar,
-         .zone = kitchen.juiceGlassFront,
-         .home = kJarAt,
-         .way = kSnaps,
-         .hint = kJarHint,
-         .onDrop = [this] { pourJuice(); },
-         .onPick = [this] { kitchen.mixerLayer->setZ(12); }},
-        {.waiting = Stage::juiceStrawWaits,
-         .held = Stage::juiceStrawHeld,
-         .prop = kitchen.juiceStrawButton,
-         .zone = nullptr,
-         .home = kStrawAt,
-         .way = kSnaps,
-         .hint = kStrawHint,
-         .onDrop = strawIsIn,
-         .points = kGlassRim,
-         .heldRotation = 90,
-         .onPick = [this] { kitchen.juiceStrawButton->setZ(kitchen.juiceGlassFront->z() + 1); }},
-        {.waiting = Stage::juiceWaits,
-         .held = Stage::juiceHeld,
-         .prop = kitchen.juiceGlassBack,
-         .zone = kitchen.mouthZone,
-         .home = kGlassAt,
-         .way = kSnaps,
-         .hint = kGlassHint,
-         .onDrop = [this] { drinkJuice(); },
-         .companion = kitchen.juiceGlassFront},
+    Drag jar = drag(Stage::jarWaits, Stage::jarHeld, kitchen.mixerJar, kitchen.juiceGlassFront, kJarAt, kSnaps,
+                    kJarHint, [this] { pourJuice(); });
+    jar.rule.use.onPick = [this](Vec2 /*finger*/) { kitchen.mixerLayer->setZ(12); };
+    Drag straw = drag(Stage::juiceStrawWaits, Stage::juiceStrawHeld, kitchen.juiceStrawButton, nullptr, kStrawAt,
+                      kSnaps, kStrawHint, strawIsIn);
+    arriveAt(straw, kGlassRim);
+    straw.rule.use.heldRotation = 90;
+    straw.rule.use.onPick = [this](Vec2 /*finger*/) {
+        kitchen.juiceStrawButton->setZ(kitchen.juiceGlassFront->z() + 1);
     };
+    Drag glass = drag(Stage::juiceWaits, Stage::juiceHeld, kitchen.juiceGlassBack, kitchen.mouthZone, kGlassAt, kSnaps,
+                      kGlassHint, [this] { drinkJuice(); });
+    glass.rule.use.companions = {kitchen.juiceGlassFront};
+
+    std::vector<Drag> drags{std::move(jar), std::move(straw), std::move(glass)};
     for (std::size_t index = 0; index < kJuiceFruitsAt.size(); ++index) {
         Sprite* fruit = kitchen.juiceFruits[index];
-        drags.push_back({.waiting = Stage::juiceFruitWaits,
-                         .held = Stage::juiceFruitWaits,
-                         .prop = fruit,
-                         .zone = kitchen.jarZone,
-                         .home = kJuiceFruitsAt[index],
-                         .way = kFlies,
-                         .hint = kFruitHint,
-                         .onDrop = [this, fruit] { dropFruit(fruit); },
-                         .opening = kInTheJar,
-                         .marked = true,
-                         .dropsSoFar = &juiceFruitsIn,
-                         .onPick = [this, fruit] { fruit->setZ(kitchen.mixerJar->z() + 1); }});
+        Drag& row =
+            drags.emplace_back(drag(Stage::juiceFruitWaits, Stage::juiceFruitWaits, fruit, kitchen.jarZone,
+                                    kJuiceFruitsAt[index], kFlies, kFruitHint, [this, fruit] { dropFruit(fruit); }));
+        arriveAt(row, {}, kInTheJar);
+        row.rule.use.marked = true;
+        row.rule.use.onPick = [this, fruit](Vec2 /*finger*/) { fruit->setZ(kitchen.mixerJar->z() + 1); };
+        row.dropsSoFar = &juiceFruitsIn;
     }
-    return {&juiceStage, [this] { beginJuice(); }, 2, std::move(taps), std::move(drags)};
+    return recipe(
+        juiceStage, [this] { beginJuice(); }, 2, std::move(taps), std::move(drags));
 }
 
 void dieat_view::juice_random() {

@@ -4,20 +4,23 @@
 
 namespace game::diet {
 
-bool Drag::canBePickedAt(Vec2 point) const {
-    if (marked && opacityMarker(prop) != Marker::ready) return false;
-    return prop->contains(point) || (alsoPickedBy && alsoPickedBy->contains(point));
+Drag drag(Stage waiting, Stage held, Sprite* prop, Sprite* zone, Vec2 home, Return way, Hint hint,
+          std::function<void()> onDrop) {
+    // Every prop is held upright and lies at home upright, unless its row says otherwise.
+    ToolUse use{.way = way.way,
+                .onReach = [onDrop = std::move(onDrop)](std::size_t /*target*/) { onDrop(); },
+                .heldRotation = 0,
+                .homeRotation = 0};
+    if (zone) use.targets = {zone};
+    return {{waiting, held, {prop, prop, home}, std::move(use)}, hint, way.hintAfter};
 }
 
-bool Drag::hasArrived() const {
-    if (!opening.isEmpty() && opening.contains(prop->position())) return true;
-    if (zone) return prop->meets(zone);
-    return std::ranges::any_of(points, [this](Vec2 point) { return prop->contains(point); });
-}
-
-void Drag::placeAt(Vec2 point) const {
-    prop->setPosition(point);
-    if (companion) companion->setPosition(point);
+void arriveAt(Drag& drag, std::span<const Vec2> points, Rect opening) {
+    const Sprite* prop = drag.rule.tool.inHand;
+    drag.rule.use.arrives = [prop, points, opening] {
+        if (!opening.isEmpty() && opening.contains(prop->position())) return true;
+        return std::ranges::any_of(points, [prop](Vec2 point) { return prop->contains(point); });
+    };
 }
 
 Action withSound(const char* file, Action action) {

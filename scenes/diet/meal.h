@@ -8,6 +8,7 @@
 
 #include "app/motions.h"
 #include "engine/sprite.h"
+#include "scenes/common/tool.h"
 #include "scenes/diet/stages.h"
 
 namespace game::diet {
@@ -27,15 +28,15 @@ constexpr Vec2 kGlassAtHerMouth{542.719055f, 358.476837f};
 constexpr Vec2 kBesideTheStove{147, 186};
 constexpr Hint kPlateHint{{143, 283}, {418, 358}};
 
-/// How a prop goes back when it is let go short of its target.
-struct WayHome {
-    bool flies;
+/// How a prop goes back when it is let go short of its target, and how soon its hint shows again.
+struct Return {
+    WayHome way;
     float hintAfter;
 };
 
-constexpr WayHome kFlies{.flies = true, .hintAfter = 0.3f};
-constexpr WayHome kFliesHintingSooner{.flies = true, .hintAfter = 0.1f};
-constexpr WayHome kSnaps{.flies = false, .hintAfter = 0.1f};
+constexpr Return kFlies{{"return_tool.mp3", 0.3f, easeBackInOut}, 0.3f};
+constexpr Return kFliesHintingSooner{kFlies.way, 0.1f};
+constexpr Return kSnaps{{"woosh-03.mp3", 0}, 0.1f};
 
 struct Tap {
     Stage waiting;
@@ -43,32 +44,19 @@ struct Tap {
     std::function<void()> then;
 };
 
+/// A prop that the finger carries to its target, and the hint that shows the way again after a miss.
 struct Drag {
-    Stage waiting;
-    Stage held;
-    Sprite* prop;
-    /// It has arrived when its box meets this one's, or covers one of the `points`.
-    const Sprite* zone;
-    Vec2 home;
-    WayHome way;
-    Hint hint;  ///< shown again after a miss
-    std::function<void()> onDrop;
-
-    std::span<const Vec2> points = {};
-    /// Where the prop's middle also counts as arrived: the opening that the zone stands for, as it is drawn.
-    Rect opening = {};
-    bool marked = false;              ///< one of a group, whose opacity tells whether it is ready, held or used
+    ToolRule<Stage> rule;
+    Hint hint;
+    float hintAfter;
     const int* dropsSoFar = nullptr;  ///< of its group: after the first, a miss brings no hint
-    const Sprite* alsoPickedBy = nullptr;
-    Sprite* companion = nullptr;  ///< goes wherever the prop goes
-    float heldRotation = 0;
-    float homeRotation = 0;
-    std::function<void()> onPick = {};
-
-    bool canBePickedAt(Vec2 point) const;
-    bool hasArrived() const;
-    void placeAt(Vec2 point) const;
 };
+
+/// The usual prop: taken up where it is drawn, and there when its box meets the zone's.
+Drag drag(Stage waiting, Stage held, Sprite* prop, Sprite* zone, Vec2 home, Return way, Hint hint,
+          std::function<void()> onDrop);
+/// The prop also counts as there when it covers one of the points, or its middle is in the opening as drawn.
+void arriveAt(Drag& drag, std::span<const Vec2> points, Rect opening = {});
 
 struct Meal {
     Stage* stage;
@@ -76,7 +64,8 @@ struct Meal {
     std::function<void()> begin;
     float arrivalSeconds;
     std::vector<Tap> taps;
-    std::vector<Drag> drags;
+    std::vector<Drag> drags;  ///< as the scene and its players read them; `tools` plays a copy
+    Toolbox<Stage> tools;
 };
 
 /// The sound starts with the action.

@@ -22,22 +22,18 @@ Meal dieat_view::milkMeal() {
         putStrawIn(kitchen.milkStrawButton, kitchen.milkStraw, kGlassHint);
         milkStage = Stage::milkWaits;
     };
+    Drag straw = drag(Stage::milkStrawWaits, Stage::milkStrawHeld, kitchen.milkStrawButton, kitchen.milkGlass, kStrawAt,
+                      kSnaps, kStrawHint, strawIsIn);
+    straw.rule.use.heldRotation = 90;
     std::vector<Drag> drags{
-        {Stage::milkBottleWaits, Stage::milkBottleHeld, kitchen.milkBottle, kitchen.milkGlass, kBottleAt,
-         kFliesHintingSooner, kBottleHint, [this] { pourMilk(); }},
-        {.waiting = Stage::milkStrawWaits,
-         .held = Stage::milkStrawHeld,
-         .prop = kitchen.milkStrawButton,
-         .zone = kitchen.milkGlass,
-         .home = kStrawAt,
-         .way = kSnaps,
-         .hint = kStrawHint,
-         .onDrop = strawIsIn,
-         .heldRotation = 90},
-        {Stage::milkWaits, Stage::milkHeld, kitchen.milkGlass, kitchen.mouthZone, kGlassAt, kSnaps, kGlassHint,
-         [this] { drinkMilk(); }},
+        drag(Stage::milkBottleWaits, Stage::milkBottleHeld, kitchen.milkBottle, kitchen.milkGlass, kBottleAt,
+             kFliesHintingSooner, kBottleHint, [this] { pourMilk(); }),
+        std::move(straw),
+        drag(Stage::milkWaits, Stage::milkHeld, kitchen.milkGlass, kitchen.mouthZone, kGlassAt, kSnaps, kGlassHint,
+             [this] { drinkMilk(); }),
     };
-    return {&milkStage, [this] { beginMilk(); }, 2.6f, {}, std::move(drags)};
+    return recipe(
+        milkStage, [this] { beginMilk(); }, 2.6f, {}, std::move(drags));
 }
 
 void dieat_view::beginMilk() {

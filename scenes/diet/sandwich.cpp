@@ -44,27 +44,26 @@ void clearAway(Sprite* part) {
 
 Meal dieat_view::sandwichMeal() {
     std::vector<Drag> drags{
-        {Stage::breadWaits, Stage::breadHeld, kitchen.bread, kitchen.plateZone, kBreadAt, kFlies, kBreadHint,
-         [this] { layBread(); }},
-        {Stage::topBreadWaits, Stage::topBreadHeld, kitchen.topBread, kitchen.plateZone, kBreadAt, kFlies,
-         kTopBreadHint, [this] { closeSandwich(); }},
-        {Stage::sandwichWaits, Stage::sandwichHeld, kitchen.finishedSandwich, kitchen.mouthZone, kSandwichAt, kFlies,
-         kSandwichHint, [this] { eatSandwich(); }},
+        drag(Stage::breadWaits, Stage::breadHeld, kitchen.bread, kitchen.plateZone, kBreadAt, kFlies, kBreadHint,
+             [this] { layBread(); }),
+        drag(Stage::topBreadWaits, Stage::topBreadHeld, kitchen.topBread, kitchen.plateZone, kBreadAt, kFlies,
+             kTopBreadHint, [this] { closeSandwich(); }),
+        drag(Stage::sandwichWaits, Stage::sandwichHeld, kitchen.finishedSandwich, kitchen.mouthZone, kSandwichAt,
+             kFlies, kSandwichHint, [this] { eatSandwich(); }),
     };
     for (int filling = 0; filling < kFillings; ++filling) {
         const Stage turn = Stage::firstFillingWaits + filling;
-        drags.push_back({.waiting = turn,
-                         .held = turn,
-                         .prop = kitchen.sandwichVeg[filling],
-                         .zone = kitchen.plateZone,
-                         .home = kFillingRows[filling].home,
-                         .way = kSnaps,
-                         .hint = kFillingRows[filling].hint(),
-                         .onDrop = [this, filling] { layFilling(filling); },
-                         .marked = true,
-                         .alsoPickedBy = kitchen.plateVeg[filling]});
+        Drag& row = drags.emplace_back(drag(turn, turn, kitchen.sandwichVeg[filling], kitchen.plateZone,
+                                            kFillingRows[filling].home, kSnaps, kFillingRows[filling].hint(),
+                                            [this, filling] { layFilling(filling); }));
+        row.rule.use.marked = true;
+        // The slice can be taken off its whole vegetable too.
+        row.rule.use.takenAt = [slice = kitchen.sandwichVeg[filling], whole = kitchen.plateVeg[filling]](Vec2 point) {
+            return slice->contains(point) || whole->contains(point);
+        };
     }
-    return {&sandwichStage, [this] { beginSandwich(); }, 2, {}, std::move(drags)};
+    return recipe(
+        sandwichStage, [this] { beginSandwich(); }, 2, {}, std::move(drags));
 }
 
 void dieat_view::beginSandwich() {

@@ -26,24 +26,24 @@ constexpr Scrub kThickening{.opacityStep = 2, .lastOpacity = 245};
 }  // namespace
 
 Meal dieat_view::soupMeal() {
-    const Sprite* pan = kitchen.panZone;
+    Sprite* pan = kitchen.panZone;
     std::vector<Tap> taps{
         {Stage::stoveIsOff, kitchen.stoveButton, [this] { lightStove(); }},
         {Stage::panSpoonInBatter, kitchen.panSpoon, [this] { startStirring(Stage::stirringBatter); }},
     };
     std::vector<Drag> drags{
-        {Stage::waterWaits, Stage::waterHeld, kitchen.waterBottle, pan, kWaterAt, kFlies, kWaterHint,
-         [this] { pourWater(); }},
-        {Stage::scoopWaits, Stage::scoopHeld, kitchen.flourSpoon, kitchen.packetZone, kScoopAt, kFlies, kScoopHint,
-         [this] { scoopFlour(); }},
-        {Stage::flourWaits, Stage::flourHeld, kitchen.flourSpoon, pan, kOverThePacket, kFlies, kFlourHint,
-         [this] { tipFlour(); }},
-        {Stage::oilWaits, Stage::oilHeld, kitchen.oilBottle, pan, kOilAt, kFlies, kOilHint, [this] { pourOil(); }},
+        drag(Stage::waterWaits, Stage::waterHeld, kitchen.waterBottle, pan, kWaterAt, kFlies, kWaterHint,
+             [this] { pourWater(); }),
+        drag(Stage::scoopWaits, Stage::scoopHeld, kitchen.flourSpoon, kitchen.packetZone, kScoopAt, kFlies, kScoopHint,
+             [this] { scoopFlour(); }),
+        drag(Stage::flourWaits, Stage::flourHeld, kitchen.flourSpoon, pan, kOverThePacket, kFlies, kFlourHint,
+             [this] { tipFlour(); }),
+        drag(Stage::oilWaits, Stage::oilHeld, kitchen.oilBottle, pan, kOilAt, kFlies, kOilHint, [this] { pourOil(); }),
         panSpoonDrag(Stage::panSpoonWaits, kPanSpoonHint),
     };
-    Meal soup{&soupStage, [this] { beginSoup(); }, 3, std::move(taps), std::move(drags)};
-    addServingSteps(soup);
-    return soup;
+    addServingSteps(taps, drags);
+    return recipe(
+        soupStage, [this] { beginSoup(); }, 3, std::move(taps), std::move(drags));
 }
 
 void dieat_view::beginSoup() {
@@ -112,15 +112,10 @@ Drag dieat_view::panSpoonDrag(Stage waiting, Hint path) {
         scheduleOnce(&dieat_view::pan_particle, 0.1f);
         soupStage = waiting + 2;
     };
-    return {.waiting = waiting,
-            .held = waiting + 1,
-            .prop = kitchen.panSpoon,
-            .zone = kitchen.panZone,
-            .home = kBesideTheStove,
-            .way = kSnaps,
-            .hint = path,
-            .onDrop = standInPan,
-            .homeRotation = kPanSpoonLying};
+    Drag spoon =
+        drag(waiting, waiting + 1, kitchen.panSpoon, kitchen.panZone, kBesideTheStove, kSnaps, path, standInPan);
+    spoon.rule.use.homeRotation = kPanSpoonLying;
+    return spoon;
 }
 
 void dieat_view::startStirring(Stage stirring) {

@@ -30,7 +30,7 @@ static_assert(plateWaits(kPlates) == Stage::panSpoonWaitsAgain);
 
 }  // namespace
 
-void dieat_view::addServingSteps(Meal& soup) {
+void dieat_view::addServingSteps(std::vector<Tap>& taps, std::vector<Drag>& drags) {
     Sprite* spoon = kitchen.soupSpoon;
     const auto dip = [this, spoon] {
         spoon->setPosition(kInTheBowl);
@@ -40,29 +40,31 @@ void dieat_view::addServingSteps(Meal& soup) {
         audio().play("button_touch.mp3");
         dipSpoon(Stage::dippingAgain);
     };
-    const Tap taps[] = {
-        {Stage::panSpoonInSoup, kitchen.panSpoon, [this] { startStirring(Stage::stirringSoup); }},
-        {Stage::stoveIsOn, kitchen.stoveButton, [this] { turnStoveOff(); }},
-        {Stage::spoonInBowl, spoon, dipAgain},
-    };
-    const Drag drags[] = {
-        panSpoonDrag(Stage::panSpoonWaitsAgain, kPanSpoonHint),
-        // The bowl stands where the flour did, and has its zone.
-        {Stage::panWaits, Stage::panHeld, kitchen.readyPan, kitchen.packetZone, kPanAt, kSnaps, kPanHint,
-         [this] { pourSoup(); }},
-        {Stage::soupSpoonWaits, Stage::soupSpoonHeld, spoon, nullptr, kSoupSpoonAt, kSnaps, kDipHint, dip, kDipPoints},
-        {Stage::spoonfulWaits, Stage::spoonfulHeld, spoon, kitchen.mouthZone, kInTheBowl, kSnaps, kSpoonfulHint,
-         [this] { feedFirstSpoonful(); }},
-        {Stage::lastSpoonfulWaits, Stage::lastSpoonfulHeld, spoon, kitchen.mouthZone, kInTheBowl, kSnaps, kSpoonfulHint,
-         [this] { feedLastSpoonful(); }},
-    };
+    taps.insert(taps.end(),
+                {
+                    {Stage::panSpoonInSoup, kitchen.panSpoon, [this] { startStirring(Stage::stirringSoup); }},
+                    {Stage::stoveIsOn, kitchen.stoveButton, [this] { turnStoveOff(); }},
+                    {Stage::spoonInBowl, spoon, dipAgain},
+                });
     for (int vegetable = 0; vegetable < kPlates; ++vegetable) {
-        soup.drags.push_back({plateWaits(vegetable), plateWaits(vegetable) + 1, kitchen.vegetablePlates[vegetable],
-                              kitchen.panZone, kBesideTheStove, kFlies, kPlateHint,
-                              [this, vegetable] { tipPlate(vegetable); }});
+        drags.push_back(drag(plateWaits(vegetable), plateWaits(vegetable) + 1, kitchen.vegetablePlates[vegetable],
+                             kitchen.panZone, kBesideTheStove, kFlies, kPlateHint,
+                             [this, vegetable] { tipPlate(vegetable); }));
     }
-    std::ranges::copy(taps, std::back_inserter(soup.taps));
-    std::ranges::copy(drags, std::back_inserter(soup.drags));
+    Drag dipping =
+        drag(Stage::soupSpoonWaits, Stage::soupSpoonHeld, spoon, nullptr, kSoupSpoonAt, kSnaps, kDipHint, dip);
+    arriveAt(dipping, kDipPoints);
+    drags.insert(drags.end(), {
+                                  panSpoonDrag(Stage::panSpoonWaitsAgain, kPanSpoonHint),
+                                  // The bowl stands where the flour did, and has its zone.
+                                  drag(Stage::panWaits, Stage::panHeld, kitchen.readyPan, kitchen.packetZone, kPanAt,
+                                       kSnaps, kPanHint, [this] { pourSoup(); }),
+                                  std::move(dipping),
+                                  drag(Stage::spoonfulWaits, Stage::spoonfulHeld, spoon, kitchen.mouthZone, kInTheBowl,
+                                       kSnaps, kSpoonfulHint, [this] { feedFirstSpoonful(); }),
+                                  drag(Stage::lastSpoonfulWaits, Stage::lastSpoonfulHeld, spoon, kitchen.mouthZone,
+                                       kInTheBowl, kSnaps, kSpoonfulHint, [this] { feedLastSpoonful(); }),
+                              });
 }
 
 void dieat_view::tipPlate(int vegetable) {

@@ -1,10 +1,35 @@
 #include "engine/engine.h"
-#include "scenes/common/tools.h"
 #include "scenes/diet/dieat_view.h"
 
 namespace game {
 
 using namespace diet;
+
+namespace {
+
+constexpr PickSound kPick{"button_touch.mp3"};
+
+}  // namespace
+
+Meal dieat_view::recipe(Stage& stage, std::function<void()> begin, float arrivalSeconds, std::vector<Tap> taps,
+                        std::vector<Drag> drags) {
+    std::vector<ToolRule<Stage>> rules;
+    for (Drag& row : drags) {
+        row.rule.use.onLetGo = [this, path = row.hint, delay = row.hintAfter, drops = row.dropsSoFar] {
+            if (!drops || *drops == 0) hint(path, delay);
+        };
+        rules.push_back(row.rule);
+    }
+    Meal meal{&stage, std::move(begin), arrivalSeconds, std::move(taps), std::move(drags), {stage, kPick}};
+    meal.tools.stock(kitchen.hintHand, std::move(rules));
+    return meal;
+}
+
+const Drag* dieat_view::heldProp() const {
+    const Meal& meal = menu[chosenMeal];
+    const ToolRule<Stage>* rule = meal.tools.held();
+    return rule ? &meal.drags[rule - meal.tools.stocked().data()] : nullptr;
+}
 
 void dieat_view::onTouchesBegan(Vec2 point) {
     for (int meal = 0; meal < kMeals; ++meal) {
@@ -13,51 +38,21 @@ void dieat_view::onTouchesBegan(Vec2 point) {
     touchMeal(menu[chosenMeal], point);
 }
 
-void dieat_view::touchMeal(const Meal& meal, Vec2 point) {
+void dieat_view::touchMeal(Meal& meal, Vec2 point) {
     for (const Tap& tap : meal.taps) {
         if (*meal.stage == tap.waiting && tap.on->contains(point)) return tap.then();
     }
-    for (const Drag& drag : meal.drags) {
-        if (*meal.stage == drag.waiting && drag.canBePickedAt(point)) return pick(meal, drag);
-    }
-}
-
-void dieat_view::pick(const Meal& meal, const Drag& drag) {
-    dismissHint();
-    audio().play("button_touch.mp3");
-    cancelReturn(drag.prop);
-    drag.prop->setRotation(drag.heldRotation);
-    if (drag.marked) mark(drag.prop, Marker::held);
-    if (drag.onPick) drag.onPick();
-    *meal.stage = drag.held;
-    held = &drag;
+    // A hint still to come would point at the prop already in the hand.
+    if (meal.tools.pickAt(point)) unschedule(&dieat_view::callhandpointer);
 }
 
 void dieat_view::onTouchesMoved(Vec2 point) {
     if (isStirring()) return stir(point);
-    if (!held) return;
-    held->placeAt(point);
-    if (!held->hasArrived()) return;
-
-    const Drag& drag = *std::exchange(held, nullptr);
-    if (drag.marked) mark(drag.prop, Marker::used);
-    drag.onDrop();
+    menu[chosenMeal].tools.carry(point);
 }
 
 void dieat_view::onTouchesEnded(Vec2 /*point*/) {
-    if (!held) return;
-    const Drag& drag = *std::exchange(held, nullptr);
-    if (drag.way.flies) {
-        audio().play("return_tool.mp3");
-        toolReturn(drag.prop, easeBackInOut(moveTo(0.3f, drag.home)));
-    } else {
-        audio().play("woosh-03.mp3");
-        drag.placeAt(drag.home);
-    }
-    drag.prop->setRotation(drag.homeRotation);
-    if (drag.marked) mark(drag.prop, Marker::ready);
-    if (!drag.dropsSoFar || *drag.dropsSoFar == 0) hint(drag.hint, drag.way.hintAfter);
-    *menu[chosenMeal].stage = drag.waiting;
+    menu[chosenMeal].tools.letGo();
 }
 
 }  // namespace game

@@ -176,26 +176,26 @@ TEST(Diet, OnlyTheMealAskedForCanBeChosenAndOnlyOnce) {
 TEST(Diet, APropLetGoGoesHomeEvenIfCaughtOnTheWay) {
     Kitchen play;
     while (const Drag* drag = play.nextProp()) {
-        SCOPED_TRACE(drag->prop->image());
-        const Vec2 home = drag->prop->position();
-        EXPECT_TRUE((Rect{0, 0, 768, 1024}).contains(drag->prop->screenBox()));
+        SCOPED_TRACE(drag->rule.tool.inHand->image());
+        const Vec2 home = drag->rule.tool.inHand->position();
+        EXPECT_TRUE((Rect{0, 0, 768, 1024}).contains(drag->rule.tool.inHand->screenBox()));
 
         play.move(home);
         ASSERT_EQ(play.scene().heldProp(), drag) << "it meets its target while at rest";
         const Vec2 astray{home.x < 384 ? 10.0f : 760.0f, 820};
         play.move(astray);
         play.up();
-        if (drag->way.flies) {
+        if (drag->rule.use.way.seconds > 0) {
             play.wait(0.1);
-            play.down(drag->prop->position());
+            play.down(drag->rule.tool.inHand->position());
             play.move(astray);
             play.wait(0.5);
-            EXPECT_EQ(drag->prop->position(), astray) << "it left the finger";
+            EXPECT_EQ(drag->rule.tool.inHand->position(), astray) << "it left the finger";
             EXPECT_FALSE(play.sees(kHand)) << "the hint for the first miss came during the second try";
             play.up();
         }
         play.wait(0.35);
-        EXPECT_EQ(drag->prop->position(), home);
+        EXPECT_EQ(drag->rule.tool.inHand->position(), home);
         EXPECT_EQ(play.sees(kHand), !drag->dropsSoFar || *drag->dropsSoFar == 0);
     }
     EXPECT_EQ(play.tried.size(), 3 + 8 + 7 + 3 + 16);
@@ -209,7 +209,7 @@ TEST(Diet, FollowingTheFingertipCarriesEachPropToItsTarget) {
         const Sprite* hand = play.props().hintHand;
         while (const Drag* drag = play.nextProp()) {
             if (drag->dropsSoFar && *drag->dropsSoFar > 0) continue;
-            SCOPED_TRACE(drag->prop->image() + ", seed " + std::to_string(seed));
+            SCOPED_TRACE(drag->rule.tool.inHand->image() + ", seed " + std::to_string(seed));
             play.up();
             play.wait(0.4);
             const Vec2 tip = hand->toScreen(kFingertip) - hand->position();
@@ -240,7 +240,7 @@ TEST(Diet, ApplesAreEatenOneAtATimeInAnyOrder) {
     EXPECT_THAT(play.props().motherSkeleton->playingAnimations(), ElementsAre("diet-view-brething"));
     EXPECT_FALSE(play.sees(kHand)) << "the first hint came after the first apple had gone";
     play.down({400, 200});  // on both the others
-    EXPECT_EQ(play.scene().heldProp()->prop, apples[0]);
+    EXPECT_EQ(play.scene().heldProp()->rule.tool.inHand, apples[0]);
 }
 
 TEST(Diet, AFillingComesOffItsWholeVegetableAndIsLaidOnlyOnce) {
@@ -249,6 +249,11 @@ TEST(Diet, AFillingComesOffItsWholeVegetableAndIsLaidOnlyOnce) {
     const Sprite* lettuce = play.props().sandwichVeg[0];
     const Vec2 onTheHead{214, 225};
     ASSERT_FALSE(lettuce->contains(onTheHead));
+    const Vec2 home = lettuce->position();
+    play.drag(onTheHead, {300, 600});
+    play.up();
+    EXPECT_EQ(lettuce->position(), home);
+    EXPECT_TRUE(lettuce->isShown()) << "the slice taken off the whole went back into it";
     play.drag(onTheHead, {565, 170});
     play.up();
     play.drag(lettuce->position(), {300, 600});

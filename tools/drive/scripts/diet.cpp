@@ -19,13 +19,16 @@ constexpr Vec2 kBowlBeforeHer{434, 215};
 constexpr Rect kInThePan{370, 270, 150, 70};
 
 Vec2 aimOf(const Drag& drag, const Props& props) {
-    if (drag.prop == props.mixerJar || drag.prop == props.juiceStrawButton) return kJuiceGlassRim;
-    if (drag.zone == props.mouthZone) return kMouth;
-    if (drag.zone == props.plateZone) return kSandwichPlate;
-    if (drag.zone == props.jarZone) return kJarOpening;
-    if (drag.zone == props.milkGlass) return kMilkGlassRim;
-    if (drag.zone == props.packetZone) return kFlourOrBowl;
-    if (drag.zone == props.panZone) return kPan;
+    const Sprite* prop = drag.rule.tool.inHand;
+    const std::vector<Sprite*>& zones = drag.rule.use.targets;
+    const Sprite* zone = zones.empty() ? nullptr : zones.front();
+    if (prop == props.mixerJar || prop == props.juiceStrawButton) return kJuiceGlassRim;
+    if (zone == props.mouthZone) return kMouth;
+    if (zone == props.plateZone) return kSandwichPlate;
+    if (zone == props.jarZone) return kJarOpening;
+    if (zone == props.milkGlass) return kMilkGlassRim;
+    if (zone == props.packetZone) return kFlourOrBowl;
+    if (zone == props.panZone) return kPan;
     return kBowlBeforeHer;
 }
 
@@ -35,7 +38,10 @@ const Sprite* waitingIn(const Meal& meal) {
         if (tap.waiting == *meal.stage) return tap.on;
     }
     for (const Drag& drag : meal.drags) {
-        if (drag.waiting == *meal.stage && game::opacityMarker(drag.prop) == game::Marker::ready) return drag.prop;
+        const game::Tool& tool = drag.rule.tool;
+        if (drag.rule.waiting == *meal.stage && game::opacityMarker(tool.inHand) == game::Marker::ready) {
+            return tool.thumb;
+        }
     }
     return nullptr;
 }

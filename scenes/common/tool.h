@@ -122,19 +122,20 @@ struct ToolRule {
 };
 
 /// The one way in which an activity picks its tools, carries them, tests their targets, lets go and sends them home.
-template <typename Stage>
+/// A scene that keeps more about each tool makes its `Rule` from `ToolRule<Stage>`.
+template <typename Stage, typename Rule = ToolRule<Stage>>
 class Toolbox {
 public:
     Toolbox(Stage& stage, PickSound sound) : stage(stage), sound(sound) {}
 
     /// Once, when the scene has placed its props. Of the tools waiting at a touch, the first under the finger wins.
-    void stock(HintHand* hint, std::vector<ToolRule<Stage>> tools) {
+    void stock(HintHand* hint, std::vector<Rule> tools) {
         hand.emplace(sound, hint);
         rules = std::move(tools);
     }
 
     bool pickAt(Vec2 point) {
-        const auto picked = std::ranges::find_if(rules, [&](const ToolRule<Stage>& rule) {
+        const auto picked = std::ranges::find_if(rules, [&](const Rule& rule) {
             return stage == rule.waiting && ToolHand::offers(rule.tool, rule.use, point);
         });
         if (picked == rules.end()) return false;
@@ -144,7 +145,7 @@ public:
     }
     bool carry(Vec2 point) { return hand->carry(point); }
     void letGo() {
-        if (const ToolRule<Stage>* rule = held()) {
+        if (const Rule* rule = held()) {
             stage = rule->waiting;
             hand->letGo();
         }
@@ -152,19 +153,19 @@ public:
     void finish() { hand->finish(); }
     [[nodiscard]] LoopSound finishKeepingLoop() { return hand->finishKeepingLoop(); }
 
-    const ToolRule<Stage>* held() const {
-        const auto rule = std::ranges::find(rules, hand->held(), [](const ToolRule<Stage>& each) { return &each.use; });
+    const Rule* held() const {
+        const auto rule = std::ranges::find(rules, hand->held(), [](const Rule& each) { return &each.use; });
         return rule == rules.end() ? nullptr : &*rule;
     }
     ToolHand& toolHand() { return *hand; }
     /// As stocked, in their order.
-    std::span<const ToolRule<Stage>> stocked() const { return rules; }
+    std::span<const Rule> stocked() const { return rules; }
 
 private:
     Stage& stage;
     PickSound sound;
     std::optional<ToolHand> hand;
-    std::vector<ToolRule<Stage>> rules;
+    std::vector<Rule> rules;
 };
 
 }  // namespace game

@@ -19,7 +19,7 @@ Meal dieat_view::fruitMeal() {
         Drag& row =
             drags.emplace_back(drag(Stage::appleWaits, Stage::appleHeld, apple, kitchen.mouthZone, kApplesAt[index],
                                     kFliesHintingSooner, kAppleHint, [this, apple] { eatApple(apple); }));
-        row.rule.use.marked = true;
+        row.use.marked = true;
         row.dropsSoFar = &applesEaten;
     }
     return recipe(

@@ -39,17 +39,15 @@ Meal dieat_view::juiceMeal() {
     };
     Drag jar = drag(Stage::jarWaits, Stage::jarHeld, kitchen.mixerJar, kitchen.juiceGlassFront, kJarAt, kSnaps,
                     kJarHint, [this] { pourJuice(); });
-    jar.rule.use.onPick = [this](Vec2 /*finger*/) { kitchen.mixerLayer->setZ(12); };
+    jar.use.onPick = [this](Vec2 /*finger*/) { kitchen.mixerLayer->setZ(12); };
     Drag straw = drag(Stage::juiceStrawWaits, Stage::juiceStrawHeld, kitchen.juiceStrawButton, nullptr, kStrawAt,
                       kSnaps, kStrawHint, strawIsIn);
     arriveAt(straw, kGlassRim);
-    straw.rule.use.heldRotation = 90;
-    straw.rule.use.onPick = [this](Vec2 /*finger*/) {
-        kitchen.juiceStrawButton->setZ(kitchen.juiceGlassFront->z() + 1);
-    };
+    straw.use.heldRotation = 90;
+    straw.use.onPick = [this](Vec2 /*finger*/) { kitchen.juiceStrawButton->setZ(kitchen.juiceGlassFront->z() + 1); };
     Drag glass = drag(Stage::juiceWaits, Stage::juiceHeld, kitchen.juiceGlassBack, kitchen.mouthZone, kGlassAt, kSnaps,
                       kGlassHint, [this] { drinkJuice(); });
-    glass.rule.use.companions = {kitchen.juiceGlassFront};
+    glass.use.companions = {kitchen.juiceGlassFront};
 
     std::vector<Drag> drags{std::move(jar), std::move(straw), std::move(glass)};
     for (std::size_t index = 0; index < kJuiceFruitsAt.size(); ++index) {
@@ -58,8 +56,8 @@ Meal dieat_view::juiceMeal() {
             drags.emplace_back(drag(Stage::juiceFruitWaits, Stage::juiceFruitWaits, fruit, kitchen.jarZone,
                                     kJuiceFruitsAt[index], kFlies, kFruitHint, [this, fruit] { dropFruit(fruit); }));
         arriveAt(row, {}, kInTheJar);
-        row.rule.use.marked = true;
-        row.rule.use.onPick = [this, fruit](Vec2 /*finger*/) { fruit->setZ(kitchen.mixerJar->z() + 1); };
+        row.use.marked = true;
+        row.use.onPick = [this, fruit](Vec2 /*finger*/) { fruit->setZ(kitchen.mixerJar->z() + 1); };
         row.dropsSoFar = &juiceFruitsIn;
     }
     return recipe(

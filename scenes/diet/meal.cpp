@@ -16,8 +16,8 @@ Drag drag(Stage waiting, Stage held, Sprite* prop, Sprite* zone, Vec2 home, Retu
 }
 
 void arriveAt(Drag& drag, std::span<const Vec2> points, Rect opening) {
-    const Sprite* prop = drag.rule.tool.inHand;
-    drag.rule.use.arrives = [prop, points, opening] {
+    const Sprite* prop = drag.tool.inHand;
+    drag.use.arrives = [prop, points, opening] {
         if (!opening.isEmpty() && opening.contains(prop->position())) return true;
         return std::ranges::any_of(points, [prop](Vec2 point) { return prop->contains(point); });
     };

@@ -45,8 +45,7 @@ struct Tap {
 };
 
 /// A prop that the finger carries to its target, and the hint that shows the way again after a miss.
-struct Drag {
-    ToolRule<Stage> rule;
+struct Drag : ToolRule<Stage> {
     Hint hint;
     float hintAfter;
     const int* dropsSoFar = nullptr;  ///< of its group: after the first, a miss brings no hint
@@ -64,8 +63,7 @@ struct Meal {
     std::function<void()> begin;
     float arrivalSeconds;
     std::vector<Tap> taps;
-    std::vector<Drag> drags;  ///< as the scene and its players read them; `tools` plays a copy
-    Toolbox<Stage> tools;
+    Toolbox<Stage, Drag> drags;
 };
 
 /// The sound starts with the action.

@@ -24,7 +24,7 @@ Meal dieat_view::milkMeal() {
     };
     Drag straw = drag(Stage::milkStrawWaits, Stage::milkStrawHeld, kitchen.milkStrawButton, kitchen.milkGlass, kStrawAt,
                       kSnaps, kStrawHint, strawIsIn);
-    straw.rule.use.heldRotation = 90;
+    straw.use.heldRotation = 90;
     std::vector<Drag> drags{
         drag(Stage::milkBottleWaits, Stage::milkBottleHeld, kitchen.milkBottle, kitchen.milkGlass, kBottleAt,
              kFliesHintingSooner, kBottleHint, [this] { pourMilk(); }),

@@ -56,9 +56,9 @@ Meal dieat_view::sandwichMeal() {
         Drag& row = drags.emplace_back(drag(turn, turn, kitchen.sandwichVeg[filling], kitchen.plateZone,
                                             kFillingRows[filling].home, kSnaps, kFillingRows[filling].hint(),
                                             [this, filling] { layFilling(filling); }));
-        row.rule.use.marked = true;
+        row.use.marked = true;
         // The slice can be taken off its whole vegetable too.
-        row.rule.use.takenAt = [slice = kitchen.sandwichVeg[filling], whole = kitchen.plateVeg[filling]](Vec2 point) {
+        row.use.takenAt = [slice = kitchen.sandwichVeg[filling], whole = kitchen.plateVeg[filling]](Vec2 point) {
             return slice->contains(point) || whole->contains(point);
         };
     }

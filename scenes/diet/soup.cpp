@@ -114,7 +114,7 @@ Drag dieat_view::panSpoonDrag(Stage waiting, Hint path) {
     };
     Drag spoon =
         drag(waiting, waiting + 1, kitchen.panSpoon, kitchen.panZone, kBesideTheStove, kSnaps, path, standInPan);
-    spoon.rule.use.homeRotation = kPanSpoonLying;
+    spoon.use.homeRotation = kPanSpoonLying;
     return spoon;
 }
 

@@ -13,22 +13,18 @@ constexpr PickSound kPick{"button_touch.mp3"};
 
 Meal dieat_view::recipe(Stage& stage, std::function<void()> begin, float arrivalSeconds, std::vector<Tap> taps,
                         std::vector<Drag> drags) {
-    std::vector<ToolRule<Stage>> rules;
     for (Drag& row : drags) {
-        row.rule.use.onLetGo = [this, path = row.hint, delay = row.hintAfter, drops = row.dropsSoFar] {
+        row.use.onLetGo = [this, path = row.hint, delay = row.hintAfter, drops = row.dropsSoFar] {
             if (!drops || *drops == 0) hint(path, delay);
         };
-        rules.push_back(row.rule);
     }
-    Meal meal{&stage, std::move(begin), arrivalSeconds, std::move(taps), std::move(drags), {stage, kPick}};
-    meal.tools.stock(kitchen.hintHand, std::move(rules));
+    Meal meal{&stage, std::move(begin), arrivalSeconds, std::move(taps), {stage, kPick}};
+    meal.drags.stock(kitchen.hintHand, std::move(drags));
     return meal;
 }
 
 const Drag* dieat_view::heldProp() const {
-    const Meal& meal = menu[chosenMeal];
-    const ToolRule<Stage>* rule = meal.tools.held();
-    return rule ? &meal.drags[rule - meal.tools.stocked().data()] : nullptr;
+    return menu[chosenMeal].drags.held();
 }
 
 void dieat_view::onTouchesBegan(Vec2 point) {
@@ -43,16 +39,16 @@ void dieat_view::touchMeal(Meal& meal, Vec2 point) {
         if (*meal.stage == tap.waiting && tap.on->contains(point)) return tap.then();
     }
     // A hint still to come would point at the prop already in the hand.
-    if (meal.tools.pickAt(point)) unschedule(&dieat_view::callhandpointer);
+    if (meal.drags.pickAt(point)) unschedule(&dieat_view::callhandpointer);
 }
 
 void dieat_view::onTouchesMoved(Vec2 point) {
     if (isStirring()) return stir(point);
-    menu[chosenMeal].tools.carry(point);
+    menu[chosenMeal].drags.carry(point);
 }
 
 void dieat_view::onTouchesEnded(Vec2 /*point*/) {
-    menu[chosenMeal].tools.letGo();
+    menu[chosenMeal].drags.letGo();
 }
 
 }  // namespace game

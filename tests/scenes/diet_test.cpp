@@ -176,26 +176,26 @@ TEST(Diet, OnlyTheMealAskedForCanBeChosenAndOnlyOnce) {
 TEST(Diet, APropLetGoGoesHomeEvenIfCaughtOnTheWay) {
     Kitchen play;
     while (const Drag* drag = play.nextProp()) {
-        SCOPED_TRACE(drag->rule.tool.inHand->image());
-        const Vec2 home = drag->rule.tool.inHand->position();
-        EXPECT_TRUE((Rect{0, 0, 768, 1024}).contains(drag->rule.tool.inHand->screenBox()));
+        SCOPED_TRACE(drag->tool.inHand->image());
+        const Vec2 home = drag->tool.inHand->position();
+        EXPECT_TRUE((Rect{0, 0, 768, 1024}).contains(drag->tool.inHand->screenBox()));
 
         play.move(home);
         ASSERT_EQ(play.scene().heldProp(), drag) << "it meets its target while at rest";
         const Vec2 astray{home.x < 384 ? 10.0f : 760.0f, 820};
         play.move(astray);
         play.up();
-        if (drag->rule.use.way.seconds > 0) {
+        if (drag->use.way.seconds > 0) {
             play.wait(0.1);
-            play.down(drag->rule.tool.inHand->position());
+            play.down(drag->tool.inHand->position());
             play.move(astray);
             play.wait(0.5);
-            EXPECT_EQ(drag->rule.tool.inHand->position(), astray) << "it left the finger";
+            EXPECT_EQ(drag->tool.inHand->position(), astray) << "it left the finger";
             EXPECT_FALSE(play.sees(kHand)) << "the hint for the first miss came during the second try";
             play.up();
         }
         play.wait(0.35);
-        EXPECT_EQ(drag->rule.tool.inHand->position(), home);
+        EXPECT_EQ(drag->tool.inHand->position(), home);
         EXPECT_EQ(play.sees(kHand), !drag->dropsSoFar || *drag->dropsSoFar == 0);
     }
     EXPECT_EQ(play.tried.size(), 3 + 8 + 7 + 3 + 16);
@@ -209,7 +209,7 @@ TEST(Diet, FollowingTheFingertipCarriesEachPropToItsTarget) {
         const Sprite* hand = play.props().hintHand;
         while (const Drag* drag = play.nextProp()) {
             if (drag->dropsSoFar && *drag->dropsSoFar > 0) continue;
-            SCOPED_TRACE(drag->rule.tool.inHand->image() + ", seed " + std::to_string(seed));
+            SCOPED_TRACE(drag->tool.inHand->image() + ", seed " + std::to_string(seed));
             play.up();
             play.wait(0.4);
             const Vec2 tip = hand->toScreen(kFingertip) - hand->position();
@@ -240,7 +240,7 @@ TEST(Diet, ApplesAreEatenOneAtATimeInAnyOrder) {
     EXPECT_THAT(play.props().motherSkeleton->playingAnimations(), ElementsAre("diet-view-brething"));
     EXPECT_FALSE(play.sees(kHand)) << "the first hint came after the first apple had gone";
     play.down({400, 200});  // on both the others
-    EXPECT_EQ(play.scene().heldProp()->rule.tool.inHand, apples[0]);
+    EXPECT_EQ(play.scene().heldProp()->tool.inHand, apples[0]);
 }
 
 TEST(Diet, AFillingComesOffItsWholeVegetableAndIsLaidOnlyOnce) {

@@ -19,8 +19,8 @@ constexpr Vec2 kBowlBeforeHer{434, 215};
 constexpr Rect kInThePan{370, 270, 150, 70};
 
 Vec2 aimOf(const Drag& drag, const Props& props) {
-    const Sprite* prop = drag.rule.tool.inHand;
-    const std::vector<Sprite*>& zones = drag.rule.use.targets;
+    const Sprite* prop = drag.tool.inHand;
+    const std::vector<Sprite*>& zones = drag.use.targets;
     const Sprite* zone = zones.empty() ? nullptr : zones.front();
     if (prop == props.mixerJar || prop == props.juiceStrawButton) return kJuiceGlassRim;
     if (zone == props.mouthZone) return kMouth;
@@ -37,9 +37,9 @@ const Sprite* waitingIn(const Meal& meal) {
     for (const Tap& tap : meal.taps) {
         if (tap.waiting == *meal.stage) return tap.on;
     }
-    for (const Drag& drag : meal.drags) {
-        const game::Tool& tool = drag.rule.tool;
-        if (drag.rule.waiting == *meal.stage && game::opacityMarker(tool.inHand) == game::Marker::ready) {
+    for (const Drag& drag : meal.drags.stocked()) {
+        const game::Tool& tool = drag.tool;
+        if (drag.waiting == *meal.stage && game::opacityMarker(tool.inHand) == game::Marker::ready) {
             return tool.thumb;
         }
     }

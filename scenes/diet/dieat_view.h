@@ -46,7 +46,8 @@ private:
     void end_particle();
 
     // touches.cpp: pick, follow, drop and release
-    diet::Meal recipe(diet::Stage& stage, std::function<void()> begin, float arrivalSeconds,
+    /// A meal whose props, each missed, show their hint again.
+    diet::Meal recipe(diet::Stage& stage, void (dieat_view::*begin)(), float arrivalSeconds,
                       std::vector<diet::Tap> taps, std::vector<diet::Drag> drags);
     void onTouchesBegan(Vec2 point) override;
     void onTouchesMoved(Vec2 point) override;
@@ -111,7 +112,7 @@ private:
     void pan_particle();
 
     // soup_serving.cpp: from the vegetables to the last spoonful
-    void addServingSteps(std::vector<diet::Tap>& taps, std::vector<diet::Drag>& drags);
+    void addServingSteps(std::vector<diet::Tap>& soupTaps, std::vector<diet::Drag>& soupDrags);
     void tipPlate(int vegetable);
     void stirSoup();
     void finishSoup();

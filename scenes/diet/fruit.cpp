@@ -22,8 +22,7 @@ Meal dieat_view::fruitMeal() {
         row.use.marked = true;
         row.dropsSoFar = &applesEaten;
     }
-    return recipe(
-        fruitStage, [this] { beginFruit(); }, 1, {}, std::move(drags));
+    return recipe(fruitStage, &dieat_view::beginFruit, 1, {}, std::move(drags));
 }
 
 void dieat_view::beginFruit() {

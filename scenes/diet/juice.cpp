@@ -60,8 +60,7 @@ Meal dieat_view::juiceMeal() {
         row.use.onPick = [this, fruit](Vec2 /*finger*/) { fruit->setZ(kitchen.mixerJar->z() + 1); };
         row.dropsSoFar = &juiceFruitsIn;
     }
-    return recipe(
-        juiceStage, [this] { beginJuice(); }, 2, std::move(taps), std::move(drags));
+    return recipe(juiceStage, &dieat_view::beginJuice, 2, std::move(taps), std::move(drags));
 }
 
 void dieat_view::juice_random() {

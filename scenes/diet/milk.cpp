@@ -32,8 +32,7 @@ Meal dieat_view::milkMeal() {
         drag(Stage::milkWaits, Stage::milkHeld, kitchen.milkGlass, kitchen.mouthZone, kGlassAt, kSnaps, kGlassHint,
              [this] { drinkMilk(); }),
     };
-    return recipe(
-        milkStage, [this] { beginMilk(); }, 2.6f, {}, std::move(drags));
+    return recipe(milkStage, &dieat_view::beginMilk, 2.6f, {}, std::move(drags));
 }
 
 void dieat_view::beginMilk() {

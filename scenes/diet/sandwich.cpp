@@ -62,8 +62,7 @@ Meal dieat_view::sandwichMeal() {
             return slice->contains(point) || whole->contains(point);
         };
     }
-    return recipe(
-        sandwichStage, [this] { beginSandwich(); }, 2, {}, std::move(drags));
+    return recipe(sandwichStage, &dieat_view::beginSandwich, 2, {}, std::move(drags));
 }
 
 void dieat_view::beginSandwich() {

@@ -42,8 +42,7 @@ Meal dieat_view::soupMeal() {
         panSpoonDrag(Stage::panSpoonWaits, kPanSpoonHint),
     };
     addServingSteps(taps, drags);
-    return recipe(
-        soupStage, [this] { beginSoup(); }, 3, std::move(taps), std::move(drags));
+    return recipe(soupStage, &dieat_view::beginSoup, 3, std::move(taps), std::move(drags));
 }
 
 void dieat_view::beginSoup() {

@@ -30,7 +30,7 @@ static_assert(plateWaits(kPlates) == Stage::panSpoonWaitsAgain);
 
 }  // namespace
 
-void dieat_view::addServingSteps(std::vector<Tap>& taps, std::vector<Drag>& drags) {
+void dieat_view::addServingSteps(std::vector<Tap>& soupTaps, std::vector<Drag>& soupDrags) {
     Sprite* spoon = kitchen.soupSpoon;
     const auto dip = [this, spoon] {
         spoon->setPosition(kInTheBowl);
@@ -40,31 +40,32 @@ void dieat_view::addServingSteps(std::vector<Tap>& taps, std::vector<Drag>& drag
         audio().play("button_touch.mp3");
         dipSpoon(Stage::dippingAgain);
     };
-    taps.insert(taps.end(),
-                {
-                    {Stage::panSpoonInSoup, kitchen.panSpoon, [this] { startStirring(Stage::stirringSoup); }},
-                    {Stage::stoveIsOn, kitchen.stoveButton, [this] { turnStoveOff(); }},
-                    {Stage::spoonInBowl, spoon, dipAgain},
-                });
-    for (int vegetable = 0; vegetable < kPlates; ++vegetable) {
-        drags.push_back(drag(plateWaits(vegetable), plateWaits(vegetable) + 1, kitchen.vegetablePlates[vegetable],
-                             kitchen.panZone, kBesideTheStove, kFlies, kPlateHint,
-                             [this, vegetable] { tipPlate(vegetable); }));
-    }
+    const Tap taps[] = {
+        {Stage::panSpoonInSoup, kitchen.panSpoon, [this] { startStirring(Stage::stirringSoup); }},
+        {Stage::stoveIsOn, kitchen.stoveButton, [this] { turnStoveOff(); }},
+        {Stage::spoonInBowl, spoon, dipAgain},
+    };
     Drag dipping =
         drag(Stage::soupSpoonWaits, Stage::soupSpoonHeld, spoon, nullptr, kSoupSpoonAt, kSnaps, kDipHint, dip);
     arriveAt(dipping, kDipPoints);
-    drags.insert(drags.end(), {
-                                  panSpoonDrag(Stage::panSpoonWaitsAgain, kPanSpoonHint),
-                                  // The bowl stands where the flour did, and has its zone.
-                                  drag(Stage::panWaits, Stage::panHeld, kitchen.readyPan, kitchen.packetZone, kPanAt,
-                                       kSnaps, kPanHint, [this] { pourSoup(); }),
-                                  std::move(dipping),
-                                  drag(Stage::spoonfulWaits, Stage::spoonfulHeld, spoon, kitchen.mouthZone, kInTheBowl,
-                                       kSnaps, kSpoonfulHint, [this] { feedFirstSpoonful(); }),
-                                  drag(Stage::lastSpoonfulWaits, Stage::lastSpoonfulHeld, spoon, kitchen.mouthZone,
-                                       kInTheBowl, kSnaps, kSpoonfulHint, [this] { feedLastSpoonful(); }),
-                              });
+    const Drag drags[] = {
+        panSpoonDrag(Stage::panSpoonWaitsAgain, kPanSpoonHint),
+        // The bowl stands where the flour did, and has its zone.
+        drag(Stage::panWaits, Stage::panHeld, kitchen.readyPan, kitchen.packetZone, kPanAt, kSnaps, kPanHint,
+             [this] { pourSoup(); }),
+        dipping,
+        drag(Stage::spoonfulWaits, Stage::spoonfulHeld, spoon, kitchen.mouthZone, kInTheBowl, kSnaps, kSpoonfulHint,
+             [this] { feedFirstSpoonful(); }),
+        drag(Stage::lastSpoonfulWaits, Stage::lastSpoonfulHeld, spoon, kitchen.mouthZone, kInTheBowl, kSnaps,
+             kSpoonfulHint, [this] { feedLastSpoonful(); }),
+    };
+    for (int vegetable = 0; vegetable < kPlates; ++vegetable) {
+        soupDrags.push_back(drag(plateWaits(vegetable), plateWaits(vegetable) + 1, kitchen.vegetablePlates[vegetable],
+                                 kitchen.panZone, kBesideTheStove, kFlies, kPlateHint,
+                                 [this, vegetable] { tipPlate(vegetable); }));
+    }
+    std::ranges::copy(taps, std::back_inserter(soupTaps));
+    std::ranges::copy(drags, std::back_inserter(soupDrags));
 }
 
 void dieat_view::tipPlate(int vegetable) {

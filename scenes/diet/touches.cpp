@@ -11,14 +11,14 @@ constexpr PickSound kPick{"button_touch.mp3"};
 
 }  // namespace
 
-Meal dieat_view::recipe(Stage& stage, std::function<void()> begin, float arrivalSeconds, std::vector<Tap> taps,
+Meal dieat_view::recipe(Stage& stage, void (dieat_view::*begin)(), float arrivalSeconds, std::vector<Tap> taps,
                         std::vector<Drag> drags) {
     for (Drag& row : drags) {
         row.use.onLetGo = [this, path = row.hint, delay = row.hintAfter, drops = row.dropsSoFar] {
             if (!drops || *drops == 0) hint(path, delay);
         };
     }
-    Meal meal{&stage, std::move(begin), arrivalSeconds, std::move(taps), {stage, kPick}};
+    Meal meal{&stage, [this, begin] { (this->*begin)(); }, arrivalSeconds, std::move(taps), {stage, kPick}};
     meal.drags.stock(kitchen.hintHand, std::move(drags));
     return meal;
 }

@@ -3,6 +3,13 @@
 #include "engine/engine.h"
 
 namespace game {
+namespace {
+
+Node* carriedPart(const Tool& tool) {
+    return tool.layer ? tool.layer : tool.inHand;
+}
+
+}  // namespace
 
 bool ToolHand::offers(const Tool& tool, const ToolUse& use, Vec2 point) {
     if (use.marked && opacityMarker(tool.inHand) != Marker::ready) return false;
@@ -18,7 +25,7 @@ void ToolHand::pick(const Tool& picked, const ToolUse& how, Vec2 finger) {
     if (hint && !how.hintGoesOn) hint->dismiss();
     for (const char* voice : how.voices) audio().play(voice);
     // Nothing may take the tool from under the finger: neither its flight home nor its thumb's return.
-    cancelReturn(picked.inHand);
+    cancelReturn(carriedPart(picked));
     if (how.thumbHides) {
         cancelReturn(picked.thumb);
         picked.thumb->setVisible(false);
@@ -36,17 +43,20 @@ void ToolHand::pick(const Tool& picked, const ToolUse& how, Vec2 finger) {
 }
 
 bool ToolHand::carry(Vec2 point) {
-    if (!use) return false;
+    if (!use || (use->follows && !use->follows())) return false;
     const Tool& carried = *tool;
     const ToolUse& how = *use;
+    Node* picture = carriedPart(carried);
+    // A tool that stays in the hand may be caught on its way home.
+    cancelReturn(picture);
     Vec2 at = point + grip;
     Vec2 end = at + carried.reach;
     if (how.tether) how.tether(at, end);
-    carried.inHand->setPosition(at);
+    picture->setPosition(at);
     for (Node* companion : how.companions) companion->setPosition(at);
     if (carried.workingEnd) carried.workingEnd->setPosition(end);
 
-    const Node* tester = carried.workingEnd ? carried.workingEnd : carried.inHand;
+    const Node* tester = carried.workingEnd ? carried.workingEnd : picture;
     for (std::size_t i = 0; i < how.targets.size(); ++i) {
         Sprite* target = how.targets[i];
         const bool met = tester->meets(target);
@@ -69,20 +79,29 @@ bool ToolHand::carry(Vec2 point) {
 }
 
 void ToolHand::letGo() {
-    if (!use) return;
-    const Tool& carried = *std::exchange(tool, nullptr);
-    const ToolUse& how = *std::exchange(use, nullptr);
+    if (!use || (use->follows && !use->follows())) return;
+    const Tool& carried = *tool;
+    const ToolUse& how = *use;
+    // Only a tool that follows on stays in the hand.
+    if (!how.follows) {
+        tool = nullptr;
+        use = nullptr;
+    }
+    if (how.goesHome && !how.goesHome()) return loop.stop();
+
     const WayHome& way = how.way;
     if (way.sound && !way.afterLoop) audio().play(way.sound);
     loop.stop();
     if (way.sound && way.afterLoop) audio().play(way.sound);
-    Sprite* picture = carried.inHand;
-    const bool staysInSight = picture == carried.thumb && !how.unseenAtHome;
+    Node* picture = carriedPart(carried);
+    // A layer, and a tool that is its own thumb, stay in sight; any other goes back into its thumb.
+    const bool staysInSight = (carried.layer || picture == carried.thumb) && !how.unseenAtHome;
+    const bool settles = how.marked && way.seconds > 0 && way.settle > 0;
     if (way.seconds > 0) {
         Action flight = moveTo(way.seconds, home);
         if (way.ease) flight = way.ease(std::move(flight));
         if (way.first) flight = sequence(way.first(), std::move(flight));
-        // A tool that is its own thumb stays in sight; any other goes back into its thumb.
+        if (settles) flight = sequence(std::move(flight), fadeTo(way.settle, static_cast<std::uint8_t>(Marker::ready)));
         toolReturn(picture, staysInSight ? std::move(flight) : sequence(std::move(flight), hide()));
     } else {
         picture->setPosition(home);
@@ -91,7 +110,7 @@ void ToolHand::letGo() {
     }
     if (how.thumbHides) toolReturn(carried.thumb, sequence(delay(way.seconds), show()));
     if (how.homeRotation) picture->setRotation(*how.homeRotation);
-    if (how.marked) mark(picture, Marker::ready);
+    if (how.marked && !settles) mark(carried.inHand, Marker::ready);
     if (how.onLetGo) how.onLetGo();
 }
 

@@ -23,6 +23,8 @@ struct Tool {
     /// An unseen box that is tested in the picture's place, riding `reach` from the picture.
     Sprite* workingEnd = nullptr;
     Vec2 reach = {};
+    /// A whole layer that is carried and sent home in the picture's place, with the picture in it.
+    Node* layer = nullptr;
 };
 
 /// How a tool that is let go short of its target goes back home.
@@ -32,6 +34,8 @@ struct WayHome {
     Action (*ease)(Action) = nullptr;
     Action (*first)() = nullptr;  ///< done before the flight sets off, such as standing the tool up again
     bool afterLoop = false;       ///< heard once the tool's loop has stopped, rather than before
+    /// A marked tool that flies home by its picture is ready again only once it is there, after a fade this long.
+    float settle = 0;
 };
 
 /// All that differs between one tool and another, from the pick to the release.
@@ -67,6 +71,11 @@ struct ToolUse {
     bool unseenAtHome = false;  ///< its own thumb, which waits unseen on a button and is picked by its box
     /// A scene's own test that the target is reached, made after the targets': it reaches as one more target.
     std::function<bool()> arrives = {};
+    /// With it, the tool stays in the hand after a release, until it is used or another is picked: the moves of any
+    /// touch carry it, calling off its way home, and every release lets it go again, for as long as this holds.
+    std::function<bool()> follows = {};
+    /// With it, a release sends the tool home only when this holds; otherwise it waits where it was let go.
+    std::function<bool()> goesHome = {};
 };
 
 /// What every pick of an activity sounds like.

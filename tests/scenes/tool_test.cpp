@@ -280,6 +280,69 @@ TEST_F(Tools, AScenesOwnTestOfArrivalReachesAsOneMoreTarget) {
     EXPECT_EQ(box.held(), nullptr);
 }
 
+TEST_F(Tools, AToolThatFollowsOnIsCaughtOnItsWayHomeAndIsReadyOnlyThere) {
+    box.stock(hint, {{.waiting = Step::waits,
+                      .held = Step::held,
+                      .tool = {tool, tool, kButtonAt},
+                      .use = {.way = {.sound = "ding.mp3", .settle = 0.1f}, .marked = true, .follows = [&] {
+                                  return opacityMarker(tool) == Marker::held;
+                              }}}});
+    tool->setVisible(true);
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    box.carry(kAloft);
+    box.letGo();
+    frames(10);
+    EXPECT_EQ(step, Step::waits);
+    EXPECT_EQ(opacityMarker(tool), Marker::held) << "it was ready before it was home";
+
+    // Any move catches it, and it stays where that leaves it until the next release.
+    ASSERT_TRUE(box.carry(kTargetAt));
+    frames(40);
+    EXPECT_EQ(tool->position(), kTargetAt);
+    const std::size_t voices = audio().voices().size();
+    box.letGo();
+    EXPECT_EQ(audio().voices().size(), voices + 1) << "a second release sends it home again";
+    frames(36);
+    EXPECT_EQ(tool->position(), kButtonAt);
+    EXPECT_EQ(opacityMarker(tool), Marker::ready);
+    EXPECT_FALSE(box.carry(kAloft)) << "home again, it no longer follows";
+    EXPECT_EQ(tool->position(), kButtonAt);
+}
+
+TEST_F(Tools, AToolThatFollowsOnWaitsWhereItIsLeftUnlessItGoesHomeAndGivesWayToAnother) {
+    Sprite* other = sprite("small.png");
+    const auto anywhereAbove = [](float y) { return [y](Vec2 point) { return point.y > y; }; };
+    const auto rule = [&](Sprite* thing, float above) {
+        return ToolRule<Step>{.waiting = Step::waits,
+                              .held = Step::held,
+                              .tool = {thing, thing, kButtonAt},
+                              .use = {.way = {.sound = "ding.mp3"},
+                                      .takenAt = anywhereAbove(above),
+                                      .follows = [] { return true; },
+                                      .goesHome = [thing] { return thing->position().x > 600; }}};
+    };
+    box.stock(hint, {rule(tool, 700), rule(other, 300)});
+    EXPECT_FALSE(box.pickAt(kButtonAt));
+    ASSERT_TRUE(box.pickAt(kAloft));
+    EXPECT_EQ(box.held()->tool.inHand, tool);
+    box.carry(kTargetAt);
+    const std::size_t voices = audio().voices().size();
+    box.letGo();
+    EXPECT_EQ(audio().voices().size(), voices) << "it went home from where it waits";
+    frames(40);
+    EXPECT_EQ(tool->position(), kTargetAt);
+
+    box.carry({700, 700});
+    box.letGo();
+    frames(40);
+    EXPECT_EQ(tool->position(), kButtonAt);
+
+    ASSERT_TRUE(box.pickAt(kTargetAt)) << "the other is taken in its place";
+    box.carry(kAloft);
+    EXPECT_EQ(other->position(), kAloft);
+    EXPECT_EQ(tool->position(), kButtonAt);
+}
+
 TEST_F(Tools, ALoopStopsWhenItsOwnerGoes) {
     {
         game::LoopSound heir;

@@ -36,6 +36,75 @@ void hintOven(HintHand* hand, float secondsUntilShown) {
 
 }  // namespace
 
+auto Eating_View::cookieTools() -> std::vector<Rule> {
+    Sprite* proxy = table.touchProxy;
+    // The plate is carried by its layer, with the proxy that bears its marker at the finger.
+    const auto plate = [this](Vec2 home) {
+        return Tool{table.plate, table.plate, home, kPlateFromFinger, nullptr, {}, table.plateLayer};
+    };
+    const auto plateWaits = [this, proxy](CookieStage when, Marker marker) {
+        return [this, proxy, when, marker](Vec2 point) {
+            return cookieStage == when && opacityMarker(proxy) == marker && table.plate->contains(inPlateLayer(point));
+        };
+    };
+    std::vector<Rule> rules{
+        toolRule(plate({}), {.way = kLayerFliesBack,
+                             .voices = {kClick},
+                             .afterMove =
+                                 [this](Vec2 finger) {
+                                     carryPlate(finger);
+                                     if (table.touchProxy->meets(kInsideOven)) bake();
+                                 },
+                             .onPick = [this](Vec2) { graspPlate(Marker::held); },
+                             .takenAt = plateWaits(CookieStage::bake, Marker::ready),
+                             .onLetGo =
+                                 [proxy] {
+                                     toolReturn(proxy, sequence(moveTo(0.6f, kTouchProxyAt),
+                                                                fadeToMarker(0.1f, Marker::ready)));
+                                 },
+                             .hintGoesOn = true,
+                             .follows = whileHeld(proxy)}),
+        // Taken out of the oven, it follows the finger only a moment after the touch.
+        toolRule(
+            plate(kPlateInOven),
+            {.way = kLayerFliesBack,
+             .voices = {kClick},
+             .afterMove =
+                 [this](Vec2 finger) {
+                     carryPlate(finger);
+                     if (table.touchProxy->meets(kServingSpot)) serve();
+                 },
+             .onPick =
+                 [this, proxy](Vec2) {
+                     graspPlate(kPlateGrasped);
+                     table.ovenDoor->after(0.3f, [proxy] { mark(proxy, kPlateComingOut); });
+                 },
+             .takenAt = plateWaits(CookieStage::takeOut, Marker::used),
+             .onLetGo =
+                 [proxy] { toolReturn(proxy, sequence(moveTo(0.6f, kProxyInOven), fadeToMarker(0.1f, Marker::used))); },
+             .hintGoesOn = true,
+             .follows = [proxy] { return opacityMarker(proxy) == kPlateComingOut; },
+             .goesHome = [this] { return isOutOfSight(table.plate); }}),
+    };
+    // From front to back, where they overlap; the one picked last follows every finger until it is eaten.
+    for (std::size_t i = table.cookies.size(); i-- > 0;) {
+        Sprite* cookie = table.cookies[i];
+        rules.push_back(toolRule({cookie, cookie, kCookiesAt[i] + kReturnLift},
+                                 {.way = kBackToItsPlace,
+                                  .voices = {kClick},
+                                  .afterMove = [this, i](Vec2) { feedCookie(i); },
+                                  .takenAt =
+                                      [this, cookie](Vec2 point) {
+                                          return cookieStage == CookieStage::feed &&
+                                                 cookie->contains(inPlateLayer(point));
+                                      },
+                                  .marked = true,
+                                  .follows = always,
+                                  .goesHome = [cookie] { return goesHomeWhenReleased(cookie); }}));
+    }
+    return rules;
+}
+
 void Eating_View::startCookies() {
     table.plate->run(moveTo(0.5f, kPlateAt));
     for (std::size_t i = 0; i < kCookiesAt.size(); ++i) table.cookies[i]->run(moveTo(0.5f, kCookiesAt[i]));
@@ -46,24 +115,12 @@ void Eating_View::startCookies() {
 }
 
 void Eating_View::touchCookies(Vec2 point) {
-    const Vec2 pointOnPlate = table.plateLayer->transform().inverse().value().apply(point);
-    const bool onPlate = table.plate->contains(pointOnPlate);
-    const Marker plateState = opacityMarker(table.touchProxy);
-    switch (cookieStage) {
-        case CookieStage::idle: break;
-        case CookieStage::openOven:
-            if (table.ovenDoor->contains(point)) openOven();
-            break;
-        case CookieStage::bake:
-            if (onPlate && plateState == Marker::ready) graspPlate(Marker::held);
-            break;
-        case CookieStage::takeOut:
-            if (!onPlate || plateState != Marker::used) break;
-            graspPlate(kPlateGrasped);
-            table.ovenDoor->after(0.3f, [proxy = table.touchProxy] { mark(proxy, kPlateComingOut); });
-            break;
-        case CookieStage::feed: pickCookie(pointOnPlate); break;
-    }
+    if (cookieStage == CookieStage::openOven && table.ovenDoor->contains(point)) openOven();
+}
+
+// The plate and the cookies are tested where they stand in their layer.
+Vec2 Eating_View::inPlateLayer(Vec2 point) const {
+    return table.plateLayer->transform().inverse().value().apply(point);
 }
 
 void Eating_View::openOven() {
@@ -76,21 +133,17 @@ void Eating_View::openOven() {
 
 void Eating_View::graspPlate(Marker marker) {
     mark(table.touchProxy, marker);
-    audio().play("button_touch.mp3");
     table.ovenDoor->setImage("oven_open_door.png");
     hintDrag(table.hintHand, {516, 400}, kHintAtPlate, 0.5f);
 }
 
 void Eating_View::carryPlate(Vec2 point) {
     table.hintHand->dismiss();
-    carry(table.plateLayer, point + kPlateFromFinger);
     carry(table.touchProxy, point);
 }
 
-void Eating_View::dragPlateToOven(Vec2 point) {
-    carryPlate(point);
-    if (!table.touchProxy->meets(kInsideOven)) return;
-
+void Eating_View::bake() {
+    toolDone();
     audio().play("tool_pick_up.mp3");
     audio().play("NFF-clock-tick.mp3");
     table.touchProxy->setPosition(kProxyInOven);
@@ -109,11 +162,6 @@ void Eating_View::dragPlateToOven(Vec2 point) {
     });
 }
 
-void Eating_View::releasePlate() {
-    flyHome(table.touchProxy, kTouchProxyAt);
-    toolReturn(table.plateLayer, moveTo(0.6f, {}));
-}
-
 void Eating_View::runClock() {
     table.clockLayer->run(moveTo(0.5f, {}));
     table.clockMinuteHand->after(0.5f, rotateBy(5, 360));
@@ -126,10 +174,8 @@ void Eating_View::Cookie_baked() {
     for (Sprite* cookie : table.cookies) cookie->setImage("eating_oven_cookie.png");
 }
 
-void Eating_View::dragPlateToTable(Vec2 point) {
-    carryPlate(point);
-    if (!table.touchProxy->meets(kServingSpot)) return;
-
+void Eating_View::serve() {
+    toolDone();
     cookieStage = CookieStage::feed;
     table.plateLayer->setPosition({});
     mark(table.touchProxy, kPlateServed);
@@ -141,27 +187,17 @@ void Eating_View::dragPlateToTable(Vec2 point) {
     burst(this, {"progressDoneParticles_final_edit.plist"}, {188, 284});
 }
 
-void Eating_View::pickCookie(Vec2 pointOnPlate) {
-    // From front to back, where they overlap.
-    for (std::size_t i = table.cookies.size(); i-- > 0;) {
-        if (!canPick(table.cookies[i], pointOnPlate)) continue;
-        heldCookie = i;
-        return pickUp(table.cookies[i]);
-    }
-}
-
-void Eating_View::dragCookie(Vec2 point) {
-    Sprite* cookie = table.cookies[*heldCookie];
-    carry(cookie, point);
+void Eating_View::feedCookie(std::size_t index) {
+    Sprite* cookie = table.cookies[index];
     // Its picture is far taller than the cookie drawn in it, so it counts only where it is seen at the mouth.
     if (!kBabyMouth.contains(table.plateLayer->transform().apply(cookie->box()).centre())) return;
 
+    toolDone();
     burst(this, {.effect = "eating.plist", .sound = "eat.mp3"}, {384, 578});
     audio().play("yummy.mp3");
     mark(cookie, Marker::used);  // or one that was eaten without a pick could be picked as it shrinks, and count twice
     cookie->setPosition(kEatenAt);
     cookie->run(scaleTo(0.5f, 0));
-    heldCookie.reset();
     react(Reaction::ate);
     if (++cookiesEaten < table.cookies.size()) return;
 
@@ -169,20 +205,6 @@ void Eating_View::dragCookie(Vec2 point) {
     table.cookieDirt->run(fadeIn(0.5f));
     reactLater(Reaction::dirtyFace, 1);
     table.plate->run(moveBy(0.5f, kParkedLeft));
-}
-
-void Eating_View::releaseCookie() {
-    Sprite* cookie = table.cookies[*heldCookie];
-    if (!goesHomeWhenReleased(cookie)) return;
-    toolReturn(cookie,
-               sequence(moveTo(0.5f, kCookiesAt[*heldCookie] + kReturnLift), fadeToMarker(0.5f, Marker::ready)));
-}
-
-// Let go out of sight, the baked plate goes back into the oven, to be taken out again.
-void Eating_View::releaseBakedPlate() {
-    audio().play("tool_fly_back.mp3");
-    toolReturn(table.plateLayer, moveTo(0.6f, kPlateInOven));
-    toolReturn(table.touchProxy, sequence(moveTo(0.6f, kProxyInOven), fadeToMarker(0.1f, Marker::used)));
 }
 
 }  // namespace game

@@ -39,6 +39,7 @@ ScenePtr Eating_View::createScene() {
 Eating_View::Eating_View() : Activity("EatingView", kTopBar), table(buildProps(this)) {
     for (const char* file : {"Mixture.mp3", "bottle_shake.mp3", "NFF-clock-tick.mp3"}) audio().preload(file);
     addTopBar();
+    stockTools();
 
     table.bib->after(1, easeBackOut(moveTo(0.84f, kBibAt)));
     scheduleOnce(&Eating_View::Tool_In, 1);
@@ -46,8 +47,47 @@ Eating_View::Eating_View() : Activity("EatingView", kTopBar), table(buildProps(t
     table.hintHand->after(1, engine::show());
 }
 
+void Eating_View::stockTools() {
+    std::vector<Rule> rules = bibAndTissue();
+    for (std::vector<Rule> food : {milkTools(), juiceTools(), cookieTools()}) {
+        std::ranges::move(food, std::back_inserter(rules));
+    }
+    tools.stock(table.hintHand, std::move(rules));
+}
+
+auto Eating_View::bibAndTissue() -> std::vector<Rule> {
+    Sprite* tissueButton = table.buttonFor(Wish::cleanFace);
+    return {
+        toolRule({table.bib, table.bib, kBibAt}, {.way = kFlyBack,
+                                                  .voices = {kClick},
+                                                  .afterMove =
+                                                      [this](Vec2) {
+                                                          if (table.bib->meets(kNeck)) putOnBib();
+                                                      },
+                                                  .marked = true,
+                                                  .follows = whileHeld(table.bib)}),
+        // The tissue is taken by a tap on its button, and shows only once it moves.
+        toolRule({tissueButton, table.tissue, kTissueAt},
+                 {.way = {.sound = nullptr, .seconds = 0.6f},
+                  .voices = {kClick},
+                  .afterMove = [this](Vec2) { wipe(); },
+                  .onPick =
+                      [this, tissueButton](Vec2) {
+                          towel.reset();
+                          answer(tissueButton);
+                          table.tissue->setVisible(false);
+                      },
+                  .takenAt = [this, tissueButton](
+                                 Vec2 point) { return wantedFood == Wish::cleanFace && canPick(tissueButton, point); },
+                  .onLetGo = [this] { releaseTissue(); },
+                  .hintGoesOn = true,
+                  .follows = whileHeld(tissueButton)}),
+    };
+}
+
+// The tools first: a tap moves its food on to a stage whose tool the same touch must not take yet.
 void Eating_View::onTouchesBegan(Vec2 point) {
-    if (canPick(table.bib, point)) pickUp(table.bib);
+    tools.pickAt(point);
     tapWantedButton(point);
     touchCookies(point);
     touchJuice(point);
@@ -55,53 +95,26 @@ void Eating_View::onTouchesBegan(Vec2 point) {
 }
 
 void Eating_View::onTouchesMoved(Vec2 point) {
-    if (isHeld(table.buttonFor(Wish::cleanFace))) dragTissue(point);
-    if (isHeld(table.bib)) dragBib(point);
-    if (isHeld(table.touchProxy)) dragPlateToOven(point);
-    if (opacityMarker(table.touchProxy) == kPlateComingOut) dragPlateToTable(point);
-    if (heldCookie) dragCookie(point);
-    if (heldFruit) dragFruit(point);
-    if (isHeld(table.mixerGlass)) dragJar(point);
-    if (isHeld(table.glassBack)) dragGlass(point);
-    if (isHeld(table.waterBottle)) dragWater(point);
-    if (isHeld(table.powderBox)) dragPowder(point);
-    if (opacityMarker(table.bottleCap) == kBottleHeld) dragBottle(point);
+    tools.carry(point);
 }
 
 // The jar, the glass and the baked plate wait where they are let go for the next touch, unless that is out of sight.
 void Eating_View::onTouchesEnded(Vec2 /*point*/) {
-    if (isHeld(table.bib)) flyHome(table.bib, kBibAt);
-    if (isHeld(table.touchProxy)) releasePlate();
-    if (isHeld(table.waterBottle)) flyHome(table.waterBottle, {530, 325});
-    if (isHeld(table.powderBox)) flyHome(table.powderBox, {540, 343});
-    if (opacityMarker(table.bottleCap) == kBottleHeld) releaseBottle();
-    if (heldCookie) releaseCookie();
-    if (heldFruit) releaseFruit();
-    if (isHeld(table.buttonFor(Wish::cleanFace))) releaseTissue();
-    if (isHeld(table.mixerGlass) && isOutOfSight(table.mixerGlass)) releaseJar();
-    if (isHeld(table.glassBack) && isOutOfSight(table.glassBack)) releaseGlass();
-    if (opacityMarker(table.touchProxy) == kPlateComingOut && isOutOfSight(table.plate)) releaseBakedPlate();
+    tools.letGo();
 }
 
 void Eating_View::onKeyReleased(Key /*key*/) {
     if (open_check == 0) audio().play("button_press.mp3");
 }
 
-void Eating_View::pickUp(Sprite* tool, Marker held) {
-    audio().play("button_touch.mp3");
-    table.hintHand->dismiss();
-    mark(tool, held);
+// The tool leaves the hand, and the next one can be taken.
+void Eating_View::toolDone() {
+    tools.finish();
+    grip = Grip::free;
 }
 
-void Eating_View::flyHome(Sprite* tool, Vec2 home) {
-    audio().play("tool_fly_back.mp3");
-    toolReturn(tool, sequence(moveTo(0.6f, home), fadeToMarker(0.1f, Marker::ready)));
-}
-
-void Eating_View::dragBib(Vec2 point) {
-    carry(table.bib, point);
-    if (!table.bib->meets(kNeck)) return;
-
+void Eating_View::putOnBib() {
+    toolDone();
     burst(this, {.effect = "Done_sparkle.plist", .sound = "Change_Sound.mp3"}, {379, 505});
     audio().play("Drop_Effectt.mp3");
     mark(table.bib, Marker::used);
@@ -115,20 +128,20 @@ void Eating_View::dragBib(Vec2 point) {
     showRequest();
 }
 
-void Eating_View::dragTissue(Vec2 point) {
+void Eating_View::wipe() {
     cancelReturn(table.buttonFor(Wish::cleanFace));
-    carry(table.tissue, point);
     table.tissue->setVisible(true);
 
     for (Sprite* dirt : {table.milkDirt, table.juiceDirt, table.cookieDirt}) {
         if (dirt->opacity() == 0 || !table.tissue->meets(dirt)) continue;
-        if (!std::exchange(rubSoundOn, true)) audio().playLoop("towel.mp3");
+        if (!towel) towel.emplace().play("towel.mp3");
         // Dirt that has only begun to fade in is faint, not clean.
         if (!scrubProgress(dirt, nullptr, kWipe) && dirt->actionCount() == 0) finishWiping(dirt);
     }
 }
 
 void Eating_View::finishWiping(Sprite* dirt) {
+    toolDone();
     Appreciation();
     burst(this, {.effect = "flower_right.plist", .sound = "particle.mp3"}, {402, 523});
     audio().stopAll();
@@ -138,10 +151,10 @@ void Eating_View::finishWiping(Sprite* dirt) {
     react(Reaction::faceClean);
 }
 
+// Every sound stops with the tissue's, as they do when the face is clean.
 void Eating_View::releaseTissue() {
-    rubSoundOn = false;
     audio().stopAll();
-    toolReturn(table.tissue, sequence(moveTo(0.6f, kTissueAt), engine::hide()));
+    towel.reset();
     toolReturn(table.buttonFor(Wish::cleanFace), sequence(delay(0.6f), fadeToMarker(0.5f, Marker::ready)));
 }
 

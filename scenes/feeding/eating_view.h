@@ -4,6 +4,7 @@
 
 #include "scenes/common/activity.h"
 #include "scenes/common/feedback.h"
+#include "scenes/common/tool.h"
 #include "scenes/feeding/props.h"
 
 namespace game {
@@ -22,15 +23,22 @@ public:
     feeding::CookieStage cookieStep() const { return cookieStage; }
 
 private:
+    using Rule = ToolRule<feeding::Grip>;
+    /// Every tool waits with the hand free; the stages of its food say when it may be taken.
+    static Rule toolRule(Tool tool, ToolUse use) {
+        return {feeding::Grip::free, feeding::Grip::held, std::move(tool), std::move(use)};
+    }
+
     // eating_view.cpp: the touches, the bib and the tissue
+    void stockTools();
+    std::vector<Rule> bibAndTissue();
     void onTouchesBegan(Vec2 point) override;
     void onTouchesMoved(Vec2 point) override;
     void onTouchesEnded(Vec2 point) override;
     void onKeyReleased(Key key) override;
-    void pickUp(Sprite* tool, Marker held = Marker::held);
-    static void flyHome(Sprite* tool, Vec2 home);
-    void dragBib(Vec2 point);
-    void dragTissue(Vec2 point);
+    void toolDone();
+    void putOnBib();
+    void wipe();
     void finishWiping(Sprite* dirt);
     void releaseTissue();
 
@@ -41,6 +49,7 @@ private:
     void showRequest();
     void shrinkCloud();
     void tapWantedButton(Vec2 point);
+    void answer(Sprite* button);
     void react(feeding::Reaction reaction);
     void reactLater(feeding::Reaction reaction, float seconds);
     void Change_Animation();
@@ -50,49 +59,44 @@ private:
     void Level_Complete();
 
     // milk.cpp
+    std::vector<Rule> milkTools();
     void startMilk();
     void touchMilk(Vec2 point);
     void openCap();
-    void dragWater(Vec2 point);
-    void dragPowder(Vec2 point);
+    void pourWater();
+    void pourPowder();
     void closeAndShake();
     void Stop_Sound();
-    void dragBottle(Vec2 point);
-    void releaseBottle();
+    void feedBottle(Vec2 point);
 
     // juice.cpp
+    std::vector<Rule> juiceTools();
     void startJuice();
     void touchJuice(Vec2 point);
     void spinLidTo(Vec2 spot);
     void openLid();
-    void pickFruit(Vec2 point);
-    void dragFruit(Vec2 point);
-    void releaseFruit();
+    void dropFruit(std::size_t fruit);
     void clearBowlAway();
     void closeLid();
     void startMixer();
     void stopMixer();
     void reopenLid();
-    void dragJar(Vec2 point);
-    void releaseJar();
-    void dragGlass(Vec2 point);
-    void releaseGlass();
+    void pourJuice();
+    void giveGlass(Vec2 point);
 
     // cookies.cpp
+    std::vector<Rule> cookieTools();
     void startCookies();
     void touchCookies(Vec2 point);
+    Vec2 inPlateLayer(Vec2 point) const;
     void openOven();
     void graspPlate(Marker marker);
     void carryPlate(Vec2 point);
-    void dragPlateToOven(Vec2 point);
-    void releasePlate();
+    void bake();
     void runClock();
     void Cookie_baked();
-    void dragPlateToTable(Vec2 point);
-    void releaseBakedPlate();
-    void pickCookie(Vec2 pointOnPlate);
-    void dragCookie(Vec2 point);
-    void releaseCookie();
+    void serve();
+    void feedCookie(std::size_t cookie);
 
     feeding::Props table;
     feeding::Wish wantedFood = feeding::Wish::none;
@@ -100,12 +104,14 @@ private:
     feeding::MilkStage milkStage = feeding::MilkStage::idle;
     feeding::JuiceStage juiceStage = feeding::JuiceStage::idle;
     feeding::CookieStage cookieStage = feeding::CookieStage::idle;
-    // The one picked last follows every finger until it is used, even after a release.
-    std::optional<std::size_t> heldFruit;
-    std::optional<std::size_t> heldCookie;
     std::size_t fruitsInJuicer = 0;
     std::size_t cookiesEaten = 0;
-    bool rubSoundOn = false;
+    feeding::Grip grip = feeding::Grip::free;
+    // The clicks of the picks differ, so that each tool says its own.
+    Toolbox<feeding::Grip> tools{grip, {nullptr}};
+    /// Started at the first contact of a wipe, it plays on across contacts until every sound is stopped.
+    std::optional<LoopSound> towel;
+    LoopSound shakeSound;
 };
 
 }  // namespace game

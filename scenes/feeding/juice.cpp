@@ -42,6 +42,45 @@ void hintLid(HintHand* hand) {
 
 }  // namespace
 
+auto Eating_View::juiceTools() -> std::vector<Rule> {
+    std::vector<Rule> rules;
+    // The fruit picked last follows every finger until it is in, even after a release; only a picked one drops in.
+    for (std::size_t i = 0; i < table.fruits.size(); ++i) {
+        Sprite* fruit = table.fruits[i];
+        rules.push_back(
+            toolRule({fruit, fruit, kFruitsAt[i]}, {.way = kBackToItsPlace,
+                                                    .voices = {"button_mathutaru_2.mp3"},
+                                                    .afterMove = [this, i](Vec2) { dropFruit(i); },
+                                                    .takenAt = whenAt(juiceStage, JuiceStage::dropFruits, fruit),
+                                                    .marked = true,
+                                                    .follows = always,
+                                                    .goesHome = [fruit] { return goesHomeWhenReleased(fruit); }}));
+    }
+    Sprite* jar = table.mixerGlass;
+    Sprite* glass = table.glassBack;
+    rules.push_back(toolRule({jar, jar, kJarAt}, {.way = kFlyBack,
+                                                  .voices = {kClick},
+                                                  .afterMove =
+                                                      [this](Vec2 finger) {
+                                                          if (kOverGlass.contains(finger)) pourJuice();
+                                                      },
+                                                  .takenAt = whenAt(juiceStage, JuiceStage::pour, jar),
+                                                  .marked = true,
+                                                  .follows = whileHeld(jar),
+                                                  .goesHome = [jar] { return isOutOfSight(jar); }}));
+    rules.push_back(toolRule(
+        {glass, glass, {}, kGlassFromFinger, nullptr, {}, table.glassLayer},
+        {.way = kLayerFliesBack,
+         .voices = {kClick},
+         .afterMove = [this](Vec2 finger) { giveGlass(finger); },
+         .onPick = [glass](Vec2) { mark(glass, Marker::held); },
+         .takenAt = [this, glass](Vec2 point) { return juiceStage == JuiceStage::giveGlass && canPick(glass, point); },
+         .onLetGo = [glass] { toolReturn(glass, sequence(delay(0.6f), fadeToMarker(0.1f, Marker::ready))); },
+         .follows = whileHeld(glass),
+         .goesHome = [glass] { return isOutOfSight(glass); }}));
+    return rules;
+}
+
 void Eating_View::startJuice() {
     toolSlide({table.bowlLayer, table.juicerLayer}, moveTo(0.5f, {}));
     juiceStage = JuiceStage::openLid;
@@ -51,11 +90,13 @@ void Eating_View::startJuice() {
 
 void Eating_View::touchJuice(Vec2 point) {
     switch (juiceStage) {
-        case JuiceStage::idle: break;
+        case JuiceStage::idle:
+        case JuiceStage::dropFruits:
+        case JuiceStage::pour:
+        case JuiceStage::giveGlass: break;  // the tools' stages
         case JuiceStage::openLid:
             if (table.juicerLid->contains(point)) openLid();
             break;
-        case JuiceStage::dropFruits: pickFruit(point); break;
         case JuiceStage::closeLid:
             if (table.juicerLid->contains(point)) closeLid();
             break;
@@ -67,12 +108,6 @@ void Eating_View::touchJuice(Vec2 point) {
             break;
         case JuiceStage::reopenLid:
             if (table.juicerLid->contains(point)) reopenLid();
-            break;
-        case JuiceStage::pour:
-            if (canPick(table.mixerGlass, point)) pickUp(table.mixerGlass);
-            break;
-        case JuiceStage::giveGlass:
-            if (canPick(table.glassBack, point)) pickUp(table.glassBack);
             break;
     }
 }
@@ -89,20 +124,11 @@ void Eating_View::openLid() {
     juiceStage = JuiceStage::dropFruits;
 }
 
-void Eating_View::pickFruit(Vec2 point) {
-    const auto found = std::ranges::find_if(table.fruits, [&](const Sprite* fruit) { return canPick(fruit, point); });
-    if (found == table.fruits.end()) return;
-    audio().play("button_mathutaru_2.mp3");
-    table.hintHand->dismiss();
-    heldFruit = found - table.fruits.begin();
-    mark(*found, Marker::held);
-}
-
-void Eating_View::dragFruit(Vec2 point) {
-    Sprite* fruit = table.fruits[*heldFruit];
-    carry(fruit, point);
+void Eating_View::dropFruit(std::size_t index) {
+    Sprite* fruit = table.fruits[index];
     if (!isHeld(fruit) || !fruit->meets(kJuicerMouth)) return;
 
+    toolDone();
     mark(fruit, Marker::used);
     Appreciation();
     burst(this, {"Done_sparkle.plist"}, {545, 523});
@@ -112,20 +138,13 @@ void Eating_View::dragFruit(Vec2 point) {
     audio().play("Change_Sound.mp3");
 
     fruit->setPosition(kDroppedInAt);
-    fruit->run(sequence(jumpBy(0.5f, {}, 100, 1), scaleTo(0.5f, 0.7f), moveTo(0.5f, fruitJuicerTargets[*heldFruit])));
+    fruit->run(sequence(jumpBy(0.5f, {}, 100, 1), scaleTo(0.5f, 0.7f), moveTo(0.5f, fruitJuicerTargets[index])));
     // Once in, it lies in the juicer itself, under the lid that will spin onto it.
-    fruit->after(1.5f, [fruit, inJar = table.fruitsInJar[*heldFruit]] {
+    fruit->after(1.5f, [fruit, inJar = table.fruitsInJar[index]] {
         fruit->setVisible(false);
         inJar->setVisible(true);
     });
-    heldFruit.reset();
     if (++fruitsInJuicer == table.fruits.size()) clearBowlAway();
-}
-
-void Eating_View::releaseFruit() {
-    Sprite* fruit = table.fruits[*heldFruit];
-    if (!goesHomeWhenReleased(fruit)) return;
-    toolReturn(fruit, sequence(moveTo(0.5f, kFruitsAt[*heldFruit]), fadeToMarker(0.5f, Marker::ready)));
 }
 
 void Eating_View::clearBowlAway() {
@@ -185,10 +204,8 @@ void Eating_View::reopenLid() {
     juiceStage = JuiceStage::pour;
 }
 
-void Eating_View::dragJar(Vec2 point) {
-    carry(table.mixerGlass, point);
-    if (!kOverGlass.contains(point)) return;
-
+void Eating_View::pourJuice() {
+    toolDone();
     audio().play("fill_glass.mp3");
     mark(table.mixerGlass, Marker::used);
     table.mixerGlass->run(
@@ -205,11 +222,11 @@ void Eating_View::dragJar(Vec2 point) {
     juiceStage = JuiceStage::giveGlass;
 }
 
-void Eating_View::dragGlass(Vec2 point) {
-    carry(table.glassLayer, point + kGlassFromFinger);
+void Eating_View::giveGlass(Vec2 point) {
     carry(table.touchProxy, point);
     if (!kBabyMouth.contains(point + kStrawTipFromFinger)) return;
 
+    toolDone();
     Appreciation();
     table.juiceDirt->after(kDrinkingSeconds, fadeIn(0.5f));
     audio().play("drink.mp3");
@@ -218,17 +235,6 @@ void Eating_View::dragGlass(Vec2 point) {
     table.glassFill->run(progress(kDrinkingSeconds, 100, 0));
     table.glassLayer->after(kDrinkingSeconds, moveTo(0.5f, kParkedLeft));
     react(Reaction::ate);
-}
-
-// Let go out of sight, the jar and the glass go back to where they were taken.
-void Eating_View::releaseJar() {
-    flyHome(table.mixerGlass, kJarAt);
-}
-
-void Eating_View::releaseGlass() {
-    audio().play("tool_fly_back.mp3");
-    toolReturn(table.glassLayer, moveTo(0.6f, {}));
-    toolReturn(table.glassBack, sequence(delay(0.6f), fadeToMarker(0.1f, Marker::ready)));
 }
 
 }  // namespace game

@@ -69,7 +69,42 @@ Action shake() {
     return together(jumpBy(1, {}, 100, 2), repeat(2, rock));
 }
 
+/// The cap goes back onto the bottle's box a moment after the bottle lands, and it can be taken again.
+Action bottleSettles() {
+    return sequence(delay(0.6f), fadeToMarker(0.1f, kBottleReady));
+}
+
 }  // namespace
+
+auto Eating_View::milkTools() -> std::vector<Rule> {
+    Sprite* cap = table.bottleCap;
+    // Each pours only where the finger holds it over the bottle's open top.
+    const auto pourer = [this](Sprite* thing, MilkStage when, Vec2 home, void (Eating_View::*pourIt)()) {
+        return toolRule({thing, thing, home}, {.way = kFlyBack,
+                                               .voices = {kClick},
+                                               .afterMove =
+                                                   [this, pourIt](Vec2 finger) {
+                                                       if (kOverBottle.contains(finger)) (this->*pourIt)();
+                                                   },
+                                               .takenAt = whenAt(milkStage, when, thing),
+                                               .marked = true,
+                                               .follows = whileHeld(thing)});
+    };
+    return {
+        pourer(table.waterBottle, MilkStage::pourWater, {530, 325}, &Eating_View::pourWater),
+        pourer(table.powderBox, MilkStage::pourPowder, {540, 343}, &Eating_View::pourPowder),
+        // The bottle, once shaken, is taken by a touch anywhere.
+        toolRule({cap, cap, {}, kBottleFromFinger, nullptr, {}, table.milkLayer},
+                 {.way = kLayerFliesBack,
+                  .voices = {kClick},
+                  .afterMove = [this](Vec2 finger) { feedBottle(finger); },
+                  .onPick = [cap](Vec2) { mark(cap, kBottleHeld); },
+                  .takenAt = [this,
+                              cap](Vec2) { return milkStage == MilkStage::feed && opacityMarker(cap) == kBottleReady; },
+                  .onLetGo = [cap] { toolReturn(cap, bottleSettles()); },
+                  .follows = [cap] { return opacityMarker(cap) == kBottleHeld; }}),
+    };
+}
 
 void Eating_View::startMilk() {
     table.milkLayer->run(moveTo(0.5f, {0, 20}));
@@ -79,24 +114,10 @@ void Eating_View::startMilk() {
 }
 
 void Eating_View::touchMilk(Vec2 point) {
-    switch (milkStage) {
-        case MilkStage::idle: break;
-        case MilkStage::openCap:
-            if (table.bottleCap->contains(point)) openCap();
-            break;
-        case MilkStage::pourWater:
-            if (canPick(table.waterBottle, point)) pickUp(table.waterBottle);
-            break;
-        case MilkStage::pourPowder:
-            if (canPick(table.powderBox, point)) pickUp(table.powderBox);
-            break;
-        case MilkStage::closeCap:
-            if (table.bottleCap->contains(point)) closeAndShake();
-            break;
-        case MilkStage::feed:  // a touch anywhere will do
-            if (opacityMarker(table.bottleCap) == kBottleReady) pickUp(table.bottleCap, kBottleHeld);
-            break;
-    }
+    // The cap's box is tested with no marker, so that it opens and closes at any tap.
+    const bool onCap = table.bottleCap->contains(point);
+    if (milkStage == MilkStage::openCap && onCap) openCap();
+    if (milkStage == MilkStage::closeCap && onCap) closeAndShake();
 }
 
 void Eating_View::openCap() {
@@ -112,11 +133,9 @@ void Eating_View::openCap() {
     milkStage = MilkStage::pourWater;
 }
 
-void Eating_View::dragWater(Vec2 point) {
+void Eating_View::pourWater() {
     constexpr Vec2 kHintFrom{437, 350};
-    carry(table.waterBottle, point);
-    if (!kOverBottle.contains(point)) return;
-
+    toolDone();
     pour(kWater, table.waterBottle, table.waterPour, table.waterFill);
     table.powderBox->after(2.9f, moveTo(0.5f, {546, 305}));
     pointRight(table.hintHand);
@@ -124,10 +143,8 @@ void Eating_View::dragWater(Vec2 point) {
     milkStage = MilkStage::pourPowder;
 }
 
-void Eating_View::dragPowder(Vec2 point) {
-    carry(table.powderBox, point);
-    if (!kOverBottle.contains(point)) return;
-
+void Eating_View::pourPowder() {
+    toolDone();
     pour(kPowder, table.powderBox, table.powderPour, table.milkFill);
     hintCap(table.hintHand, {401, 341});
     table.hintHand->after(2.3f, engine::show());
@@ -141,7 +158,7 @@ void Eating_View::closeAndShake() {
     table.bottleCap->after(1.5f, [cap = table.bottleCap] { mark(cap, kBottleReady); });
     milkStage = MilkStage::feed;
 
-    audio().playLoop("bottle_shake.mp3");
+    shakeSound.play("bottle_shake.mp3");
     scheduleOnce(&Eating_View::Stop_Sound, 2);
     toolSlide({table.bottleEmpty, table.bottleCap, table.milkFill, table.waterFill}, sequence(delay(0.5f), shake()));
     hintFeeding(table.hintHand);
@@ -151,22 +168,16 @@ void Eating_View::Stop_Sound() {
     audio().stopAll();
 }
 
-void Eating_View::dragBottle(Vec2 point) {
+void Eating_View::feedBottle(Vec2 point) {
     cancelReturn(table.bottleCap);
-    carry(table.milkLayer, point + kBottleFromFinger);
     table.touchProxy->setPosition(point);
     if (!kBabyMouth.contains(point + kTeatFromFinger)) return;
 
+    toolDone();
     audio().play("baby_suck_milk.mp3");
     mark(table.bottleCap, kBottleFed);
     table.milkLayer->setVisible(false);
     react(Reaction::drankMilk);
-}
-
-void Eating_View::releaseBottle() {
-    audio().play("tool_fly_back.mp3");
-    toolReturn(table.milkLayer, moveTo(0.6f, {}));
-    toolReturn(table.bottleCap, sequence(delay(0.6f), fadeToMarker(0.1f, kBottleReady)));
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/layer.h"
 #include "engine/skeleton.h"
 #include "scenes/common/hint_hand.h"
+#include "scenes/common/tool.h"
 #include "scenes/common/tools.h"
 #include "scenes/feeding/stages.h"
 
@@ -65,6 +66,14 @@ constexpr Vec2 kTouchProxyAt{168, 281};
 /// Where a teat or a straw must be for the baby to drink.
 constexpr Rect kBabyMouth{370, 540, 50, 50};
 
+/// What most picks sound like.
+constexpr const char* kClick = "button_touch.mp3";
+/// A tool let go short of its target flies back, and is ready again a moment after it lands.
+constexpr WayHome kFlyBack{.sound = "tool_fly_back.mp3", .seconds = 0.6f, .settle = 0.1f};
+/// A layer that flies back, whose marker is borne by another prop, which settles on its own.
+constexpr WayHome kLayerFliesBack{.sound = kFlyBack.sound, .seconds = kFlyBack.seconds};
+/// A morsel that is let go goes back to its place in silence.
+constexpr WayHome kBackToItsPlace{.sound = nullptr, .seconds = 0.5f, .settle = 0.5f};
 /// Adds the room and the props to the layer.
 Props buildProps(Node* layer);
 
@@ -84,5 +93,16 @@ bool isOutOfSight(const Node* thing);
 /// A fruit or a cookie that merely follows the finger stays where it is left, unless that is out of sight.
 bool goesHomeWhenReleased(const Node* morsel);
 Action fadeToMarker(float seconds, Marker marker);
+
+/// A tool that waits for a stage of its food, and is taken at its picture.
+inline auto whenAt(const auto& stage, auto now, const Node* thing) {
+    return [&stage, now, thing](Vec2 point) { return stage == now && thing->contains(point); };
+}
+inline auto whileHeld(const Node* prop) {
+    return [prop] { return isHeld(prop); };
+}
+inline bool always() {
+    return true;
+}
 
 }  // namespace game::feeding

@@ -63,18 +63,22 @@ void Eating_View::shrinkCloud() {
     table.thoughtCloud->run(easeBackIn(scaleTo(0.5f, 0)));
 }
 
+// The tissue's button is the tissue's thumb, and its tap a pick.
 void Eating_View::tapWantedButton(Vec2 point) {
-    if (wantedFood == Wish::none || wantedFood == Wish::levelComplete) return;
+    if (wantedFood == Wish::none || wantedFood == Wish::cleanFace || wantedFood == Wish::levelComplete) return;
     Sprite* button = table.buttonFor(wantedFood);
     if (!canPick(button, point)) return;
 
-    rubSoundOn = false;
-    audio().play("button_touch.mp3");
-    shrinkCloud();
-    mark(button, Marker::held);  // a food's button stays so, and the tissue's means that the tissue is in hand
+    audio().play(kClick);
+    answer(button);
     if (wantedFood == Wish::milk) startMilk();
     if (wantedFood == Wish::juice) startJuice();
     if (wantedFood == Wish::cookies) startCookies();
+}
+
+void Eating_View::answer(Sprite* button) {
+    shrinkCloud();
+    mark(button, Marker::held);  // a food's button stays so, and the tissue's means that the tissue is in hand
     button->run(sequence(scaleTo(0.3f, 0.9f), scaleTo(0.3f, 1)));
 }
 

@@ -24,4 +24,7 @@ enum class JuiceStage {
 
 enum class CookieStage { idle = 0, openOven = 1, bake = 2, takeOut = 3, feed = 4 };
 
+/// Whether a finger holds a tool; the stages above say which tools wait for it.
+enum class Grip { free, held };
+
 }  // namespace game::feeding

@@ -223,6 +223,8 @@ void Eating_View::pourJuice() {
 }
 
 void Eating_View::giveGlass(Vec2 point) {
+    // Caught on its way home, it is not to be ready again when the way would have ended, drunk or not.
+    cancelReturn(table.glassBack);
     carry(table.touchProxy, point);
     if (!kBabyMouth.contains(point + kStrawTipFromFinger)) return;
 

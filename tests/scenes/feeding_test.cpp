@@ -196,6 +196,16 @@ TEST_F(Feeding, AToolUsedOnItsWayHomeStaysUsed) {
         reach(JuiceStage::dropFruits);
         fumble(props().fruits[0], {550, 560});
         EXPECT_EQ(opacityMarker(props().fruits[0]), Marker::used);
+        // The glass goes home only from out of sight, and is caught on the way to the mouth.
+        reach(JuiceStage::giveGlass);
+        play.wait(3);
+        play.drag(props().glassBack->screenBox().centre(), {5, 300});
+        play.up();
+        play.down(kNowhere);
+        play.move(kMouth - kStrawTipFromFinger);
+        play.up();
+        play.wait(1.5);
+        EXPECT_NE(opacityMarker(props().glassBack), Marker::ready) << "a drunk glass can be taken again";
     };
     meals[Wish::cookies] = [&] {
         reach(CookieStage::bake);

@@ -26,7 +26,7 @@ private:
     using Rule = ToolRule<feeding::Grip>;
     /// Every tool waits with the hand free; the stages of its food say when it may be taken.
     static Rule toolRule(Tool tool, ToolUse use) {
-        return {feeding::Grip::free, feeding::Grip::held, std::move(tool), std::move(use)};
+        return {feeding::Grip::free, feeding::Grip::held, tool, std::move(use)};
     }
 
     // eating_view.cpp: the touches, the bib and the tissue
@@ -75,7 +75,7 @@ private:
     void touchJuice(Vec2 point);
     void spinLidTo(Vec2 spot);
     void openLid();
-    void dropFruit(std::size_t fruit);
+    void dropFruit(std::size_t index);
     void clearBowlAway();
     void closeLid();
     void startMixer();
@@ -96,7 +96,7 @@ private:
     void runClock();
     void Cookie_baked();
     void serve();
-    void feedCookie(std::size_t cookie);
+    void feedCookie(std::size_t index);
 
     feeding::Props table;
     feeding::Wish wantedFood = feeding::Wish::none;

@@ -138,9 +138,9 @@ Props buildProps(Node* layer) {
     return props;
 }
 
-void carry(Node* tool, Vec2 to) {
-    cancelReturn(tool);
-    tool->setPosition(to);
+void carry(Node* rider, Vec2 to) {
+    cancelReturn(rider);
+    rider->setPosition(to);
 }
 
 bool isOutOfSight(const Node* thing) {

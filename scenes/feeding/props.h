@@ -86,8 +86,8 @@ inline bool isHeld(const Node* prop) {
     return opacityMarker(prop) == Marker::held;
 }
 
-/// A tool stays held until it is home again, so any touch may catch it on the way; that ends the flight.
-void carry(Node* tool, Vec2 to);
+/// For what rides along with a carried tool: a move may catch it on its way home, which ends the flight.
+void carry(Node* rider, Vec2 to);
 /// Whether any of it lies outside the window, where a child cannot take it again.
 bool isOutOfSight(const Node* thing);
 /// A fruit or a cookie that merely follows the finger stays where it is left, unless that is out of sight.

@@ -31,9 +31,6 @@ private:
     AudioId id = 0;
 };
 
-/// What the scenes that have not moved onto Toolbox still call their tools' loops.
-using ContactLoopSound = LoopSound;
-
 /// Plays one of the clips, chosen by chance.
 void praiseSound(std::span<const char* const> clips);
 

@@ -80,6 +80,8 @@ private:
     spa::Stage present = spa::Stage::faceMask;
     Toolbox<spa::Stage> tools{present, {.click = "category_selection_1.mp3", .beforeLoop = true}};
     LoopSound pourSound;
+    /// Crackles from the lighting of the steam box until the towel's pick silences everything.
+    LoopSound fireCrackle;
     int selStone = 0;
     int selFlavour = 0;
     int stonesPlaced = 0;

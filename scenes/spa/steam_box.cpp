@@ -33,7 +33,7 @@ std::vector<std::string> jugFrames() {
 
 void Spa_view::lightSteamBox() {
     advance();
-    audio().playLoop("p1_fireplace.mp3");
+    fireCrackle.play("p1_fireplace.mp3");
     room.fireFlame->setVisible(true);
     room.steamFire->run(fadeIn(1));
     room.stoneIndicator->after(1, show());

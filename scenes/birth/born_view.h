@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "scenes/birth/props.h"
 #include "scenes/birth/stages.h"
 #include "scenes/common/activity.h"
@@ -90,6 +92,8 @@ private:
     LoopSound loopSound;
     Vec2 touchPoint;
     Vec2 homePoint;
+    /// Where each tool goes back to, which a pick on its way there leaves alone.
+    std::map<const Node*, Vec2> homes;
     int pillsTaken = 0;
     int pumpReading = 0;
 };

@@ -139,7 +139,9 @@ std::function<void(Vec2)> BornView::picked(const Tool& tool, void (BornView::*al
         hold(tool.inHand);
         tool.inHand->setPosition(finger);
         if (also) (this->*also)();
-        homePoint = tool.thumb->position();
+        // Caught on its way home, it keeps that home: else a toddler could strand it anywhere, even under the top bar.
+        if (!tools.toolHand().caughtOnItsWayHome()) homes[tool.inHand] = tool.thumb->position();
+        homePoint = homes[tool.inHand];
         tools.toolHand().setHome(homePoint);
     };
 }

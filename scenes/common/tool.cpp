@@ -25,6 +25,7 @@ void ToolHand::pick(const Tool& picked, const ToolUse& how, Vec2 finger) {
     if (hint && !how.hintGoesOn) hint->dismiss();
     for (const char* voice : how.voices) audio().play(voice);
     // Nothing may take the tool from under the finger: neither its flight home nor its thumb's return.
+    caught = isReturning(carriedPart(picked));
     cancelReturn(carriedPart(picked));
     if (how.thumbHides) {
         cancelReturn(picked.thumb);

@@ -108,6 +108,8 @@ public:
     void setGrip(Vec2 fromFinger) { grip = fromFinger; }
     /// For a tool whose home is where it was when it was taken.
     void setHome(Vec2 at) { home = at; }
+    /// Whether the tool of the last pick was caught on its flight home, where it would take no new home.
+    bool caughtOnItsWayHome() const { return caught; }
 
 private:
     void reach(const Tool& reached, const ToolUse& how, std::size_t target);
@@ -118,6 +120,7 @@ private:
     const ToolUse* use = nullptr;
     Vec2 grip;
     Vec2 home;
+    bool caught = false;
     LoopSound loop;
 };
 

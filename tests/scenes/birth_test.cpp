@@ -172,6 +172,17 @@ TEST_F(Birth, PillsUnderTheFingerAllJumpToItAndTheLastIsTaken) {
     play.up();
     play.wait(0.6);
     EXPECT_EQ(pills[1]->position(), kOverBoth) << "back to where it was taken";
+
+    // Caught on its way back, it keeps that home: else a toddler could strand it under the top bar, out of reach.
+    play.drag(kOverBoth, {256, 900});
+    play.up();
+    play.wait(0.2);
+    const Vec2 inFlight = pills[1]->position();
+    ASSERT_NE(inFlight, kOverBoth);
+    play.drag(inFlight, inFlight + Vec2{30, 0});
+    play.up();
+    play.wait(0.6);
+    EXPECT_EQ(pills[1]->position(), kOverBoth);
 }
 
 TEST_F(Birth, AToolPickedAgainOnItsWayHomeStaysInTheHand) {

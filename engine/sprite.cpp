@@ -21,6 +21,18 @@ bool Sprite::inks(Vec2 pointInParent) const {
                                [point](const Rect& patch) { return patch.contains(point); });
 }
 
+bool Sprite::inksWithin(Vec2 pointInParent, float distance) const {
+    const Transform toParent = transform() * mirror();
+    const auto fromParent = toParent.inverse();
+    if (!fromParent) return false;
+    const Vec2 point = fromParent->apply(pointInParent);
+    return std::ranges::any_of(texture_->coverage().patches, [&](const Rect& patch) {
+        // The nearest point of the patch in its own space, and how far that lies once mapped into the parent's.
+        const Vec2 nearest{std::clamp(point.x, patch.x, patch.right()), std::clamp(point.y, patch.y, patch.top())};
+        return toParent.applyToOffset(nearest - point).length() <= distance;
+    });
+}
+
 Transform Sprite::mirror() const {
     return Transform::of({flippedX_ ? size().width : 0, flippedY_ ? size().height : 0}, 0,
                          {flippedX_ ? -1.0f : 1.0f, flippedY_ ? -1.0f : 1.0f});

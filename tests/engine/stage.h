@@ -46,6 +46,8 @@ struct FakeMachine final : AssetReader, Mixer, SaveFile, Host, Journal {
     void startAnalytics() override {}
     void setCurrentScreen(const std::string&, const std::string&) override {}
     void assetMissing(const std::string& name) override { missing.push_back(name); }
+    void soundPlayed(const std::string& file, AudioId, bool, float) override { heard.push_back(file); }
+    void audioControlled(const char* command, std::optional<AudioId>) override { heard.emplace_back(command); }
 
     static Image filled(int width, int height, Colour colour = kWhite) {
         return {width, height, std::vector(std::size_t(width) * height, colour)};
@@ -58,6 +60,8 @@ struct FakeMachine final : AssetReader, Mixer, SaveFile, Host, Journal {
     std::shared_ptr<Atlas> rigAtlas;
     std::vector<std::string> decoded;
     std::vector<std::string> missing;
+    /// Each sound by its file, and each pause, resume or stop by its command, in order.
+    std::vector<std::string> heard;
 };
 
 /// A screen that notes its touches.

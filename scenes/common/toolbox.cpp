@@ -1,0 +1,168 @@
+#include "scenes/common/toolbox.h"
+
+#include "engine/engine.h"
+
+namespace game {
+namespace {
+
+Node* carriedPart(const Tool& tool) {
+    return tool.layer ? tool.layer : tool.inHand;
+}
+
+/// How far the picture's own space is stretched at its widest, into its parent's.
+float stretch(const Transform& toParent) {
+    return std::max(toParent.xAxis.length(), toParent.yAxis.length());
+}
+
+bool rubbedAsFarAs(const Node* target, const Scrub& scrub, int opacity) {
+    return scrub.opacityStep < 0 ? target->opacity() <= opacity : target->opacity() >= opacity;
+}
+
+bool rubIsOver(const Rub& rub, const Node* target) {
+    const bool full = rub.bar->percent() >= rub.fullAt;
+    switch (rub.ends) {
+        case RubEnds::whenFull: return full;
+        case RubEnds::whenFullOrTargetDone: return full || rubbedAsFarAs(target, rub.scrub, rub.doneAt);
+        case RubEnds::whenFullAndTargetDone: return full && rubbedAsFarAs(target, rub.scrub, rub.doneAt);
+    }
+    return false;
+}
+
+}  // namespace
+
+bool meets(const Node* picture, const WorkingEnd& end, const Target& target) {
+    if (!end.drawn) return (end.box ? end.box : picture)->meets(target.sprite);
+
+    const Transform toParent = picture->transform();
+    const Vec2 centre = toParent.apply(end.drawn->centre);
+    const float reach = end.drawn->radius * stretch(toParent) + kFingertipSlack;
+    if (target.ring > 0) {
+        const Transform ring = target.sprite->transform();
+        const Size size = target.sprite->size();
+        const Vec2 ringCentre = ring.apply(Vec2{size.width / 2, size.height / 2});
+        return (centre - ringCentre).length() <= target.ring * stretch(ring) + reach;
+    }
+    return target.sprite->inksWithin(centre, reach);
+}
+
+bool ToolHand::offers(const Tool& tool, const Handling& use, Vec2 point) {
+    if (use.ready == Ready::whenMarked && opacityMarker(tool.inHand) != Marker::ready) return false;
+    return use.takenAt ? use.takenAt(point) : tool.thumb->contains(point);
+}
+
+void ToolHand::pick(const Tool& picked, const Work& work, const Handling& how, Vec2 finger) {
+    tool = &picked;
+    task = &work;
+    use = &how;
+    if (how.picked) how.picked(finger);
+    if (hint && how.endsTheHint) hint->dismiss();
+    for (const char* voice : how.voices) audio().play(voice);
+    // Nothing may take the tool from under the finger: neither its flight home nor its thumb's return.
+    cancelReturn(carriedPart(picked));
+    if (how.atHome == AtHome::thumbHides) {
+        cancelReturn(picked.thumb);
+        picked.thumb->setVisible(false);
+    }
+    picked.inHand->setVisible(true);
+    if (how.heldRotation) picked.inHand->setRotation(*how.heldRotation);
+    if (how.ready == Ready::whenMarked) mark(picked.inHand, Marker::held);
+    if (sound.click && sound.beforeLoop) audio().play(sound.click);
+    if (how.loop && how.loopHeard == LoopHeard::fromThePick)
+        loop.play(how.loop);
+    else if (how.loop)
+        loop.arm(how.loop);
+    if (sound.click && !sound.beforeLoop) audio().play(sound.click);
+}
+
+Did ToolHand::carry(Vec2 finger) {
+    if (!tool) return Did::nothing;
+    const Tool& carried = *tool;
+    Node* picture = carriedPart(carried);
+    const Vec2 at = finger + carried.grip;
+    picture->setPosition(at);
+    for (const Companion& companion : carried.companions) companion.node->setPosition(at + companion.offset);
+    if (carried.end.box) carried.end.box->setPosition(at + carried.end.reach);
+
+    return std::visit(
+        [&](const auto& kind) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(kind)>, Contact>) {
+                return work(kind, finger);
+            } else {
+                return work(kind, picture);
+            }
+        },
+        *task);
+}
+
+Did ToolHand::work(const Reach& reach, const Node* picture) {
+    const auto met =
+        std::ranges::find_if(reach.targets, [&](const Target& target) { return meets(picture, tool->end, target); });
+    if (met == reach.targets.end()) return Did::nothing;
+    Sprite* used = tool->inHand;
+    const bool marked = use->ready == Ready::whenMarked;
+    empty();
+    if (marked) mark(used, Marker::used);
+    return reach.reached(static_cast<std::size_t>(met - reach.targets.begin()));
+}
+
+Did ToolHand::work(const Rub& rub, const Node* picture) {
+    for (std::size_t i = 0; i < rub.targets.size(); ++i) {
+        Sprite* target = rub.targets[i].sprite;
+        if (meets(picture, tool->end, rub.targets[i]) && scrubProgress(target, rub.bar, rub.scrub)) {
+            loop.resume();
+            if (rub.rubbed) rub.rubbed(i);
+        }
+        if (!rubIsOver(rub, target)) continue;
+        empty();
+        rub.finished(i);
+        return Did::done;
+    }
+    return Did::nothing;
+}
+
+Did ToolHand::work(const Contact& contact, Vec2 finger) {
+    if (!contact.meets(finger)) return Did::nothing;
+    empty();
+    return contact.reached();
+}
+
+void ToolHand::letGo() {
+    if (!tool) return;
+    const Tool& carried = *tool;
+    const Handling& how = *use;
+    tool = nullptr;
+    task = nullptr;
+    use = nullptr;
+
+    const WayHome& way = how.way;
+    if (way.sound && !way.afterLoop) audio().play(way.sound);
+    loop.stop();
+    if (way.sound && way.afterLoop) audio().play(way.sound);
+    Node* picture = carriedPart(carried);
+    // A layer, and a tool that is its own thumb, stay in sight; any other goes back into its thumb.
+    const bool staysInSight = (carried.layer || picture == carried.thumb) && how.atHome != AtHome::unseen;
+    if (way.seconds > 0) {
+        Action flight = moveTo(way.seconds, carried.home);
+        if (way.ease) flight = way.ease(std::move(flight));
+        if (way.first) flight = sequence(way.first(), std::move(flight));
+        toolReturn(picture, staysInSight ? std::move(flight) : sequence(std::move(flight), hide()));
+    } else {
+        picture->setPosition(carried.home);
+        picture->setVisible(staysInSight);
+        for (const Companion& companion : carried.companions)
+            companion.node->setPosition(carried.home + companion.offset);
+    }
+    if (how.atHome == AtHome::thumbHides) toolReturn(carried.thumb, sequence(delay(way.seconds), show()));
+    if (how.homeRotation) picture->setRotation(*how.homeRotation);
+    if (how.ready == Ready::whenMarked) mark(carried.inHand, Marker::ready);
+    if (how.letGo) how.letGo();
+}
+
+void ToolHand::empty() {
+    tool = nullptr;
+    task = nullptr;
+    use = nullptr;
+    loop.stop();
+}
+
+}  // namespace game

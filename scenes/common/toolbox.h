@@ -1,0 +1,263 @@
+#pragma once
+
+// The one way to pick a tool up, carry it, let it go and send it home, and the three kinds of work a tool does.
+//
+// A scene writes one row for each tool: the stages in which it waits, is held and leaves its step, its pictures
+// (`Tool`), its kind of work (`Reach`, `Rub` or `Contact`), and how it is handled (`Handling`). The scene's steps
+// return what happened (`Did`), and the toolbox acts on it: the toolbox alone writes the stage while a tool is
+// picked, carried or let go, and nothing that a step does can call back into it.
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <span>
+#include <variant>
+#include <vector>
+
+#include "scenes/common/feedback.h"
+#include "scenes/common/hint_hand.h"
+#include "scenes/common/tools.h"
+
+namespace game {
+
+/// A circle, in whatever space its owner says.
+struct Circle {
+    Vec2 centre;
+    float radius = 0;
+};
+
+/// How far a working end may miss what is drawn of a target and still meet it: a fingertip's width.
+constexpr float kFingertipSlack = 12;
+
+/// What a tool works on.
+struct Target {
+    Target(Sprite* sprite, float ring = 0) : sprite(sprite), ring(ring) {}  // NOLINT(google-explicit-constructor)
+
+    Sprite* sprite;
+    /// A ring's drawn radius about its picture's centre, which its spin does not change. Otherwise what is drawn
+    /// of the target is its ink.
+    float ring;
+};
+
+/// Where a tool works.
+struct WorkingEnd {
+    /// Drawn: a small circle in the picture's own space, where its working part is drawn. It meets a target where it
+    /// overlaps what the target draws, with a fingertip's slack.
+    std::optional<Circle> drawn = {};
+    /// Boxes, for a tool that is not yet drawn: an unseen box that rides `reach` from the picture, or without one
+    /// the picture's own box, meets a target's box.
+    Sprite* box = nullptr;
+    Vec2 reach = {};
+};
+
+/// Whether a working end on its picture meets a target that stands beside the picture, in the same parent.
+bool meets(const Node* picture, const WorkingEnd& end, const Target& target);
+
+/// What a scene's step says happened. The toolbox acts on it.
+enum class Did {
+    nothing,  ///< the tool stays in the hand
+    placed,   ///< the tool is used and leaves the hand, and its step waits for another tool of its stage
+    done,     ///< the tool leaves the hand, and its step is over: the stage becomes the row's `done`
+};
+
+/// Reaches the first of its targets that it meets, in their order, and leaves the hand: reaching ends its work.
+struct Reach {
+    std::vector<Target> targets;
+    /// Told which target, it says whether the step is done or waits for more (`placed`).
+    std::function<Did(std::size_t target)> reached;
+};
+
+/// What ends a rub: its bar, and perhaps the target whose test it is, rubbed as far as `doneAt`.
+enum class RubEnds { whenFull, whenFullOrTargetDone, whenFullAndTargetDone };
+
+/// Rubs every target that it meets, filling a bar. After each target's test, met or not, the rub is over once the
+/// bar is full, or as `ends` says: `finished` is told which target's test ended it, and the tool leaves the hand.
+struct Rub {
+    std::vector<Target> targets;
+    Scrub scrub;
+    ProgressBar* bar;
+    std::function<void(std::size_t target)> finished;
+    float fullAt = 100;  ///< the per cent at which the bar counts as full
+    RubEnds ends = RubEnds::whenFull;
+    int doneAt = 0;  ///< an opacity, reached in the scrub's direction
+    /// What a rubbed target does besides fading. May be empty.
+    std::function<void(std::size_t target)> rubbed = {};
+};
+
+/// A tool whose scene tests its own contact after each move.
+struct Contact {
+    std::function<bool(Vec2 finger)> meets;
+    std::function<Did()> reached;
+};
+
+using Work = std::variant<Reach, Rub, Contact>;
+
+/// How a tool that is let go goes back home.
+struct WayHome {
+    const char* sound;     ///< may be null
+    float seconds = 0.5f;  ///< 0 puts it back at once
+    Action (*ease)(Action) = nullptr;
+    Action (*first)() = nullptr;  ///< done before the flight sets off, such as standing the tool up again
+    bool afterLoop = false;       ///< heard once the tool's loop has stopped, rather than before
+};
+
+/// Something that rides with a tool's picture, this far from it.
+struct Companion {
+    Node* node;
+    Vec2 offset = {};
+};
+
+/// The pictures of a tool, and where they are.
+struct Tool {
+    Sprite* thumb;   ///< a touch on it picks the tool up: its button, or the tool itself
+    Sprite* inHand;  ///< the picture that the finger carries, which may be the thumb
+    Vec2 home;       ///< where it goes back to
+    Vec2 grip = {};  ///< where the picture rides, from the finger
+    WorkingEnd end = {};
+    /// A whole layer that is carried and sent home in the picture's place, with the picture in it.
+    Node* layer = nullptr;
+    /// Ride with the picture, and go home with it only when it snaps home.
+    std::vector<Companion> companions = {};
+};
+
+/// How a tool waits at home while it is out, and once it is back.
+enum class AtHome {
+    inItsThumb,  ///< a picture other than its thumb hides at home; a layer, or a tool that is its own thumb, shows
+    thumbHides,  ///< and its thumb hides while the picture is out, until it is home again
+    unseen,      ///< it is its own thumb, waits unseen on a button, and is picked by its box
+};
+
+/// When a tool may be taken.
+enum class Ready {
+    always,
+    whenMarked,  ///< one of several, whose opacity marks it ready, held or used; ready again at the release
+};
+
+/// When a tool's loop is heard.
+enum class LoopHeard {
+    fromTheFirstRub,  ///< started silent at the pick, and heard from the first rub until the tool leaves the hand
+    fromThePick,      ///< as a spray hisses whatever it meets
+};
+
+/// All that differs in handling between one tool and another, from the pick to the release.
+struct Handling {
+    WayHome way;
+    const char* loop = nullptr;
+    LoopHeard loopHeard = LoopHeard::fromTheFirstRub;
+    std::vector<const char*> voices = {};  ///< said at the pick, before its loop and click
+    /// At the pick, before anything of it is heard.
+    std::function<void(Vec2 finger)> picked = {};
+    /// At a release short of its work's end, once the tool is on its way home.
+    std::function<void()> letGo = {};
+    /// Where a touch takes the tool, in place of its thumb's box: for a tool whose box is much larger than its picture.
+    std::function<bool(Vec2 point)> takenAt = {};
+    std::optional<float> heldRotation = {};
+    std::optional<float> homeRotation = {};
+    AtHome atHome = AtHome::inItsThumb;
+    Ready ready = Ready::always;
+    bool endsTheHint = true;  ///< false for a tool that the hint of the moment is not about
+};
+
+/// One tool of an activity.
+template <typename Stage>
+struct ToolRow {
+    Stage waiting;
+    Stage held;
+    Stage done;  ///< once its work is over
+    Tool tool;
+    Work work;
+    Handling use;
+};
+
+/// What every pick of an activity sounds like.
+struct PickSound {
+    const char* click;
+    bool beforeLoop = false;  ///< heard before the tool's loop starts, rather than after it
+};
+
+/// The hand that holds one tool at a time: it ends the hint at a pick, owns the tool's loop, and does its work.
+class ToolHand {
+public:
+    /// The hint hand may be null.
+    ToolHand(PickSound sound, HintHand* hint) : sound(sound), hint(hint) {}
+
+    static bool offers(const Tool& tool, const Handling& use, Vec2 point);
+    void pick(const Tool& picked, const Work& work, const Handling& how, Vec2 finger);
+    /// Brings the tool to the finger and does its work. Anything but `nothing` leaves the hand empty.
+    Did carry(Vec2 finger);
+    /// Sends the held tool home.
+    void letGo();
+
+    bool holds() const { return tool != nullptr; }
+    const Handling* holding() const { return use; }
+
+private:
+    Did work(const Reach& reach, const Node* picture);
+    Did work(const Rub& rub, const Node* picture);
+    Did work(const Contact& contact, Vec2 finger);
+    /// The tool's work is over: it leaves the hand, and its loop stops.
+    void empty();
+
+    PickSound sound;
+    HintHand* hint;
+    const Tool* tool = nullptr;
+    const Work* task = nullptr;
+    const Handling* use = nullptr;
+    LoopSound loop;
+};
+
+/// The one way in which an activity picks its tools, carries them, does their work, lets go and sends them home.
+template <typename Stage>
+class Toolbox {
+public:
+    using Row = ToolRow<Stage>;
+
+    Toolbox(Stage& stage, PickSound sound) : stage(stage), sound(sound) {}
+
+    /// Once, when the scene has placed its props. Of the tools waiting at a touch, the first under the finger wins.
+    void stock(HintHand* hint, std::vector<Row> tools) {
+        hand.emplace(sound, hint);
+        rows = std::move(tools);
+    }
+
+    bool pickAt(Vec2 point) {
+        const auto picked = std::ranges::find_if(
+            rows, [&](const Row& row) { return stage == row.waiting && ToolHand::offers(row.tool, row.use, point); });
+        if (picked == rows.end()) return false;
+        stage = picked->held;
+        hand->pick(picked->tool, picked->work, picked->use, point);
+        return true;
+    }
+    /// Says whether a tool was held.
+    bool carry(Vec2 point) {
+        const Row* row = held();
+        if (!row) return false;
+        switch (hand->carry(point)) {
+            case Did::nothing: break;
+            case Did::placed: stage = row->waiting; break;
+            case Did::done: stage = row->done; break;
+        }
+        return true;
+    }
+    void letGo() {
+        if (const Row* row = held()) {
+            stage = row->waiting;
+            hand->letGo();
+        }
+    }
+
+    const Row* held() const {
+        const auto row = std::ranges::find(rows, hand->holding(), [](const Row& each) { return &each.use; });
+        return row == rows.end() ? nullptr : &*row;
+    }
+    /// As stocked, in their order.
+    std::span<const Row> stocked() const { return rows; }
+
+private:
+    Stage& stage;
+    PickSound sound;
+    std::optional<ToolHand> hand;
+    std::vector<Row> rows;
+};
+
+}  // namespace game

@@ -1,0 +1,324 @@
+#include "scenes/common/toolbox.h"
+#include "../engine/stage.h"
+
+namespace engine {
+namespace {
+
+using game::Did;
+using game::Marker;
+using game::opacityMarker;
+using game::RubEnds;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+enum class Step { waits, held, done };
+using Row = game::ToolRow<Step>;
+
+constexpr Vec2 kButtonAt{60, 60};
+constexpr Vec2 kTargetAt{400, 400};
+constexpr Vec2 kAloft{400, 800};
+
+/// A tool on a button, a target, and the hand that hints at them.
+class Toolbox : public Stage {
+protected:
+    Toolbox() {
+        machine.sounds["click.mp3"] = 0.1;
+        hint->run(forever(show(), moveBy(1, {10, 10}), hide()));
+        button->setPosition(kButtonAt);
+        tool->setPosition(kButtonAt);
+        target->setPosition(kTargetAt);
+        tool->setVisible(false);
+    }
+
+    std::vector<std::string> loops() const {
+        std::vector<std::string> found;
+        for (const Audio::Voice& voice : audio().voices()) {
+            if (voice.loop) found.push_back(voice.isHeard() ? "heard" : "silent");
+        }
+        return found;
+    }
+    /// What was heard since the last call.
+    std::vector<std::string> heard() { return std::exchange(machine.heard, {}); }
+
+    Row row(game::Work work, game::Handling use = {.way = {.sound = "ding.mp3"}}, game::Tool with = {}) {
+        if (!with.thumb) with = {.thumb = button, .inHand = tool, .home = kButtonAt};
+        return {Step::waits, Step::held, Step::done, std::move(with), std::move(work), std::move(use)};
+    }
+
+    Sprite* button = sprite();
+    Sprite* tool = sprite("small.png");
+    Sprite* target = sprite();
+    game::HintHand* hint = screen->add<game::HintHand>("small.png");
+    Step step = Step::waits;
+    game::Toolbox<Step> box{step, {"click.mp3"}};
+};
+
+TEST_F(Toolbox, AToolLetGoShortOfItsTargetSnapsHomeUprightWithWhatRidesWithIt) {
+    Sprite* rider = sprite("small.png");
+    const Vec2 offset{-30, 20};
+    std::vector<std::size_t> reached;
+    box.stock(hint, {row(game::Reach{.targets = {target},
+                                     .reached =
+                                         [&](std::size_t which) {
+                                             reached.push_back(which);
+                                             return Did::done;
+                                         }},
+                         {.way = {.sound = "ding.mp3", .seconds = 0, .afterLoop = true},
+                          .loop = "hum.mp3",
+                          .loopHeard = game::LoopHeard::fromThePick,
+                          .heldRotation = 30,
+                          .homeRotation = 0},
+                         {.thumb = tool, .inHand = tool, .home = kButtonAt, .companions = {{rider, offset}}})});
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    EXPECT_EQ(step, Step::held);
+    EXPECT_THAT(heard(), ElementsAre("hum.mp3", "click.mp3"));
+    EXPECT_THAT(loops(), ElementsAre("heard"));
+    EXPECT_EQ(tool->rotation(), 30);
+
+    ASSERT_TRUE(box.carry(kAloft));
+    EXPECT_EQ(tool->position(), kAloft);
+    EXPECT_EQ(rider->position(), kAloft + offset);
+
+    box.letGo();
+    EXPECT_EQ(step, Step::waits);
+    EXPECT_THAT(heard(), ElementsAre("stop", "ding.mp3")) << "its way home is heard once its loop has stopped";
+    EXPECT_EQ(tool->position(), kButtonAt);
+    EXPECT_TRUE(tool->isVisible()) << "a tool that is its own thumb stays in sight";
+    EXPECT_EQ(tool->rotation(), 0);
+    EXPECT_EQ(rider->position(), kButtonAt + offset);
+    EXPECT_THAT(reached, IsEmpty());
+}
+
+TEST_F(Toolbox, AToolThatFliesHomeIsHeardBeforeItsLoopStopsAndHidesInItsButton) {
+    box.stock(hint,
+              {row(game::Reach{.targets = {target}, .reached = [](std::size_t) { return Did::done; }},
+                   {.way = {.sound = "ding.mp3"}, .loop = "hum.mp3", .loopHeard = game::LoopHeard::fromThePick})});
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    box.carry(kAloft);
+    heard();
+    box.letGo();
+    EXPECT_THAT(heard(), ElementsAre("ding.mp3", "stop"));
+    frames(20);
+    EXPECT_TRUE(tool->isVisible());
+    EXPECT_NE(tool->position(), kAloft);
+    frames(20);
+    EXPECT_EQ(tool->position(), kButtonAt);
+    EXPECT_FALSE(tool->isVisible());
+
+    // Caught on its way home, it stays under the finger.
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    box.carry(kAloft);
+    box.letGo();
+    frames(10);
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    box.carry(kAloft);
+    frames(40);
+    EXPECT_EQ(tool->position(), kAloft);
+}
+
+TEST_F(Toolbox, OneOfSeveralReachesTheFirstTargetItMeetsAndIsUsedOrEndsItsStep) {
+    Sprite* other = sprite("small.png");
+    other->setPosition(kButtonAt + Vec2{200, 0});
+    Sprite* second = sprite("small.png");
+    second->setPosition({600, 400});
+    int placed = 0;
+    const auto choice = [&](Sprite* thing) {
+        return row(game::Reach{.targets = {target, second},
+                               .reached = [&](std::size_t) { return ++placed < 2 ? Did::placed : Did::done; }},
+                   {.way = {.sound = "ding.mp3", .seconds = 0}, .ready = game::Ready::whenMarked},
+                   {.thumb = thing, .inHand = thing, .home = thing->position(), .grip = {0, -50}});
+    };
+    box.stock(hint, {choice(tool), choice(other)});
+
+    ASSERT_TRUE(box.pickAt(other->position()));
+    EXPECT_EQ(opacityMarker(other), Marker::held);
+    box.letGo();
+    EXPECT_EQ(opacityMarker(other), Marker::ready);
+
+    ASSERT_TRUE(box.pickAt(other->position()));
+    box.carry(Vec2{600, 400} + Vec2{0, 50});
+    EXPECT_EQ(placed, 1);
+    EXPECT_EQ(step, Step::waits) << "placed, its step waits for another";
+    EXPECT_EQ(opacityMarker(other), Marker::used);
+    EXPECT_EQ(box.held(), nullptr);
+    heard();
+    box.letGo();
+    EXPECT_FALSE(box.carry(kAloft));
+    EXPECT_THAT(heard(), IsEmpty()) << "a release after the target sounded";
+    EXPECT_FALSE(box.pickAt(other->position())) << "a used one is not offered again";
+
+    tool->setVisible(true);
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    box.carry(kTargetAt + Vec2{0, 50});
+    EXPECT_EQ(step, Step::done);
+}
+
+TEST_F(Toolbox, ARubsLoopIsSilentUntilItsFirstRubAndItsFullBarEndsItOnce) {
+    ProgressBar* bar = screen->add<ProgressBar>("wide.png", ProgressBar::Fills::upwards);
+    std::vector<std::size_t> finished;
+    box.stock(hint, {row(game::Rub{.targets = {button, target},
+                                   .scrub = {.barStep = 30},
+                                   .bar = bar,
+                                   .finished = [&](std::size_t which) { finished.push_back(which); }},
+                         {.way = {.sound = "ding.mp3"}, .loop = "hum.mp3"})});
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    EXPECT_THAT(loops(), ElementsAre("silent"));
+    box.carry(kAloft);
+    EXPECT_THAT(loops(), ElementsAre("silent"));
+    EXPECT_EQ(target->opacity(), 255);
+
+    for (int move = 0; move < 3; ++move) box.carry(kTargetAt);
+    EXPECT_THAT(loops(), ElementsAre("heard"));
+    EXPECT_EQ(target->opacity(), 252);
+    EXPECT_THAT(finished, IsEmpty());
+    EXPECT_EQ(step, Step::held);
+
+    box.carry(kTargetAt);
+    EXPECT_THAT(finished, ElementsAre(1));
+    EXPECT_EQ(step, Step::done);
+    EXPECT_THAT(loops(), IsEmpty());
+    box.carry(kTargetAt);
+    box.letGo();
+    EXPECT_THAT(finished, ElementsAre(1)) << "a rub ends once";
+    EXPECT_EQ(target->opacity(), 251);
+    EXPECT_EQ(step, Step::done);
+}
+
+TEST_F(Toolbox, ARubEndsAsItsRowSaysAtTheTargetWhoseTestEndsIt) {
+    // Two targets, the first already rubbed as far as it is done, the second not; the bar is full at 60 per cent.
+    struct Case {
+        RubEnds ends;
+        int movesUntilTheEnd;
+        std::size_t endedBy;
+    };
+    for (const Case& each : {Case{RubEnds::whenFull, 2, 1}, Case{RubEnds::whenFullOrTargetDone, 1, 0},
+                             Case{RubEnds::whenFullAndTargetDone, 3, 0}}) {
+        Sprite* done = sprite();
+        Sprite* rubbed = sprite();
+        done->setPosition({100, 500});
+        done->setOpacity(20);
+        rubbed->setPosition(kTargetAt);
+        ProgressBar* bar = screen->add<ProgressBar>("wide.png", ProgressBar::Fills::upwards);
+        std::vector<std::size_t> finished;
+        Step stage = Step::waits;
+        game::Toolbox<Step> rubs{stage, {nullptr}};
+        rubs.stock(nullptr, {row(game::Rub{.targets = {done, rubbed},
+                                           .scrub = {.barStep = 40},
+                                           .bar = bar,
+                                           .finished = [&](std::size_t which) { finished.push_back(which); },
+                                           .fullAt = 60,
+                                           .ends = each.ends,
+                                           .doneAt = 30})});
+        ASSERT_TRUE(rubs.pickAt(kButtonAt));
+        int moves = 0;
+        while (finished.empty() && moves < 5) {
+            rubs.carry(kTargetAt);
+            ++moves;
+        }
+        EXPECT_EQ(moves, each.movesUntilTheEnd) << static_cast<int>(each.ends);
+        EXPECT_THAT(finished, ElementsAre(each.endedBy)) << static_cast<int>(each.ends);
+        EXPECT_EQ(stage, Step::done);
+    }
+}
+
+TEST_F(Toolbox, AScenesOwnContactEndsTheStepItSays) {
+    bool there = false;
+    int moves = 0;
+    box.stock(hint, {row(game::Contact{.meets =
+                                           [&](Vec2 finger) {
+                                               ++moves;
+                                               return there && finger == kTargetAt;
+                                           },
+                                       .reached = [] { return Did::done; }},
+                         {.way = {.sound = "ding.mp3"}, .heldRotation = -30})});
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    EXPECT_EQ(tool->rotation(), -30) << "it turns at the pick, before its first move is tested";
+    box.carry(kTargetAt);
+    EXPECT_EQ(step, Step::held);
+    there = true;
+    box.carry(kTargetAt);
+    EXPECT_EQ(step, Step::done);
+    EXPECT_EQ(box.held(), nullptr);
+    box.carry(kTargetAt);
+    EXPECT_EQ(moves, 2);
+}
+
+TEST_F(Toolbox, APickEndsTheHintUnlessTheHintIsAboutAnotherTool) {
+    frames(1);
+    for (const bool endsTheHint : {false, true}) {
+        Step stage = Step::waits;
+        game::Toolbox<Step> tools{stage, {nullptr}};
+        tools.stock(hint, {row(game::Contact{.meets = [](Vec2) { return false; }, .reached = [] { return Did::done; }},
+                               {.way = {.sound = nullptr, .seconds = 0}, .endsTheHint = endsTheHint})});
+        ASSERT_TRUE(tools.pickAt(kButtonAt));
+        EXPECT_EQ(hint->actionCount() > 0, !endsTheHint);
+        EXPECT_EQ(hint->isVisible(), !endsTheHint);
+        tools.letGo();
+    }
+}
+
+TEST_F(Toolbox, ABoxTestedToolMeetsByItsWorkingEndsBoxOrElseItsPicture) {
+    Sprite* end = sprite("small.png");
+    box.stock(hint,
+              {row(game::Reach{.targets = {target}, .reached = [](std::size_t) { return Did::done; }},
+                   {.way = {.sound = nullptr}},
+                   {.thumb = button, .inHand = tool, .home = kButtonAt, .end = {.box = end, .reach = {0, 100}}})});
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    box.carry(kTargetAt);
+    EXPECT_EQ(step, Step::held) << "the picture is on the target, its working end 100 above";
+    EXPECT_EQ(end->position(), (kTargetAt + Vec2{0, 100}));
+    box.carry(kTargetAt - Vec2{0, 100});
+    EXPECT_EQ(step, Step::done);
+}
+
+/// A 200 x 200 picture whose only ink is a 20 x 20 square at its centre.
+class Contacts : public Stage {
+protected:
+    Contacts() {
+        target->setPosition(kTargetAt);
+        tool->setPosition(kAloft);
+    }
+
+    /// Whether a tool whose working end is a circle of 4 at its picture's centre meets the target, from there.
+    bool meetsFrom(Vec2 at, const game::Target& aim) {
+        tool->setPosition(at);
+        return game::meets(tool, {.drawn = game::Circle{{5, 5}, 4}}, aim);
+    }
+
+    const std::string dot = [this] {
+        Image& picture = machine.images["dot.png"] = FakeMachine::filled(200, 200, {0, 0, 0, 0});
+        for (int y = 90; y < 110; ++y) std::fill_n(picture.row(y) + 90, 20, kWhite);
+        return "dot.png";
+    }();
+    Sprite* target = sprite(dot);
+    Sprite* tool = sprite("small.png");
+};
+
+TEST_F(Contacts, AWorkingEndMeetsWhatIsDrawnOfItsTargetWithAFingertipsSlack) {
+    // The ink's edge is 10 from the target's centre, give or take the cell that its coverage is read in.
+    const float touching = 10 + 4 + game::kFingertipSlack;
+    for (const Vec2 way : {Vec2{1, 0}, Vec2{0, -1}, Vec2{-1, 0}, Vec2{0, 1}}) {
+        EXPECT_TRUE(meetsFrom(kTargetAt + way * (touching - 2), target)) << way.x << ", " << way.y;
+        EXPECT_FALSE(meetsFrom(kTargetAt + way * (touching + 3), target)) << way.x << ", " << way.y;
+    }
+    EXPECT_TRUE(game::meets(tool, {}, target) == tool->meets(target)) << "without a drawn end, boxes meet";
+    tool->setPosition(kTargetAt + Vec2{60, 60});
+    EXPECT_TRUE(tool->meets(target)) << "the boxes meet far from the ink";
+    EXPECT_FALSE(meetsFrom(kTargetAt + Vec2{60, 60}, target));
+
+    target->setScale(2);
+    EXPECT_TRUE(meetsFrom(kTargetAt + Vec2{20 + 4 + game::kFingertipSlack - 2, 0}, target));
+}
+
+TEST_F(Contacts, ARingIsMetByItsDrawnCircleWhateverItsSpin) {
+    const game::Target ring{target, 50};
+    for (const float spin : {0.0f, 45.0f, 80.0f}) {
+        target->setRotation(spin);
+        EXPECT_TRUE(meetsFrom(kTargetAt + Vec2{50 + 4 + game::kFingertipSlack - 1, 0}, ring)) << spin;
+        EXPECT_FALSE(meetsFrom(kTargetAt + Vec2{50 + 4 + game::kFingertipSlack + 1, 0}, ring)) << spin;
+        EXPECT_FALSE(meetsFrom(kTargetAt + Vec2{60, 60}, ring)) << spin << ": the spun box reaches there";
+    }
+}
+
+}  // namespace
+}  // namespace engine

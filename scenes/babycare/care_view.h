@@ -77,7 +77,7 @@ private:
 
     babycare::Props nursery{};
     babycare::Stage toolStep = babycare::Stage::dirtyDiaperWaits;
-    Toolbox<babycare::Stage> tools{toolStep, {"button_touch123.mp3"}};
+    OldToolbox<babycare::Stage> tools{toolStep, {"button_touch123.mp3"}};
     bool featherFlagLeft = false;
     bool featherFlagRight = false;
 };

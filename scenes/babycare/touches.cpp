@@ -9,9 +9,9 @@ using namespace babycare;
 
 namespace {
 
-constexpr WayHome kIntoItsButton{.sound = "general_tools_back_to_place.mp3"};
+constexpr OldWayHome kIntoItsButton{.sound = "general_tools_back_to_place.mp3"};
 // A hand has no button to go back into, and stays in sight.
-constexpr WayHome kBackToThePalm{.sound = kIntoItsButton.sound, .ease = easeBackOut};
+constexpr OldWayHome kBackToThePalm{.sound = kIntoItsButton.sound, .ease = easeBackOut};
 constexpr Vec2 kFeatherTip{-200, 0};
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace game {
 namespace bathroom {
 
 /// A tool let go short of its work flies back into its button.
-constexpr WayHome kBackToItsButton{.sound = "general_tools_back_to_place.mp3"};
+constexpr OldWayHome kBackToItsButton{.sound = "general_tools_back_to_place.mp3"};
 
 }  // namespace bathroom
 
@@ -115,7 +115,7 @@ private:
 
     bathroom::Props room{};
     Step toolStep = Step::tubeWaits;
-    Toolbox<Step> tools{toolStep, {"button_touch123.mp3"}};
+    OldToolbox<Step> tools{toolStep, {"button_touch123.mp3"}};
     std::array<bathroom::LeakState, bathroom::kLeakCount> leakFlags{};
 
     /// Set while a panel sticker's copy is held or flying back.

@@ -31,7 +31,7 @@ constexpr Burst kDust{.effect = "broomDust15.plist", .z = 2};
 
 constexpr float kShowerFrameSeconds = 0.2f;
 
-constexpr WayHome kBackToItsPlace{.sound = "general_tools_back_to_place123.mp3", .ease = easeBackOut};
+constexpr OldWayHome kBackToItsPlace{.sound = "general_tools_back_to_place123.mp3", .ease = easeBackOut};
 
 std::string pulseTimer(std::size_t toy) {
     return numbered("TrashScale_%d", static_cast<int>(toy) + 1);

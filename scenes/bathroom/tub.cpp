@@ -21,8 +21,8 @@ Action standBottleUp() {
     return rotateTo(0.01f, kBottleUpright);
 }
 
-constexpr WayHome kBackToThePanel{.sound = kBackToItsButton.sound, .ease = easeBackOut};
-constexpr WayHome kUprightToThePanel{.sound = kBackToItsButton.sound, .ease = easeBackOut, .first = standBottleUp};
+constexpr OldWayHome kBackToThePanel{.sound = kBackToItsButton.sound, .ease = easeBackOut};
+constexpr OldWayHome kUprightToThePanel{.sound = kBackToItsButton.sound, .ease = easeBackOut, .first = standBottleUp};
 
 }  // namespace
 

@@ -42,7 +42,7 @@ private:
 
     // touches.cpp: picking, dragging and letting go
     void stockTools();
-    std::function<void(Vec2)> picked(const Tool& tool, void (BornView::*also)());
+    std::function<void(Vec2)> picked(const OldTool& tool, void (BornView::*also)());
     void hold(Sprite* tool);
     void placeTool(birth::Step placed);
     void onTouchesBegan(Vec2 point) override;
@@ -52,8 +52,8 @@ private:
     Action flyHome() const;
 
     // check_up.cpp: the instruments. A "try" follows each move of its tool, and does nothing short of the target.
-    void jumpIntoPlace(const Tool& tool, Vec2 spot);
-    void putBack(const Tool& tool, float delay);
+    void jumpIntoPlace(const OldTool& tool, Vec2 spot);
+    void putBack(const OldTool& tool, float delay);
     void endReading(Vec2 burstAt);
     void tryThermometer();
     bool cableMeetsRing() const;
@@ -87,7 +87,7 @@ private:
     birth::Props ward{};
     birth::Stage toolStage = birth::Stage::thermometer;
     birth::Step subState = birth::Step::thermometerWaits;
-    Toolbox<birth::Step> tools{subState, {.click = "touch_.mp3", .beforeLoop = true}};
+    OldToolbox<birth::Step> tools{subState, {.click = "touch_.mp3", .beforeLoop = true}};
     /// The loop of a step that is not a tool's, or of a tool that is placed and goes on working.
     LoopSound loopSound;
     Vec2 touchPoint;

@@ -38,14 +38,14 @@ Action heartTrace(std::string_view frameNames) {
 
 }  // namespace
 
-void BornView::jumpIntoPlace(const Tool& tool, Vec2 spot) {
+void BornView::jumpIntoPlace(const OldTool& tool, Vec2 spot) {
     audio().play("bubble_pop.mp3");
     tool.inHand->setPosition(spot);
     audio().play("jump_once.mp3");
     tool.inHand->run(jumpBy(0.5f, {0, 0}, 100, 1));
 }
 
-void BornView::putBack(const Tool& tool, float delay) {
+void BornView::putBack(const OldTool& tool, float delay) {
     tool.inHand->after(delay, sequence(flyHome(), hide()));
     tool.thumb->after(delay + 0.5f, show());
 }

@@ -10,7 +10,7 @@ using namespace birth;
 
 namespace {
 
-constexpr WayHome kFlyHome{.sound = "tool_fly_back copy.mp3", .ease = easeBackInOut};
+constexpr OldWayHome kFlyHome{.sound = "tool_fly_back copy.mp3", .ease = easeBackInOut};
 
 void tetherSecondCable(Vec2& cable, Vec2& proxy) {
     if (cable.x >= 385) cable.x = 386, proxy.x = 386;
@@ -50,17 +50,18 @@ void BornView::stockTools() {
     const auto test = [this](void (BornView::*tryIt)()) {
         return [this, tryIt](Vec2 /*finger*/) { (this->*tryIt)(); };
     };
-    const auto rule = [&](Step waiting, Step held, const Tool& tool, ToolUse use, void (BornView::*also)() = nullptr) {
+    const auto rule = [&](Step waiting, Step held, const OldTool& tool, ToolUse use,
+                          void (BornView::*also)() = nullptr) {
         use.thumbHides = tool.thumb != tool.inHand;
         if (!use.onPick) use.onPick = picked(tool, also);
         return ToolRule<Step>{waiting, held, tool, std::move(use)};
     };
     // The hit proxy rides at `reach` from the tool, and the tool at `grip` from the finger.
-    const auto withEnd = [&](const Tool& tool, Vec2 reach, Vec2 grip = {}) {
-        return Tool{tool.thumb, tool.inHand, tool.home, grip, w.hitProxy, reach};
+    const auto withEnd = [&](const OldTool& tool, Vec2 reach, Vec2 grip = {}) {
+        return OldTool{tool.thumb, tool.inHand, tool.home, grip, w.hitProxy, reach};
     };
     // A cable runs mostly behind the machine, and its box reaches over the buttons: it is taken only where it shows.
-    const auto cable = [this, test](const Tool& tool, Hint hint, void (BornView::*tryIt)(),
+    const auto cable = [this, test](const OldTool& tool, Hint hint, void (BornView::*tryIt)(),
                                     void (*tether)(Vec2&, Vec2&)) {
         return ToolUse{.way = kFlyHome,
                        .afterMove = test(tryIt),
@@ -134,7 +135,7 @@ void BornView::stockTools() {
 }
 
 /// What a pick does besides: the tool jumps to the finger, and goes back to where its thumb was.
-std::function<void(Vec2)> BornView::picked(const Tool& tool, void (BornView::*also)()) {
+std::function<void(Vec2)> BornView::picked(const OldTool& tool, void (BornView::*also)()) {
     return [this, tool, also](Vec2 finger) {
         hold(tool.inHand);
         tool.inHand->setPosition(finger);

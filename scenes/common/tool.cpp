@@ -5,18 +5,18 @@
 namespace game {
 namespace {
 
-Node* carriedPart(const Tool& tool) {
+Node* carriedPart(const OldTool& tool) {
     return tool.layer ? tool.layer : tool.inHand;
 }
 
 }  // namespace
 
-bool ToolHand::offers(const Tool& tool, const ToolUse& use, Vec2 point) {
+bool OldToolHand::offers(const OldTool& tool, const ToolUse& use, Vec2 point) {
     if (use.marked && opacityMarker(tool.inHand) != Marker::ready) return false;
     return use.takenAt ? use.takenAt(point) : tool.thumb->contains(point);
 }
 
-void ToolHand::pick(const Tool& picked, const ToolUse& how, Vec2 finger) {
+void OldToolHand::pick(const OldTool& picked, const ToolUse& how, Vec2 finger) {
     tool = &picked;
     use = &how;
     grip = picked.grip;
@@ -43,9 +43,9 @@ void ToolHand::pick(const Tool& picked, const ToolUse& how, Vec2 finger) {
     if (how.onPick) how.onPick(finger);
 }
 
-bool ToolHand::carry(Vec2 point) {
+bool OldToolHand::carry(Vec2 point) {
     if (!use || (use->follows && !use->follows())) return false;
-    const Tool& carried = *tool;
+    const OldTool& carried = *tool;
     const ToolUse& how = *use;
     Node* picture = carriedPart(carried);
     // A tool that stays in the hand may be caught on its way home.
@@ -79,9 +79,9 @@ bool ToolHand::carry(Vec2 point) {
     return true;
 }
 
-void ToolHand::letGo() {
+void OldToolHand::letGo() {
     if (!use || (use->follows && !use->follows())) return;
-    const Tool& carried = *tool;
+    const OldTool& carried = *tool;
     const ToolUse& how = *use;
     // Only a tool that follows on stays in the hand.
     if (!how.follows) {
@@ -90,7 +90,7 @@ void ToolHand::letGo() {
     }
     if (how.goesHome && !how.goesHome()) return loop.stop();
 
-    const WayHome& way = how.way;
+    const OldWayHome& way = how.way;
     if (way.sound && !way.afterLoop) audio().play(way.sound);
     loop.stop();
     if (way.sound && way.afterLoop) audio().play(way.sound);
@@ -115,17 +115,17 @@ void ToolHand::letGo() {
     if (how.onLetGo) how.onLetGo();
 }
 
-void ToolHand::reach(const Tool& reached, const ToolUse& how, std::size_t target) {
+void OldToolHand::reach(const OldTool& reached, const ToolUse& how, std::size_t target) {
     finish();
     if (how.marked) mark(reached.inHand, Marker::used);
     if (how.onReach) how.onReach(target);
 }
 
-void ToolHand::finish() {
+void OldToolHand::finish() {
     finishKeepingLoop().stop();
 }
 
-LoopSound ToolHand::finishKeepingLoop() {
+LoopSound OldToolHand::finishKeepingLoop() {
     tool = nullptr;
     use = nullptr;
     return std::move(loop);

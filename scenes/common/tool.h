@@ -1,6 +1,7 @@
 #pragma once
 
-// The one way to pick a tool up, carry it, test what it meets, let it go and send it home.
+// How the activities that are not yet on the toolbox of toolbox.h pick a tool up, carry it, test what it meets, let
+// it go and send it home. It goes once the last of them has moved.
 
 #include <algorithm>
 #include <functional>
@@ -15,7 +16,7 @@
 namespace game {
 
 /// A thing that the child picks up and carries.
-struct Tool {
+struct OldTool {
     Sprite* thumb;   ///< a touch on it picks the tool up: its button, or the tool itself
     Sprite* inHand;  ///< the picture that the finger carries, which may be the thumb
     Vec2 home;       ///< where it goes back to, unless its pick says otherwise
@@ -28,7 +29,7 @@ struct Tool {
 };
 
 /// How a tool that is let go short of its target goes back home.
-struct WayHome {
+struct OldWayHome {
     const char* sound;     ///< may be null
     float seconds = 0.5f;  ///< 0 puts it back at once
     Action (*ease)(Action) = nullptr;
@@ -40,7 +41,7 @@ struct WayHome {
 
 /// All that differs between one tool and another, from the pick to the release.
 struct ToolUse {
-    WayHome way;
+    OldWayHome way;
     const char* loop = nullptr;            ///< heard only on the moves that rub something
     bool loopFromPick = false;             ///< heard from the pick on, as a spray hisses whatever it meets
     std::vector<const char*> voices = {};  ///< said at the pick, before its loop and click
@@ -79,19 +80,19 @@ struct ToolUse {
 };
 
 /// What every pick of an activity sounds like.
-struct PickSound {
+struct OldPickSound {
     const char* click;
     bool beforeLoop = false;  ///< heard before the tool's loop starts, rather than after it
 };
 
 /// The hand that holds one tool at a time: it ends the hint at a pick, and owns the tool's loop.
-class ToolHand {
+class OldToolHand {
 public:
     /// The hint hand may be null.
-    ToolHand(PickSound sound, HintHand* hint) : sound(sound), hint(hint) {}
+    OldToolHand(OldPickSound sound, HintHand* hint) : sound(sound), hint(hint) {}
 
-    static bool offers(const Tool& tool, const ToolUse& use, Vec2 point);
-    void pick(const Tool& picked, const ToolUse& how, Vec2 finger);
+    static bool offers(const OldTool& tool, const ToolUse& use, Vec2 point);
+    void pick(const OldTool& picked, const ToolUse& how, Vec2 finger);
     /// Brings the tool to the finger and tests what it meets. Says whether a tool was held.
     bool carry(Vec2 point);
     /// Sends the held tool home.
@@ -112,11 +113,11 @@ public:
     bool caughtOnItsWayHome() const { return caught; }
 
 private:
-    void reach(const Tool& reached, const ToolUse& how, std::size_t target);
+    void reach(const OldTool& reached, const ToolUse& how, std::size_t target);
 
-    PickSound sound;
+    OldPickSound sound;
     HintHand* hint;
-    const Tool* tool = nullptr;
+    const OldTool* tool = nullptr;
     const ToolUse* use = nullptr;
     Vec2 grip;
     Vec2 home;
@@ -129,16 +130,16 @@ template <typename Stage>
 struct ToolRule {
     Stage waiting;
     Stage held;
-    Tool tool;
+    OldTool tool;
     ToolUse use;
 };
 
 /// The one way in which an activity picks its tools, carries them, tests their targets, lets go and sends them home.
 /// A scene that keeps more about each tool makes its `Rule` from `ToolRule<Stage>`.
 template <typename Stage, typename Rule = ToolRule<Stage>>
-class Toolbox {
+class OldToolbox {
 public:
-    Toolbox(Stage& stage, PickSound sound) : stage(stage), sound(sound) {}
+    OldToolbox(Stage& stage, OldPickSound sound) : stage(stage), sound(sound) {}
 
     /// Once, when the scene has placed its props. Of the tools waiting at a touch, the first under the finger wins.
     void stock(HintHand* hint, std::vector<Rule> tools) {
@@ -148,7 +149,7 @@ public:
 
     bool pickAt(Vec2 point) {
         const auto picked = std::ranges::find_if(rules, [&](const Rule& rule) {
-            return stage == rule.waiting && ToolHand::offers(rule.tool, rule.use, point);
+            return stage == rule.waiting && OldToolHand::offers(rule.tool, rule.use, point);
         });
         if (picked == rules.end()) return false;
         stage = picked->held;
@@ -169,14 +170,14 @@ public:
         const auto rule = std::ranges::find(rules, hand->held(), [](const Rule& each) { return &each.use; });
         return rule == rules.end() ? nullptr : &*rule;
     }
-    ToolHand& toolHand() { return *hand; }
+    OldToolHand& toolHand() { return *hand; }
     /// As stocked, in their order.
     std::span<const Rule> stocked() const { return rules; }
 
 private:
     Stage& stage;
-    PickSound sound;
-    std::optional<ToolHand> hand;
+    OldPickSound sound;
+    std::optional<OldToolHand> hand;
     std::vector<Rule> rules;
 };
 

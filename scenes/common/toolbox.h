@@ -188,7 +188,6 @@ public:
     /// Sends the held tool home.
     void letGo();
 
-    bool holds() const { return tool != nullptr; }
     const Handling* holding() const { return use; }
 
 private:

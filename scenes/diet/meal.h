@@ -30,7 +30,7 @@ constexpr Hint kPlateHint{{143, 283}, {418, 358}};
 
 /// How a prop goes back when it is let go short of its target, and how soon its hint shows again.
 struct Return {
-    WayHome way;
+    OldWayHome way;
     float hintAfter;
 };
 
@@ -63,7 +63,7 @@ struct Meal {
     std::function<void()> begin;
     float arrivalSeconds;
     std::vector<Tap> taps;
-    Toolbox<Stage, Drag> drags;
+    OldToolbox<Stage, Drag> drags;
 };
 
 /// The sound starts with the action.

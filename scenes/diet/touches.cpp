@@ -7,7 +7,7 @@ using namespace diet;
 
 namespace {
 
-constexpr PickSound kPick{"button_touch.mp3"};
+constexpr OldPickSound kPick{"button_touch.mp3"};
 
 }  // namespace
 

@@ -40,7 +40,7 @@ auto Eating_View::cookieTools() -> std::vector<Rule> {
     Sprite* proxy = table.touchProxy;
     // The plate is carried by its layer, with the proxy that bears its marker at the finger.
     const auto plate = [this](Vec2 home) {
-        return Tool{table.plate, table.plate, home, kPlateFromFinger, nullptr, {}, table.plateLayer};
+        return OldTool{table.plate, table.plate, home, kPlateFromFinger, nullptr, {}, table.plateLayer};
     };
     const auto plateWaits = [this, proxy](CookieStage when, Marker marker) {
         return [this, proxy, when, marker](Vec2 point) {

@@ -25,7 +25,7 @@ public:
 private:
     using Rule = ToolRule<feeding::Grip>;
     /// Every tool waits with the hand free; the stages of its food say when it may be taken.
-    static Rule toolRule(Tool tool, ToolUse use) {
+    static Rule toolRule(OldTool tool, ToolUse use) {
         return {feeding::Grip::free, feeding::Grip::held, tool, std::move(use)};
     }
 
@@ -108,7 +108,7 @@ private:
     std::size_t cookiesEaten = 0;
     feeding::Grip grip = feeding::Grip::free;
     // The clicks of the picks differ, so that each tool says its own.
-    Toolbox<feeding::Grip> tools{grip, {nullptr}};
+    OldToolbox<feeding::Grip> tools{grip, {nullptr}};
     /// Started at the first contact of a wipe, it plays on across contacts until every sound is stopped.
     std::optional<LoopSound> towel;
     LoopSound shakeSound;

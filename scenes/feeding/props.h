@@ -69,11 +69,11 @@ constexpr Rect kBabyMouth{370, 540, 50, 50};
 /// What most picks sound like.
 constexpr const char* kClick = "button_touch.mp3";
 /// A tool let go short of its target flies back, and is ready again a moment after it lands.
-constexpr WayHome kFlyBack{.sound = "tool_fly_back.mp3", .seconds = 0.6f, .settle = 0.1f};
+constexpr OldWayHome kFlyBack{.sound = "tool_fly_back.mp3", .seconds = 0.6f, .settle = 0.1f};
 /// A layer that flies back, whose marker is borne by another prop, which settles on its own.
-constexpr WayHome kLayerFliesBack{.sound = kFlyBack.sound, .seconds = kFlyBack.seconds};
+constexpr OldWayHome kLayerFliesBack{.sound = kFlyBack.sound, .seconds = kFlyBack.seconds};
 /// A morsel that is let go goes back to its place in silence.
-constexpr WayHome kBackToItsPlace{.sound = nullptr, .seconds = 0.5f, .settle = 0.5f};
+constexpr OldWayHome kBackToItsPlace{.sound = nullptr, .seconds = 0.5f, .settle = 0.5f};
 /// Adds the room and the props to the layer.
 Props buildProps(Node* layer);
 

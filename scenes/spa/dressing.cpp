@@ -10,8 +10,19 @@ using namespace spa;
 
 namespace {
 
+constexpr WayHome kHungUp{.sound = nullptr, .seconds = 0};  // the dress, in silence
+
+constexpr Scrub kWipe{.opacityStep = -9, .lastOpacity = 10, .barStep = 0.07};
+// A drop is caught once, and then drifts off.
+constexpr Scrub kBlowAway{
+    .opacityStep = static_cast<int>(Marker::held) - static_cast<int>(Marker::ready),
+    .lastOpacity = static_cast<int>(Marker::ready),
+    .barStep = 5,
+};
 constexpr int kWiped = 30;  // opacity
 
+constexpr Vec2 kTowelReach{0, 80};
+constexpr Vec2 kDryerNozzle{-80, 50};
 constexpr Vec2 kChest{299, 661};
 
 constexpr Burst kFinale{.effect = "Background_New.plist", .z = 50, .seconds = 5, .sound = "last_cheer_new.mp3"};
@@ -27,10 +38,47 @@ void dryUp(std::span<Sprite* const> drops) {
 
 }  // namespace
 
-bool Spa_view::wipeDrop(std::size_t drop, bool /*rubbed*/) {
-    if (room.bodyDrops[drop]->opacity() > kWiped || room.progressBar->percent() < kEnough) return false;
-    finishTowel();
-    return true;
+void Spa_view::dressingTools(Rows& rows) {
+    const Props& r = room;
+    // The towel is carried as the cloth in use, while its folded picture waits at home.
+    rows.push_back(row(Stage::towel,
+                       {.thumb = r.towel.sprite,
+                        .inHand = r.towelInUse,
+                        .home = r.towel.home,
+                        .end = {.box = r.towelProxy, .reach = kTowelReach}},
+                       Rub{.targets = {r.bodyDrops.begin(), r.bodyDrops.end()},
+                           .scrub = kWipe,
+                           .bar = r.progressBar,
+                           .finished = [this](std::size_t) { finishTowel(); },
+                           .fullAt = kEnough,
+                           .ends = RubEnds::whenFullAndTargetDone,
+                           .doneAt = kWiped},
+                       {.way = kPutBack,
+                        .loop = "towel_wipe.mp3",
+                        // This is what ends the fire's crackle, before the pick is heard.
+                        .picked =
+                            [this](Vec2) {
+                                audio().stopAll();
+                                room.towel.settle();
+                                room.towel->setVisible(false);
+                            },
+                        .letGo = putAway(),
+                        .homeRotation = 0,
+                        .endsTheHint = false}));
+    rows.push_back(row(Stage::dryer,
+                       carried(r.dryer, {.box = r.dryerProxy, .reach = kDryerNozzle}, {{r.dryerAir, kDryerNozzle}}),
+                       Rub{.targets = {r.hairDrops.begin(), r.hairDrops.end()},
+                           .scrub = kBlowAway,
+                           .bar = r.progressBar,
+                           .finished = [this](std::size_t) { finishDryer(); },
+                           .fullAt = kEnough,
+                           .rubbed = [this](std::size_t drop) { driftAway(room.hairDrops[drop]); }},
+                       putBack(r.dryer, "dryer_new.mp3")));
+    rows.push_back(
+        row(Stage::dress, carried(r.hanger),
+            Contact{.meets = [this](Vec2) { return room.hanger->contains(kChest); },
+                    .reached = [this] { return putOnDress(); }},
+            {.way = kHungUp, .picked = settle(r.hanger), .letGo = putAway(), .homeRotation = 0, .endsTheHint = false}));
 }
 
 void Spa_view::finishTowel() {
@@ -42,14 +90,9 @@ void Spa_view::finishTowel() {
     room.dryer.enter(3);
 }
 
-bool Spa_view::dryDrop(std::size_t drop, bool rubbed) {
-    if (!rubbed) return false;
-    Sprite* caught = room.hairDrops[drop];
-    caught->stopActions();
-    caught->after(0.5f, sequence(moveBy(1.5f, {-50, -50}), hide()));
-    if (room.progressBar->percent() < kEnough) return false;
-    finishDryer();
-    return true;
+void Spa_view::driftAway(Sprite* drop) {
+    drop->stopActions();
+    drop->after(0.5f, sequence(moveBy(1.5f, {-50, -50}), hide()));
 }
 
 void Spa_view::finishDryer() {
@@ -61,12 +104,11 @@ void Spa_view::finishDryer() {
     room.hanger.enter(2.4f);
 }
 
-void Spa_view::dragHanger(Vec2 /*point*/) {
-    if (!room.hanger->contains(kChest)) return;
-
-    advance();
+Did Spa_view::putOnDress() {
+    endStep();
     room.hanger->setPosition({267, 582});
     room.hanger->run(sequence(hide(), call([this] { change_anim(); })));
+    return Did::done;
 }
 
 void Spa_view::change_anim() {

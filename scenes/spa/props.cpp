@@ -19,7 +19,7 @@ constexpr Vec2 kStonesOnPlate[] = {{604, 478}, {643, 469}, {625, 489}, {671, 473
 constexpr Vec2 kOilsOnPlate[] = {{490, 495}, {586, 495}, {684, 494}};
 
 /// The row says where the tool's home is.
-Tool placeInWings(Node* layer, Placement row, float wingsX = kWingsX) {
+Slider placeInWings(Node* layer, Placement row, float wingsX = kWingsX) {
     const Vec2 home = row.at;
     row.at.x = wingsX;
     return {place(layer, row), home, row.at};
@@ -117,12 +117,12 @@ void addParticles(Node* layer, Props& props) {
 
 }  // namespace
 
-void Tool::enter(float wait, Action meanwhile, Action then) const {
+void Slider::enter(float wait, Action meanwhile, Action then) const {
     const Action slide = together(easeBackOut(goHome(1)), std::move(meanwhile));
     sprite->after(wait, sequence(slide, std::move(then)), kEntranceTag);
 }
 
-void Tool::settle() const {
+void Slider::settle() const {
     sprite->stopActions(kEntranceTag);
     sprite->setPosition(home);
 }

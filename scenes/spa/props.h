@@ -11,7 +11,7 @@
 namespace game::spa {
 
 /// A thing that waits beside the screen, and slides in to its home when its turn comes.
-struct Tool {
+struct Slider {
     Sprite* sprite = nullptr;
     Vec2 home;
     Vec2 wings;
@@ -34,16 +34,16 @@ struct Props {
     std::array<Sprite*, 50> bodyDrops;
     std::array<Sprite*, 20> hairDrops;
 
-    Tool maskBowl, maskBrush, shower, shampooBottle, shampooHand, waterJug, towel, dryer, hanger;
+    Slider maskBowl, maskBrush, shower, shampooBottle, shampooHand, waterJug, towel, dryer, hanger;
     Sprite *towelInUse, *showerProxy, *towelProxy, *dryerProxy;
 
     Sprite *steamFire, *stoneIndicator, *jugPour;
-    Tool stonePlate, oilPlate;
-    std::array<Tool, 8> stones;
-    std::array<Tool, 3> oilBottles;
+    Slider stonePlate, oilPlate;
+    std::array<Slider, 8> stones;
+    std::array<Slider, 3> oilBottles;
     std::array<Sprite*, 3> oilPour, oilSplash;
 
-    Tool progressBack;
+    Slider progressBack;
     ProgressBar* progressBar;
     Particles *showerWater, *soapBubbles, *fireFlame, *spaSteam, *dryerAir;
     HintHand* hintHand;

@@ -146,16 +146,14 @@ void Spa_view::random() {
     praiseSound(kPraise);
 }
 
-/// The finger may stay down, but holds nothing any more.
-void Spa_view::advance() {
-    present = static_cast<Stage>(static_cast<int>(present) + 1);
-    tools.finish();
+/// The finger may stay down, but the hint of the step is over.
+void Spa_view::endStep() {
     room.hintHand->dismiss();
 }
 
 /// How every stage with a progress bar ends.
 void Spa_view::finishRub(Effect sparkle, float secondsUntilBarLeaves) {
-    advance();
+    endStep();
     putAwayCompanions();
     room.progressBar->setPercent(100);
     all_part(Effect::barFull);

@@ -2,8 +2,9 @@
 
 #include "scenes/common/activity.h"
 #include "scenes/common/feedback.h"
-#include "scenes/common/tool.h"
+#include "scenes/common/toolbox.h"
 #include "scenes/spa/props.h"
+#include "scenes/spa/rows.h"
 #include "scenes/spa/stages.h"
 
 namespace game {
@@ -28,7 +29,7 @@ private:
     void all_part(spa::Effect effect);
     void sparkleAfter(float seconds, spa::Effect effect);
     void random();
-    void advance();
+    void endStep();
     void finishRub(spa::Effect sparkle, float secondsUntilBarLeaves);
     void opp_zero();
 
@@ -37,42 +38,42 @@ private:
     void onTouchesBegan(Vec2 point) override;
     void onTouchesMoved(Vec2 point) override;
     void onTouchesEnded(Vec2 point) override;
+    Handling putBack(const spa::Slider& slider, const char* loop = nullptr);
+    std::function<void()> putAway();
+    std::function<void()> putAwayAndHint(spa::Hint again, float seconds);
     void putAwayCompanions();
 
-    // washing.cpp: the masks and the hair. A "drag" follows each move of its tool, and the bool ones each target
-    // that the move has tested, saying whether the step is done.
-    void dragShower(Vec2 point);
-    void dragBrush(Vec2 point);
-    void dragShowerOverFace(Vec2 point);
-    void dragShowerOverTummy(Vec2 point);
+    // washing.cpp: the masks and the hair, and each step once its tool has done its work
+    void washingTools(spa::Rows& rows);
+    void finishMask(Sprite* mask);
+    void finishFaceRinse();
+    void finishTummyRinse();
     void finishMaskRinse(Sprite* mask, spa::Effect sparkle);
-    void dragShampoo(Vec2 point);
-    void dragHand(Vec2 point);
-    bool latherBubble(std::size_t bubble, bool rubbed);
+    Did pourShampoo();
     void finishLather(Sprite* bubble);
-    bool rinseBubble(std::size_t bubble, bool rubbed);
     void finishHairRinse();
 
     // steam_box.cpp: fire, stones, oil and water
+    void steamBoxTools(spa::Rows& rows);
     void lightSteamBox();
-    void placeStone();
+    Did placeStone();
     void finishStones();
     void zero_stone();
     void texture_stone();
-    void pourOil();
+    Did pourOil();
     void back_move();
-    void pourJug();
+    Did pourJug();
     void turnMotherAround();
     void raiseSteam();
     void animation(Sprite* pour, const std::vector<std::string>& pictures, spa::Sfx sound);
     void stopall_action_anim(Sprite* pour, spa::Sfx sound);
 
     // dressing.cpp: the towel, the dryer and the dress
-    bool wipeDrop(std::size_t drop, bool rubbed);
+    void dressingTools(spa::Rows& rows);
     void finishTowel();
-    bool dryDrop(std::size_t drop, bool rubbed);
+    static void driftAway(Sprite* drop);
     void finishDryer();
-    void dragHanger(Vec2 point);
+    Did putOnDress();
     void change_anim();
     void end_part_new();
 

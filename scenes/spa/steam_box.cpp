@@ -31,17 +31,47 @@ std::vector<std::string> jugFrames() {
 
 }  // namespace
 
+void Spa_view::steamBoxTools(Rows& rows) {
+    const Props& r = room;
+    // One of several stones or bottles, each of which may be the one to be taken.
+    const auto choice = [&](Stage stage, const Slider& one, int& chosen, int which, Did (Spa_view::*lands)()) {
+        return row(stage, carried(one),
+                   Reach{.targets = {r.steamFire}, .reached = [this, lands](std::size_t) { return (this->*lands)(); }},
+                   {.way = kPutBack,
+                    .picked =
+                        [&one, &chosen, which](Vec2 /*finger*/) {
+                            chosen = which;
+                            one.settle();
+                        },
+                    .letGo = putAway(),
+                    .homeRotation = 0,
+                    .ready = Ready::whenMarked,
+                    .endsTheHint = false});
+    };
+    // The stones lie on one another, and the one on top, drawn last, is taken first.
+    for (int i = std::ssize(r.stones) - 1; i >= 0; --i) {
+        rows.push_back(choice(Stage::stones, r.stones[i], selStone, i, &Spa_view::placeStone));
+    }
+    for (int i = 0; i < std::ssize(r.oilBottles); ++i) {
+        rows.push_back(choice(Stage::aromaOil, r.oilBottles[i], selFlavour, i, &Spa_view::pourOil));
+    }
+    rows.push_back(row(Stage::jug, carried(r.waterJug),
+                       Reach{.targets = {r.steamFire}, .reached = [this](std::size_t) { return pourJug(); }},
+                       putBack(r.waterJug)));
+}
+
 void Spa_view::lightSteamBox() {
-    advance();
+    present = Stage::stones;
+    endStep();
     fireCrackle.play("p1_fireplace.mp3");
     room.fireFlame->setVisible(true);
     room.steamFire->run(fadeIn(1));
     room.stoneIndicator->after(1, show());
     room.stonePlate.enter(1, cue(Sfx::slide), hint(Hint::stoneToSteamBox));
-    for (const spa::Tool& stone : room.stones) stone.enter(1);
+    for (const spa::Slider& stone : room.stones) stone.enter(1);
 }
 
-void Spa_view::placeStone() {
+Did Spa_view::placeStone() {
     Sprite* stone = room.stones[selStone].sprite;
     stone->run(together(jumpTo(1, kStonesOnSteamBox[selStone], 50, 1), cue(Sfx::stone)));
     room.hintHand->dismiss();
@@ -49,7 +79,9 @@ void Spa_view::placeStone() {
     scheduleOnce(&Spa_view::random, 1.5f);
     stoneIsLanding = true;
     scheduleOnce(&Spa_view::zero_stone, 1);
-    if (++stonesPlaced == std::ssize(room.stones)) finishStones();
+    if (++stonesPlaced < std::ssize(room.stones)) return Did::placed;
+    finishStones();
+    return Did::done;
 }
 
 void Spa_view::zero_stone() {
@@ -57,22 +89,22 @@ void Spa_view::zero_stone() {
 }
 
 void Spa_view::finishStones() {
-    advance();
+    endStep();
     sparkleAfter(1, Effect::steamBox);
     scheduleOnce(&Spa_view::random, 1.2f);
     room.stonePlate->after(1.5f, sequence(call([this] { texture_stone(); }), delay(1),
                                           together(easeBackOut(moveTo(1, room.stonePlate.wings)), cue(Sfx::slide))));
     room.oilPlate.enter(3.7f, cue(Sfx::slide));
-    for (const spa::Tool& bottle : room.oilBottles) bottle.enter(3.7f);
+    for (const spa::Slider& bottle : room.oilBottles) bottle.enter(3.7f);
 }
 
 void Spa_view::texture_stone() {
     for (int i = 0; i < std::ssize(room.stones); ++i) room.stones[i]->setImage(numbered("hot-stone-%d.png", i + 1));
 }
 
-void Spa_view::pourOil() {
+Did Spa_view::pourOil() {
     Sprite* bottle = room.oilBottles[selFlavour].sprite;
-    advance();
+    endStep();
     bottle->setPosition(kOilPoursAt);
     bottle->setVisible(false);
     bottle->after(4, sequence(show(), call([this] { back_move(); })));
@@ -88,17 +120,18 @@ void Spa_view::pourOil() {
     sparkleAfter(4.5f, Effect::flowers);
     scheduleOnce(&Spa_view::random, 4);
     room.oilPlate->after(5, room.oilPlate.leave());
-    for (const spa::Tool& oil : room.oilBottles) oil->after(5, oil.leave());
+    for (const spa::Slider& oil : room.oilBottles) oil->after(5, oil.leave());
     room.waterJug.enter(6, cue(Sfx::slide));
+    return Did::done;
 }
 
 void Spa_view::back_move() {
-    const spa::Tool& bottle = room.oilBottles[selFlavour];
+    const spa::Slider& bottle = room.oilBottles[selFlavour];
     bottle->run(bottle.goHome(1));
 }
 
-void Spa_view::pourJug() {
-    advance();
+Did Spa_view::pourJug() {
+    endStep();
     room.waterJug->setVisible(false);
     room.waterJug->after(3.5f, sequence(show(), room.waterJug.goHome(0.5f), room.waterJug.leave()));
     room.jugPour->setPosition(kJugPoursAt);
@@ -112,6 +145,7 @@ void Spa_view::pourJug() {
     for (Sprite* drop : room.hairDrops) drop->run(fadeIn(7));
     room.towel.enter(7.2f, cue(Sfx::slide));
     room.progressBack.enter(7.2f);
+    return Did::done;
 }
 
 /// The water comes on her back and her hair, which the towel and the dryer reach. Her face stays dry.
@@ -126,7 +160,7 @@ void Spa_view::raiseSteam() {
     room.spaSteam->after(3, hide());
     room.steamFire->setVisible(false);
     room.fireFlame->setVisible(false);
-    for (const spa::Tool& stone : room.stones) stone->setVisible(false);
+    for (const spa::Slider& stone : room.stones) stone->setVisible(false);
 }
 
 void Spa_view::animation(Sprite* pour, const std::vector<std::string>& pictures, Sfx sound) {

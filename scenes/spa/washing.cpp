@@ -10,21 +10,96 @@ using namespace spa;
 
 namespace {
 
-constexpr int kCovered = 220;  // opacities
+constexpr Scrub kPaintMask{.opacityStep = 1, .lastOpacity = 254, .barStep = 0.4};
+constexpr Scrub kRinseMask{.opacityStep = -1, .lastOpacity = 1, .barStep = 0.4};
+constexpr Scrub kRaiseLather{.opacityStep = 1, .lastOpacity = 249, .barStep = 0.02};
+constexpr Scrub kRinseLather{.opacityStep = -2, .lastOpacity = 2, .barStep = 0.04};
+
+// Opacities at which a rub may be over.
+constexpr int kCovered = 220;
 constexpr int kRinsed = 30;
 constexpr float kEnoughHairRinse = 80;
 
+constexpr Vec2 kShowerReach{-20, 110};
 constexpr Vec2 kShowerRose{-20, 140};
 constexpr Vec2 kCrown{320, 916};
 constexpr Vec2 kShampooPoursAt{412.67f, 872.78f};
 
 }  // namespace
 
-void Spa_view::dragBrush(Vec2 /*point*/) {
-    const bool onFace = present == Stage::faceMask;
-    Sprite* mask = onFace ? room.faceMask : room.tummyMask;
-    if (mask->opacity() < kCovered && room.progressBar->percent() < kEnough) return;
+void Spa_view::washingTools(Rows& rows) {
+    const Props& r = room;
+    const auto brush = [&](Stage stage, Sprite* mask, Hint again) {
+        return row(stage, carried(r.maskBrush),
+                   Rub{.targets = {mask},
+                       .scrub = kPaintMask,
+                       .bar = r.progressBar,
+                       .finished = [this, mask](std::size_t) { finishMask(mask); },
+                       .fullAt = kEnough,
+                       .ends = RubEnds::whenFullOrTargetDone,
+                       .doneAt = kCovered},
+                   {.way = kPutBack,
+                    .loop = "brush_comb_hair1.mp3",
+                    .picked = settle(r.maskBrush),
+                    .letGo = putAwayAndHint(again, 0.5f),
+                    .homeRotation = 0});
+    };
+    const Tool shower =
+        carried(r.shower, {.box = r.showerProxy, .reach = kShowerReach}, {{r.showerWater, kShowerRose}});
+    const Handling showering = putBack(r.shower, "shower_new.mp3");
+    const std::vector<Target> bubbles{r.bubbles.begin(), r.bubbles.end()};
 
+    rows.push_back(brush(Stage::faceMask, r.faceMask, Hint::brushToFace));
+    rows.push_back(row(Stage::faceRinse, shower,
+                       Rub{.targets = {r.faceMask},
+                           .scrub = kRinseMask,
+                           .bar = r.progressBar,
+                           .finished = [this](std::size_t) { finishFaceRinse(); },
+                           .fullAt = kEnough,
+                           .ends = RubEnds::whenFullOrTargetDone,
+                           .doneAt = kRinsed},
+                       showering));
+    rows.push_back(brush(Stage::tummyMask, r.tummyMask, Hint::brushToTummy));
+    // Unlike the face, the tummy needs both.
+    rows.push_back(row(Stage::tummyRinse, shower,
+                       Rub{.targets = {r.tummyMask},
+                           .scrub = kRinseMask,
+                           .bar = r.progressBar,
+                           .finished = [this](std::size_t) { finishTummyRinse(); },
+                           .fullAt = kEnough,
+                           .ends = RubEnds::whenFullAndTargetDone,
+                           .doneAt = kRinsed},
+                       showering));
+    rows.push_back(row(Stage::shampoo, carried(r.shampooBottle),
+                       Contact{.meets = [this](Vec2) { return room.shampooBottle->contains(kCrown); },
+                               .reached = [this] { return pourShampoo(); }},
+                       {.way = kPutBack,
+                        .picked = settle(r.shampooBottle),
+                        .letGo = putAwayAndHint(Hint::shampooToHair, 0),
+                        .heldRotation = -30,
+                        .homeRotation = 0}));
+    rows.push_back(row(Stage::lather, carried(r.shampooHand, {}, {{r.soapBubbles}}),
+                       Rub{.targets = bubbles,
+                           .scrub = kRaiseLather,
+                           .bar = r.progressBar,
+                           .finished = [this](std::size_t bubble) { finishLather(room.bubbles[bubble]); },
+                           .fullAt = kEnough,
+                           .ends = RubEnds::whenFullAndTargetDone,
+                           .doneAt = kCovered},
+                       putBack(r.shampooHand, "shampoo.mp3")));
+    rows.push_back(row(Stage::hairRinse, shower,
+                       Rub{.targets = bubbles,
+                           .scrub = kRinseLather,
+                           .bar = r.progressBar,
+                           .finished = [this](std::size_t) { finishHairRinse(); },
+                           .fullAt = kEnoughHairRinse,
+                           .ends = RubEnds::whenFullAndTargetDone,
+                           .doneAt = kRinsed},
+                       showering));
+}
+
+void Spa_view::finishMask(Sprite* mask) {
+    const bool onFace = mask == room.faceMask;
     mask->setOpacity(255);
     finishRub(onFace ? Effect::face : Effect::tummy, onFace ? 1 : 0.5f);
     room.maskBrush->run(sequence(room.maskBrush.goHome(0.7f), together(room.maskBrush.leave(), cue(Sfx::slide))));
@@ -33,29 +108,16 @@ void Spa_view::dragBrush(Vec2 /*point*/) {
     room.progressBack.enter(3.1f);
 }
 
-void Spa_view::dragShower(Vec2 point) {
-    room.showerWater->setPosition(point + kShowerRose);
-}
-
-void Spa_view::dragShowerOverFace(Vec2 point) {
-    dragShower(point);
-    Sprite* mask = room.faceMask;
-    if (mask->opacity() > kRinsed && room.progressBar->percent() < kEnough) return;
-
-    finishMaskRinse(mask, Effect::face);
+void Spa_view::finishFaceRinse() {
+    finishMaskRinse(room.faceMask, Effect::face);
     room.progressBack.enter(3);
     room.maskBowl.enter(3);
     room.maskBrush.enter(3, cue(Sfx::slide));
     after(4, hint(Hint::brushToTummy));
 }
 
-void Spa_view::dragShowerOverTummy(Vec2 point) {
-    dragShower(point);
-    Sprite* mask = room.tummyMask;
-    // Unlike the face, the tummy needs both.
-    if (mask->opacity() > kRinsed || room.progressBar->percent() < kEnough) return;
-
-    finishMaskRinse(mask, Effect::tummy);
+void Spa_view::finishTummyRinse() {
+    finishMaskRinse(room.tummyMask, Effect::tummy);
     room.shampooBottle.enter(3, delay(0), hint(Hint::shampooToHair));
 }
 
@@ -65,12 +127,9 @@ void Spa_view::finishMaskRinse(Sprite* mask, Effect sparkle) {
     room.shower->after(0.5f, sequence(room.shower.goHome(0.5f), room.shower.leave()));
 }
 
-void Spa_view::dragShampoo(Vec2 /*point*/) {
-    const spa::Tool& bottle = room.shampooBottle;
-    bottle->setRotation(-30);
-    if (!bottle->contains(kCrown)) return;
-
-    advance();
+Did Spa_view::pourShampoo() {
+    const Slider& bottle = room.shampooBottle;
+    endStep();
     audio().play("pink_shampoo.mp3");
     sparkleAfter(2, Effect::hair);
     scheduleOnce(&Spa_view::random, 2);
@@ -80,33 +139,17 @@ void Spa_view::dragShampoo(Vec2 /*point*/) {
     room.shampooBlob->run(scaleTo(2, 1));
     room.shampooHand.enter(5);
     room.progressBack.enter(6.1f);
-}
-
-void Spa_view::dragHand(Vec2 point) {
-    room.soapBubbles->setPosition(point);
-}
-
-bool Spa_view::latherBubble(std::size_t bubble, bool /*rubbed*/) {
-    Sprite* lather = room.bubbles[bubble];
-    if (lather->opacity() < kCovered || room.progressBar->percent() < kEnough) return false;
-    finishLather(lather);
-    return true;
+    return Did::done;
 }
 
 void Spa_view::finishLather(Sprite* bubble) {
     bubble->setOpacity(255);
     room.shampooBlob->setVisible(false);
     finishRub(Effect::hair, 0.5f);
-    const spa::Tool& hand = room.shampooHand;
+    const spa::Slider& hand = room.shampooHand;
     hand->after(0.5f, sequence(hand.goHome(0.7f), together(hand.leave(), cue(Sfx::slide))));
     room.shower.enter(3, cue(Sfx::slide));
     room.progressBack.enter(4);
-}
-
-bool Spa_view::rinseBubble(std::size_t bubble, bool /*rubbed*/) {
-    if (room.bubbles[bubble]->opacity() > kRinsed || room.progressBar->percent() < kEnoughHairRinse) return false;
-    finishHairRinse();
-    return true;
 }
 
 void Spa_view::finishHairRinse() {

@@ -8,8 +8,8 @@ namespace drive {
 namespace {
 
 using game::spa::Props;
+using game::spa::Slider;
 using game::spa::Stage;
-using game::spa::Tool;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -35,7 +35,7 @@ protected:
         play.takeEvents();
     }
 
-    void pick(const Tool& tool) { play.down(tool->screenBox().centre()); }
+    void pick(const Slider& tool) { play.down(tool->screenBox().centre()); }
 
     Play play{9};
 };
@@ -138,7 +138,7 @@ TEST_F(Spa, EveryHintFollowedWithTheFingertipDoesItsStep) {
     followHint(play, stone);
     play.up();
     EXPECT_EQ(std::ranges::count(props().stones, game::Marker::used,
-                                 [](const Tool& each) { return game::opacityMarker(each.sprite); }),
+                                 [](const Slider& each) { return game::opacityMarker(each.sprite); }),
               1);
     EXPECT_TRUE(play.player.play(300));
 }
@@ -146,7 +146,7 @@ TEST_F(Spa, EveryHintFollowedWithTheFingertipDoesItsStep) {
 TEST_F(Spa, MasksAreCountedExactlyAndKeptOverARelease) {
     struct Rub {
         Stage stage;
-        Tool Props::*tool;
+        Slider Props::*tool;
         Vec2 finger;
         int moves;
     };
@@ -231,7 +231,7 @@ TEST_F(Spa, TheSeventeenthDropEndsTheDryer) {
 }
 
 TEST_F(Spa, AToolCaughtOnItsWayInStaysUnderTheFingerAndKeepsItsHome) {
-    const Tool& brush = props().maskBrush;
+    const Slider& brush = props().maskBrush;
     while (brush->box().x > 750) play.frame();
     play.down({766, 570});
     play.move(kNowhere);
@@ -273,7 +273,94 @@ TEST_F(Spa, AnyOneOilIsPouredAndTheOthersLeaveUntouched) {
     play.wait(8);
     EXPECT_THAT(play.sounds(), Contains("pour_oil_to_car.mp3").Times(1));
     EXPECT_THAT(play.loops(), ElementsAre("p1_fireplace.mp3"));
-    for (const Tool& bottle : props().oilBottles) EXPECT_EQ(bottle->position().x, 1200);
+    for (const Slider& bottle : props().oilBottles) EXPECT_EQ(bottle->position().x, 1200);
+}
+
+TEST_F(Spa, EveryToolLetGoShortIsPutBackAtOnceUprightAndWhatRodeWithItIsPutAway) {
+    struct Case {
+        Stage stage;
+        const Slider& tool;
+        const char* loop;
+        const Node* rider;  ///< seen with the tool while it is held
+    };
+    const Props& p = props();
+    for (const Case& each : {
+             Case{Stage::faceMask, p.maskBrush, "brush_comb_hair1.mp3", nullptr},
+             Case{Stage::faceRinse, p.shower, "shower_new.mp3", p.showerWater},
+             Case{Stage::shampoo, p.shampooBottle, nullptr, nullptr},
+             Case{Stage::lather, p.shampooHand, "shampoo.mp3", p.soapBubbles},
+             Case{Stage::hairRinse, p.shower, "shower_new.mp3", p.showerWater},
+             Case{Stage::stones, p.stones[7], nullptr, nullptr},
+             Case{Stage::aromaOil, p.oilBottles[1], nullptr, nullptr},
+             Case{Stage::jug, p.waterJug, nullptr, nullptr},
+             Case{Stage::towel, p.towel, "towel_wipe.mp3", p.towelInUse},
+             Case{Stage::dryer, p.dryer, "dryer_new.mp3", p.dryerAir},
+             Case{Stage::dress, p.hanger, nullptr, nullptr},
+         }) {
+        SCOPED_TRACE(static_cast<int>(each.stage));
+        reach(each.stage);
+        pick(each.tool);
+        for (const Vec2 finger : {kNowhere, kNowhere + Vec2{0, 30}, kNowhere}) play.move(finger);
+        if (each.rider) {
+            EXPECT_LT((each.rider->position() - kNowhere).length(), 150) << "it rides with the tool";
+        }
+        if (each.tool.sprite == p.towel.sprite) {
+            EXPECT_FALSE(p.towel->isVisible()) << "the folded towel is taken";
+        }
+        play.takeEvents();
+        play.up();
+
+        Names heard;
+        for (const Event& event : play.events()) {
+            if (event.kind == Event::Kind::sound || event.kind == Event::Kind::audio) heard.push_back(event.name);
+        }
+        Names expected;
+        if (each.loop) expected.emplace_back("stop");
+        if (each.stage != Stage::dress) expected.emplace_back("tool_fly_back.mp3");
+        EXPECT_EQ(heard, expected) << "its way home is heard once its loop has stopped";
+        EXPECT_EQ(scene().stage(), each.stage);
+        EXPECT_EQ(each.tool->position(), each.tool.home);
+        EXPECT_EQ(each.tool->rotation(), 0);
+        EXPECT_TRUE(each.tool->isVisible());
+        EXPECT_TRUE(p.towel->isVisible());
+        for (const Node* parked : std::initializer_list<const Node*>{p.showerWater, p.soapBubbles, p.towelInUse}) {
+            EXPECT_EQ(parked->position(), game::spa::kParked);
+        }
+        EXPECT_EQ(p.dryerAir->position(), game::spa::kFarAway);
+    }
+}
+
+TEST_F(Spa, TheHintAboutABrushOrTheShampooStandsStillWhileItIsHeldAndComesBackAfter) {
+    for (const auto& [stage, tool, secondsUntilItIsBack] : {std::tuple{Stage::faceMask, &Props::maskBrush, 0.5},
+                                                            {Stage::tummyMask, &Props::maskBrush, 0.5},
+                                                            {Stage::shampoo, &Props::shampooBottle, 0.0}}) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        begin(stage);
+        while (!play.sees("spa_pointer-hand.png") && play.now() < 600) play.frame();
+        pick(props().*tool);
+        const Vec2 stays = props().hintHand->position();
+        for (int move = 0; move < 60; ++move) play.move(kNowhere + Vec2{float(move % 2), 0});
+        EXPECT_FALSE(play.sees("spa_pointer-hand.png"));
+        EXPECT_EQ(props().hintHand->position(), stays);
+        play.up();
+        play.wait(secondsUntilItIsBack + 0.2);
+        EXPECT_TRUE(play.sees("spa_pointer-hand.png"));
+    }
+}
+
+TEST_F(Spa, TheDryersAirBlowsFromItsNozzleAndDriesTheDropUnderIt) {
+    reach(Stage::dryer);
+    const Slider& dryer = props().dryer;
+    pick(dryer);
+    play.move(kNowhere);
+    const Vec2 air = props().dryerAir->position();
+    // Its nozzle is drawn from 8 to 40 across its 200 x 200 picture, and from 120 to 180 up.
+    const Rect box = dryer->box();
+    EXPECT_TRUE((Rect{box.x + 4, box.y + 116, 40, 68}.contains(air))) << air.x - box.x << ", " << air.y - box.y;
+
+    Sprite* drop = props().hairDrops[0];
+    play.move(drop->position() - (air - kNowhere));
+    EXPECT_EQ(game::opacityMarker(drop), game::Marker::held);
 }
 
 }  // namespace

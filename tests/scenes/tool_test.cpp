@@ -37,7 +37,7 @@ protected:
     Sprite* target = sprite();
     game::HintHand* hint = screen->add<game::HintHand>("small.png");
     Step step = Step::waits;
-    game::Toolbox<Step> box{step, {"ding.mp3"}};
+    game::OldToolbox<Step> box{step, {"ding.mp3"}};
 };
 
 TEST_F(Tools, ARubbingToolsLoopIsHeardOnlyOnTheMovesThatRub) {

@@ -38,7 +38,7 @@ const Sprite* waitingIn(const Meal& meal) {
         if (tap.waiting == *meal.stage) return tap.on;
     }
     for (const Drag& drag : meal.drags.stocked()) {
-        const game::Tool& tool = drag.tool;
+        const game::OldTool& tool = drag.tool;
         if (drag.waiting == *meal.stage && game::opacityMarker(tool.inHand) == game::Marker::ready) {
             return tool.thumb;
         }

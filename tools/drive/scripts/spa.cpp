@@ -23,7 +23,7 @@ constexpr Vec2 kTowelMiddle{0, 80};
 constexpr Vec2 kNozzle{-80, 50};
 
 Intent pressNextStone(const Props& props) {
-    for (const game::spa::Tool& stone : props.stones) {
+    for (const game::spa::Slider& stone : props.stones) {
         if (game::opacityMarker(stone.sprite) == game::Marker::ready) return press(stone.sprite);
     }
     return wait();

@@ -5,7 +5,7 @@
 // A scene writes one row for each tool: the stages in which it waits, is held and leaves its step, its pictures
 // (`Tool`), its kind of work (`Reach`, `Rub` or `Contact`), and how it is handled (`Handling`). The scene's steps
 // return what happened (`Did`), and the toolbox acts on it: the toolbox alone writes the stage while a tool is
-// picked, carried or let go, and nothing that a step does can call back into it.
+// picked, carried or let go, and it has no call for a step to make back into it, such as to finish or place a tool.
 
 #include <algorithm>
 #include <functional>
@@ -33,8 +33,9 @@ constexpr float kFingertipSlack = 12;
 struct Target {
     Target(Sprite* sprite, float ring = 0) : sprite(sprite), ring(ring) {}  // NOLINT(google-explicit-constructor)
 
+    /// Met by its box, by a working end that is not drawn.
     Sprite* sprite;
-    /// A ring's drawn radius about its picture's centre, which its spin does not change. Otherwise what is drawn
+    /// A ring's drawn radius about its picture's centre, which its spin does not change. Without one, what is drawn
     /// of the target is its ink.
     float ring;
 };
@@ -84,7 +85,8 @@ struct Rub {
     std::function<void(std::size_t target)> rubbed = {};
 };
 
-/// A tool whose scene tests its own contact after each move.
+/// A tool whose scene tests its own contact after each move: once `meets` holds, the tool leaves the hand, and
+/// `reached` says what that did.
 struct Contact {
     std::function<bool(Vec2 finger)> meets;
     std::function<Did()> reached;

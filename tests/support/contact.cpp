@@ -1,0 +1,426 @@
+#include "tests/support/contact.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <numbers>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/engine.h"
+#include "engine/image.h"
+#include "engine/progress_bar.h"
+#include "tests/support/hints.h"
+#include "tools/drive/inspect.h"
+
+namespace drive {
+namespace {
+
+constexpr Rect kWindow{0, 0, 768, 1024};
+// A child's finger moves about half a screen a second.
+constexpr float kStep = 8;
+// Between one side and the next the tool goes round this far from the target, out of reach of every probe.
+constexpr float kAround = 180;
+// How far a probe sets off from where it stops.
+constexpr float kRunUp = 100;
+constexpr int kCircling = 24;
+constexpr float kCircle = 10;
+// Beyond the window, so that a tool partly off the screen is still measured.
+constexpr int kMargin = 512;
+constexpr float kFar = 1e4f;
+constexpr double kGiveUp = 900;
+
+/// The ink of a picture in its own space: the pixels that are not wholly clear, as the engine's coverage takes them,
+/// each at its middle. `outline` keeps those with a clear neighbour.
+const std::vector<Vec2>& inkOf(const std::string& file, bool outline) {
+    static std::map<std::pair<std::string, bool>, std::vector<Vec2>> measured;
+    if (const auto known = measured.find({file, outline}); known != measured.end()) return known->second;
+    const std::optional<engine::Image> image = engine::assets().image(file);
+    if (!image) throw std::runtime_error("Cannot read the picture " + file);
+    const auto inked = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < image->width && y < image->height && image->row(y)[x].alpha != 0;
+    };
+    std::vector<Vec2> points;
+    for (int y = 0; y < image->height; ++y) {
+        for (int x = 0; x < image->width; ++x) {
+            if (!inked(x, y)) continue;
+            if (outline && inked(x - 1, y) && inked(x + 1, y) && inked(x, y - 1) && inked(x, y + 1)) continue;
+            points.push_back({static_cast<float>(x) + 0.5f, static_cast<float>(image->height - y) - 0.5f});
+        }
+    }
+    return measured[{file, outline}] = std::move(points);
+}
+
+std::vector<Vec2> onScreen(const Sprite& thing, bool outline) {
+    std::vector<Vec2> points;
+    for (Vec2 own : inkOf(thing.image(), outline)) {
+        if (thing.isFlippedX()) own.x = thing.size().width - own.x;
+        points.push_back(thing.toScreen(own));
+    }
+    return points;
+}
+
+Vec2 middleOf(const std::vector<Vec2>& points) {
+    Vec2 sum;
+    for (const Vec2 point : points) sum += point;
+    return sum * (1.0f / static_cast<float>(std::max<std::size_t>(points.size(), 1)));
+}
+
+/// A ring's drawn circle: the middle of its ink, out to its farthest ink.
+std::pair<Vec2, float> circleOf(const Sprite& ring) {
+    const std::vector<Vec2> ink = onScreen(ring, true);
+    const Vec2 centre = middleOf(ink);
+    float radius = 0;
+    for (const Vec2 point : ink) radius = std::max(radius, (point - centre).length());
+    return {centre, radius};
+}
+
+/// Where the finger carries a thing: its position, which neither its turn nor its pulse moves.
+Vec2 ridesAt(const Sprite& thing) {
+    return thing.parent() ? thing.parent()->toScreen(thing.position()) : thing.position();
+}
+
+float squared(float value) {
+    return value * value;
+}
+
+/// One pass of the exact distance transform along a line of squared distances.
+void transformLine(std::vector<float>& line) {
+    const int n = static_cast<int>(line.size());
+    std::vector<float> out(line.size());
+    std::vector<int> parabolas(line.size());
+    std::vector<float> bounds(line.size() + 1);
+    int k = 0;
+    parabolas[0] = 0;
+    bounds[0] = -std::numeric_limits<float>::infinity();
+    bounds[1] = std::numeric_limits<float>::infinity();
+    for (int q = 1; q < n; ++q) {
+        float s = 0;
+        for (;;) {
+            const int p = parabolas[k];
+            s = ((line[q] + squared(q)) - (line[p] + squared(p))) / static_cast<float>(2 * q - 2 * p);
+            if (s > bounds[k] || k == 0) break;
+            --k;
+        }
+        if (s <= bounds[k]) {
+            parabolas[0] = q;
+            bounds[0] = -std::numeric_limits<float>::infinity();
+            bounds[1] = std::numeric_limits<float>::infinity();
+            continue;
+        }
+        ++k;
+        parabolas[k] = q;
+        bounds[k] = s;
+        bounds[k + 1] = std::numeric_limits<float>::infinity();
+    }
+    k = 0;
+    for (int q = 0; q < n; ++q) {
+        while (bounds[k + 1] < static_cast<float>(q)) ++k;
+        out[q] = squared(static_cast<float>(q - parabolas[k])) + line[parabolas[k]];
+    }
+    line = std::move(out);
+}
+
+}  // namespace
+
+const char* nameOf(Side side) {
+    static constexpr const char* kNames[] = {"E", "NE", "N", "NW", "W", "SW", "S", "SE"};
+    return kNames[static_cast<int>(side)];
+}
+
+/// How far every point of the screen, and a margin around it, lies from what is drawn of the targets; and the tool's
+/// ink, as it rides from the finger.
+struct ContactSweep::Geometry {
+    static constexpr int kWidth = 768 + 2 * kMargin;
+    static constexpr int kHeight = 1024 + 2 * kMargin;
+
+    explicit Geometry(const std::vector<Target>& targets) : squares(std::size_t{kWidth} * kHeight, kFar * kFar) {
+        std::vector<Vec2> ink;
+        for (const Target& target : targets) {
+            if (target.picture && !target.ring) {
+                const std::vector<Vec2> drawn = onScreen(*target.picture, false);
+                ink.insert(ink.end(), drawn.begin(), drawn.end());
+                continue;
+            }
+            auto [centre, radius] = target.ring ? circleOf(*target.picture) : std::pair{target.centre, target.radius};
+            for (float y = -radius; y <= radius; y += 1) {
+                for (float x = -radius; x <= radius; x += 1) {
+                    if (x * x + y * y <= radius * radius) ink.push_back(centre + Vec2{x, y});
+                }
+            }
+        }
+        centre = middleOf(ink);
+        for (const Vec2 point : ink) {
+            const int x = static_cast<int>(std::floor(point.x)) + kMargin;
+            const int y = static_cast<int>(std::floor(point.y)) + kMargin;
+            if (x >= 0 && y >= 0 && x < kWidth && y < kHeight) squares[std::size_t(y) * kWidth + x] = 0;
+        }
+        std::vector<float> line(kHeight);
+        for (int x = 0; x < kWidth; ++x) {
+            for (int y = 0; y < kHeight; ++y) line[y] = squares[std::size_t(y) * kWidth + x];
+            transformLine(line);
+            for (int y = 0; y < kHeight; ++y) squares[std::size_t(y) * kWidth + x] = line[y];
+        }
+        line.resize(kWidth);
+        for (int y = 0; y < kHeight; ++y) {
+            std::copy_n(squares.begin() + std::ptrdiff_t(y) * kWidth, kWidth, line.begin());
+            transformLine(line);
+            std::ranges::copy(line, squares.begin() + std::ptrdiff_t(y) * kWidth);
+        }
+    }
+
+    float distance(Vec2 point) const {
+        const int x = static_cast<int>(std::floor(point.x)) + kMargin;
+        const int y = static_cast<int>(std::floor(point.y)) + kMargin;
+        if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return kFar;
+        return std::sqrt(squares[std::size_t(y) * kWidth + x]);
+    }
+    /// From the tool's ink to the targets', both drawn: 0 where they overlap.
+    float gap(const std::vector<Vec2>& toolInk, Vec2 moved = {}) const {
+        float least = kFar;
+        for (const Vec2 point : toolInk) least = std::min(least, distance(point + moved));
+        return least;
+    }
+
+    std::vector<float> squares;
+    Vec2 centre;
+    std::vector<Vec2> toolFromFinger;  ///< the tool's outline, from the finger
+    Vec2 toolMiddle;                   ///< the middle of its ink, from the finger
+};
+
+/// What a probe is compared with.
+struct Snapshot {
+    int stage;
+    std::vector<float> bars;
+    std::vector<std::pair<int, std::string>> targets;  ///< a target may hide and show again by itself
+};
+
+ContactSweep::ContactSweep(const ContactRow& row, std::uint64_t seed) : row_(row), seed_(seed) {
+    start();
+}
+
+ContactSweep::~ContactSweep() = default;
+
+void ContactSweep::start() {
+    geometry_.reset();
+    play_.reset();
+    play_ = std::make_unique<Play>(row_.level, Options{.seed = seed_});
+    play_->playUntil([&] { return row_.waits(*play_); });
+    play_->up();
+    // Let it slide in and stand still for half a second, as a child waits for it.
+    parts_ = row_.parts(*play_);
+    Vec2 last = parts_.thumb->screenBox().centre();
+    for (int still = 0; still < Session::kFramesPerSecond / 2 && play_->now() < kGiveUp; play_->frame()) {
+        const Vec2 now = parts_.thumb->screenBox().centre();
+        still = now == last ? still + 1 : 0;
+        last = now;
+    }
+    if (!row_.waits(*play_)) throw std::runtime_error(std::string(row_.name) + ": its step went by unasked");
+    parts_ = row_.parts(*play_);
+}
+
+void ContactSweep::pick() {
+    const std::vector<Vec2> thumb = onScreen(*parts_.thumb, false);
+    if (thumb.empty()) throw std::runtime_error(std::string(row_.name) + ": its tool has no ink");
+    // As a child takes a thing: by the middle of what is drawn of it.
+    const Vec2 middle = middleOf(thumb);
+    const Vec2 taken = *std::ranges::min_element(
+        thumb, [&](Vec2 one, Vec2 other) { return (one - middle).length() < (other - middle).length(); });
+    play_->down(taken);
+    // A child's finger moves as soon as it has taken a thing, and the tool rides from then on.
+    play_->move(taken + Vec2{1, 0});
+    play_->move(taken);
+    play_->wait(0.3);
+    heldStage_ = row_.stage(*play_);
+    geometry_ = std::make_unique<Geometry>(parts_.targets);
+    for (const Vec2 point : onScreen(*parts_.tool, true)) geometry_->toolFromFinger.push_back(point - taken);
+    geometry_->toolMiddle = middleOf(geometry_->toolFromFinger);
+    const Vec2 fromTarget = taken + geometry_->toolMiddle - geometry_->centre;
+    angle_ = std::atan2(fromTarget.y, fromTarget.x) * 180 / std::numbers::pi_v<float>;
+    play_->takeEvents();
+}
+
+Vec2 ContactSweep::fingerAt(float degrees, float gap) const {
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const Vec2 way{std::cos(radians), std::sin(radians)};
+    const auto finger = [&](float out) { return geometry_->centre + way * out - geometry_->toolMiddle; };
+    float in = 0;
+    float out = 2000;
+    while (out - in > 0.5f) {
+        const float half = (in + out) / 2;
+        (geometry_->gap(geometry_->toolFromFinger, finger(half)) >= gap ? out : in) = half;
+    }
+    return finger(out);
+}
+
+float ContactSweep::gapNow() const {
+    return geometry_->gap(onScreen(*parts_.tool, true));
+}
+
+void ContactSweep::moveTo(Vec2 point) {
+    const Vec2 from = *play_->finger();
+    const int steps = std::max(1, static_cast<int>(std::ceil((point - from).length() / kStep)));
+    for (int step = 1; step <= steps; ++step) {
+        play_->move(from + (point - from) * (static_cast<float>(step) / static_cast<float>(steps)));
+    }
+}
+
+/// Round the target, out of reach, to the side of a probe.
+void ContactSweep::travelTo(float degrees) {
+    float turn = std::remainder(degrees - angle_, 360.0f);
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(turn) / 10)));
+    for (int step = 0; step <= steps; ++step) {
+        moveTo(insideWindow(fingerAt(angle_ + turn * static_cast<float>(step) / static_cast<float>(steps), kAround)));
+    }
+    angle_ = degrees;
+}
+
+std::string ContactSweep::countedSince(const Snapshot& before) const {
+    std::ostringstream counted;
+    std::vector<std::string> heard;
+    for (const Event& event : play_->events()) {
+        std::string sound;
+        if (event.kind == Event::Kind::sound && event.name != "background_music_1.mp3") sound = "sound " + event.name;
+        if (event.kind == Event::Kind::audio && event.name == "resume") sound = "a loop resumed";
+        if (!sound.empty() && std::ranges::find(heard, sound) == heard.end()) heard.push_back(sound);
+    }
+    for (const std::string& sound : heard) counted << sound << "; ";
+    if (const int stage = row_.stage(*play_); stage != before.stage) {
+        counted << "stage " << before.stage << " -> " << stage << "; ";
+    }
+    std::vector<float> now;
+    for (const engine::Node* node : sceneNodes()) {
+        if (const auto* bar = dynamic_cast<const engine::ProgressBar*>(node)) now.push_back(bar->percent());
+    }
+    if (now != before.bars) counted << "a bar moved; ";
+    for (std::size_t index = 0; index < parts_.targets.size(); ++index) {
+        const Sprite* target = parts_.targets[index].picture;
+        if (target && std::pair{target->opacity(), target->image()} != before.targets[index]) {
+            counted << "the target changed; ";
+            break;
+        }
+    }
+    if (!parts_.tool->isShown() || parts_.tool->opacity() == 0 || !followedCircle_) counted << "left the hand; ";
+    std::string said = counted.str();
+    if (!said.empty()) said.resize(said.size() - 2);
+    return said;
+}
+
+std::vector<Probe> ContactSweep::sweep() {
+    std::vector<Probe> probes;
+    noRoom_.clear();
+    pick();
+    const auto snapshot = [&] {
+        Snapshot now{row_.stage(*play_), {}, {}};
+        for (const engine::Node* node : sceneNodes()) {
+            if (const auto* bar = dynamic_cast<const engine::ProgressBar*>(node)) now.bars.push_back(bar->percent());
+        }
+        for (const Target& target : parts_.targets) {
+            now.targets.emplace_back(target.picture ? target.picture->opacity() : 0,
+                                     target.picture ? target.picture->image() : "");
+        }
+        play_->takeEvents();
+        return now;
+    };
+    for (int side = 0; side < 8; ++side) {
+        const float degrees = 45.0f * static_cast<float>(side);
+        bool roomy = true;
+        for (const int distance : kDistances) {
+            if (!geometry_) pick();
+            const Vec2 stop = fingerAt(degrees, static_cast<float>(distance));
+            if (!kWindow.contains(stop)) {
+                roomy = false;
+                continue;
+            }
+            travelTo(degrees);
+            const Snapshot before = snapshot();
+            moveTo(insideWindow(fingerAt(degrees, static_cast<float>(distance) + kRunUp)));
+            moveTo(stop);
+            float least = gapNow();
+            // A tool still in the hand goes round with the finger, if only along a cord that holds it.
+            const Vec2 circledFrom = ridesAt(*parts_.tool);
+            float circled = 0;
+            for (int move = 0; move < kCircling; ++move) {
+                const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(move % 12) / 12;
+                play_->move(stop + Vec2{std::cos(angle), std::sin(angle)} * kCircle);
+                least = std::min(least, gapNow());
+                circled = std::max(circled, (ridesAt(*parts_.tool) - circledFrom).length());
+            }
+            followedCircle_ = circled >= kCircle / 2;
+            std::string what = countedSince(before);
+            probes.push_back({static_cast<Side>(side), distance, least, what});
+            if (what.empty()) {
+                moveTo(insideWindow(fingerAt(degrees, kAround)));
+                continue;
+            }
+            // It counted: the game has moved on, so the next probe starts it afresh.
+            start();
+        }
+        if (!roomy) noRoom_.push_back(static_cast<Side>(side));
+    }
+    return probes;
+}
+
+std::optional<int> ContactSweep::finish() {
+    start();
+    pick();
+    // From the first side that has room, onto each target in turn, with the working end on its middle.
+    constexpr std::array kSides{0, 2, 4, 6, 1, 3, 5, 7};
+    const auto side = std::ranges::find_if(
+        kSides, [&](int each) { return kWindow.contains(fingerAt(45.0f * static_cast<float>(each), kAround)); });
+    travelTo(45.0f * static_cast<float>(*side));
+    const Sprite& tool = *parts_.tool;
+    const Vec2 working =
+        row_.workingEnd
+            ? tool.toScreen({row_.workingEnd->x * tool.size().width, row_.workingEnd->y * tool.size().height})
+            : geometry_->toolMiddle + *play_->finger();
+    const Vec2 endFromFinger = working - *play_->finger();
+    const auto done = [&] { return row_.stage(*play_) != heldStage_; };
+    const int allowed = row_.rubs + row_.rubs / 20;
+    int moves = 0;
+    for (const Target& target : parts_.targets) {
+        const Vec2 middle = target.picture && !target.ring ? middleOf(onScreen(*target.picture, false))
+                            : target.ring                  ? circleOf(*target.picture).first
+                                                           : target.centre;
+        const Vec2 aim = middle - endFromFinger;
+        moveTo(aim);
+        if (done()) return moves;
+        if (row_.rubs == 0) continue;
+        const auto gone = [&] { return done() || (target.picture && !target.ring && target.picture->opacity() == 0); };
+        moves += circleUntil(*play_, aim, allowed - moves, gone, kCircle);
+        if (done()) return moves;
+    }
+    return done() ? std::optional(moves) : std::nullopt;
+}
+
+ContactSweep::Pick ContactSweep::pickAndWatch(double seconds) {
+    const Sprite& thumb = *parts_.thumb;
+    const std::vector<Vec2> ink = onScreen(thumb, false);
+    const Vec2 middle = middleOf(ink);
+    const Vec2 taken = *std::ranges::min_element(
+        ink, [&](Vec2 one, Vec2 other) { return (one - middle).length() < (other - middle).length(); });
+    const std::optional<Vec2> touched = thumb.fromScreen(taken);
+    play_->down(taken);
+    // The finger stirs a little as it takes hold, as a child's does.
+    for (int frame = 0; frame < static_cast<int>(seconds * Session::kFramesPerSecond); ++frame) {
+        play_->move(taken + Vec2{frame % 2 == 0 ? 1.0f : 0.0f, 0});
+    }
+    float off = kFar;
+    for (const Vec2 point : onScreen(*parts_.tool, false)) off = std::min(off, (point - taken).length());
+    const float moved = parts_.tool == parts_.thumb && touched ? (thumb.toScreen(*touched) - taken).length() : 0;
+    return {off, moved};
+}
+
+bool ContactSweep::standAt(Side side, int distance) {
+    pick();
+    const float degrees = 45.0f * static_cast<float>(side);
+    const Vec2 stop = fingerAt(degrees, static_cast<float>(distance));
+    if (!kWindow.contains(stop)) return false;
+    travelTo(degrees);
+    moveTo(stop);
+    return true;
+}
+
+}  // namespace drive

@@ -1,0 +1,116 @@
+#pragma once
+
+// Carrying a tool near its target as a child does, from every side, and finding where it counts.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/play.h"
+
+namespace drive {
+
+/// What is drawn of a target: a sprite's ink, a ring's drawn circle (which its spin does not change), or a part
+/// that a rig draws, as the circle where it is drawn.
+struct Target {
+    const Sprite* picture = nullptr;
+    bool ring = false;
+    Vec2 centre = {};
+    float radius = 0;
+
+    static constexpr Target ink(const Sprite* picture) { return {picture}; }
+    static constexpr Target circleOf(const Sprite* picture) { return {picture, true}; }
+    static constexpr Target drawnAt(Vec2 centre, float radius) { return {nullptr, false, centre, radius}; }
+};
+
+/// The nodes of one tool, read from the running scene.
+struct ToolParts {
+    const Sprite* thumb;  ///< what the finger takes
+    const Sprite* tool;   ///< what the finger carries, which may be the thumb
+    std::vector<Target> targets;
+};
+
+/// The eight ways in, counted anticlockwise from the right.
+enum class Side { east, northEast, north, northWest, west, southWest, south, southEast };
+const char* nameOf(Side side);
+
+/// One tool of one step.
+struct ContactRow {
+    const char* name = "";
+    int level = 0;
+    /// Its step waits for the tool.
+    std::function<bool(const Play&)> waits = {};
+    /// The level's stage, as one number that changes whenever a step moves on.
+    std::function<int(const Play&)> stage = {};
+    std::function<ToolParts(const Play&)> parts = {};
+    /// The moves that finish a rub, as the level counts them; 0 for a tool that only has to reach its target.
+    int rubs = 0;
+    /// Where the working part is drawn, as a fraction of the tool's picture from its lower left; by default the
+    /// middle of its ink.
+    std::optional<Vec2> workingEnd = {};
+    /// The sides from which the window's edge leaves no room to stop 120 px away.
+    std::vector<Side> noRoom = {};
+    /// Whether the level's tools count only where they are drawn meeting their targets yet.
+    bool mended = false;
+};
+
+/// What one carry near the target gave.
+struct Probe {
+    Side side;
+    int distance;      ///< asked for, from drawn edge to drawn edge
+    float gap;         ///< the least gap while circling there
+    std::string what;  ///< what counted; empty if nothing did
+};
+
+/// Plays one row: brings the level to its step, picks the tool, and carries it about. A probe that changes the game
+/// starts the level afresh for the next one.
+class ContactSweep {
+public:
+    static constexpr int kDistances[] = {120, 90, 60};
+
+    explicit ContactSweep(const ContactRow& row, std::uint64_t seed = 1);
+    ~ContactSweep();
+
+    /// Every side and distance, from the farthest in. The sides without room are left out, and listed.
+    std::vector<Probe> sweep();
+    std::vector<Side> sidesWithoutRoom() const { return noRoom_; }
+    /// Brings the tool onto its target and says how many moves finished the step, or none if it never finished.
+    std::optional<int> finish();
+
+    /// Where the finger is, from the nearest ink of the tool, a while after the pick (0 on its ink); and how far the
+    /// touched point of the picture moved, when the finger takes the tool itself.
+    struct Pick {
+        float fingerOffInk;
+        float pictureMoved;
+    };
+    Pick pickAndWatch(double seconds);
+
+    /// Puts the tool 60 px from its target on one side, for a screenshot. False if there is no room there.
+    bool standAt(Side side, int distance);
+    Play& play() { return *play_; }
+
+private:
+    struct Geometry;
+
+    void start();
+    void pick();
+    Vec2 fingerAt(float degrees, float gap) const;
+    float gapNow() const;
+    void travelTo(float degrees);
+    void moveTo(Vec2 point);
+    std::string countedSince(const struct Snapshot& before) const;
+
+    const ContactRow& row_;
+    std::uint64_t seed_;
+    std::unique_ptr<Play> play_;
+    std::unique_ptr<Geometry> geometry_;
+    std::vector<Side> noRoom_;
+    ToolParts parts_{};
+    int heldStage_ = 0;
+    float angle_ = 0;
+    bool followedCircle_ = true;
+};
+
+}  // namespace drive

@@ -37,7 +37,7 @@ Targets ringOf(const char* file) {
     return [file] { return std::vector{Target::circleOf(seen(file))}; };
 }
 
-ContactRow birth(const char* name, Birth waits, const char* thumb, const char* tool, Targets targets,
+ContactRow birth(const char* name, Birth waits, const char* thumb, const char* tool, const Targets& targets,
                  ContactRow row = {}) {
     row.name = name;
     row.level = 1;
@@ -49,7 +49,8 @@ ContactRow birth(const char* name, Birth waits, const char* thumb, const char* t
 
 using CareProps = game::babycare::Props;
 
-ContactRow care(const char* name, Care waits, std::function<ToolParts(const CareProps&)> parts, ContactRow row = {}) {
+ContactRow care(const char* name, Care waits, const std::function<ToolParts(const CareProps&)>& parts,
+                ContactRow row = {}) {
     row.name = name;
     row.level = 8;
     row.waits = [waits](const Play& play) { return play.screen<game::Care_View>().stage() == waits; };
@@ -61,7 +62,8 @@ ContactRow care(const char* name, Care waits, std::function<ToolParts(const Care
 using SpaProps = game::spa::Props;
 using Spa = game::spa::Stage;
 
-ContactRow spa(const char* name, Spa waits, std::function<ToolParts(const SpaProps&)> parts, ContactRow row = {}) {
+ContactRow spa(const char* name, Spa waits, const std::function<ToolParts(const SpaProps&)>& parts,
+               ContactRow row = {}) {
     row.name = name;
     row.level = 9;
     row.waits = [waits](const Play& play) { return play.screen<game::Spa_view>().stage() == waits; };

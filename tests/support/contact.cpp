@@ -145,9 +145,10 @@ struct ContactSweep::Geometry {
                 continue;
             }
             auto [centre, radius] = target.ring ? circleOf(*target.picture) : std::pair{target.centre, target.radius};
-            for (float y = -radius; y <= radius; y += 1) {
-                for (float x = -radius; x <= radius; x += 1) {
-                    if (x * x + y * y <= radius * radius) ink.push_back(centre + Vec2{x, y});
+            const int reach = static_cast<int>(radius);
+            for (int y = -reach; y <= reach; ++y) {
+                for (int x = -reach; x <= reach; ++x) {
+                    if (x * x + y * y <= reach * reach) ink.push_back(centre + Vec2{float(x), float(y)});
                 }
             }
         }

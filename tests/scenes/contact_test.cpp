@@ -20,8 +20,12 @@ constexpr Target kMouth = Target::drawnAt({397, 538}, 28);
 constexpr Target kNoseAndMouth = Target::drawnAt({397, 562}, 62);
 constexpr const char* kRing = "circle_ring_Melvane.png";
 
+// The sprite that shows a file now, or null if none does.
 const Sprite* seen(const char* file) {
-    return &dynamic_cast<const Sprite&>(*nodesShowing(file).front());
+    for (const engine::Node* node : nodesShowing(file)) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(node)) return sprite;
+    }
+    return nullptr;
 }
 
 // Level 1 tools are a thumb on the tray and a picture that the finger carries.

@@ -27,6 +27,12 @@ constexpr float kAround = 180;
 constexpr float kRunUp = 100;
 constexpr int kCircling = 24;
 constexpr float kCircle = 10;
+// A probe stops where the drawn gap is the distance asked for, to within this, measured live as the tool is carried:
+// it may turn, change its picture or hang from a cord as it goes.
+constexpr float kNear = 1.5f;
+constexpr int kClosing = 30;
+// Frames to wait, at most, for a carried tool to come to rest behind a finger that has stopped.
+constexpr int kSettling = 15;
 // Beyond the window, so that a tool partly off the screen is still measured.
 constexpr int kMargin = 512;
 constexpr float kFar = 1e4f;
@@ -123,6 +129,14 @@ void transformLine(std::vector<float>& line) {
     line = std::move(out);
 }
 
+std::vector<float> barsNow() {
+    std::vector<float> bars;
+    for (const engine::Node* node : sceneNodes()) {
+        if (const auto* bar = dynamic_cast<const engine::ProgressBar*>(node)) bars.push_back(bar->percent());
+    }
+    return bars;
+}
+
 }  // namespace
 
 const char* nameOf(Side side) {
@@ -132,16 +146,36 @@ const char* nameOf(Side side) {
 
 /// How far every point of the screen, and a margin around it, lies from what is drawn of the targets; and the tool's
 /// ink, as it rides from the finger.
+/// How far every point of the screen, and a margin around it, lies from what is drawn of the targets.
 struct ContactSweep::Geometry {
     static constexpr int kWidth = 768 + 2 * kMargin;
     static constexpr int kHeight = 1024 + 2 * kMargin;
 
-    explicit Geometry(const std::vector<Target>& targets) : squares(std::size_t{kWidth} * kHeight, kFar * kFar) {
+    /// Where the targets stand and what they show, to see whether they have moved.
+    static std::string drawnAs(const std::vector<Target>& targets) {
+        std::ostringstream seen;
+        for (const Target& target : targets) {
+            if (!target.picture) continue;
+            const Sprite& picture = *target.picture;
+            // A ring's drawn circle does not change as it spins.
+            const std::array corners =
+                target.ring ? std::array{ridesAt(picture), ridesAt(picture)}
+                            : std::array{picture.toScreen({0, 0}),
+                                         picture.toScreen({picture.size().width, picture.size().height})};
+            seen << picture.image();
+            for (const Vec2 corner : corners) seen << ' ' << std::lround(corner.x) << ' ' << std::lround(corner.y);
+            seen << ';';
+        }
+        return seen.str();
+    }
+
+    explicit Geometry(const std::vector<Target>& targets)
+        : drawn(drawnAs(targets)), squares(std::size_t{kWidth} * kHeight, kFar * kFar) {
         std::vector<Vec2> ink;
         for (const Target& target : targets) {
             if (target.picture && !target.ring) {
-                const std::vector<Vec2> drawn = onScreen(*target.picture, false);
-                ink.insert(ink.end(), drawn.begin(), drawn.end());
+                const std::vector<Vec2> inked = onScreen(*target.picture, false);
+                ink.insert(ink.end(), inked.begin(), inked.end());
                 continue;
             }
             auto [centre, radius] = target.ring ? circleOf(*target.picture) : std::pair{target.centre, target.radius};
@@ -185,14 +219,13 @@ struct ContactSweep::Geometry {
         return least;
     }
 
+    std::string drawn;
     std::vector<float> squares;
     Vec2 centre;
-    std::vector<Vec2> toolFromFinger;  ///< the tool's outline, from the finger
-    Vec2 toolMiddle;                   ///< the middle of its ink, from the finger
 };
 
 /// What a probe is compared with.
-struct Snapshot {
+struct ContactSweep::Snapshot {
     int stage;
     std::vector<float> bars;
     std::vector<std::pair<int, std::string>> targets;  ///< a target may hide and show again by itself
@@ -205,7 +238,7 @@ ContactSweep::ContactSweep(const ContactRow& row, std::uint64_t seed) : row_(row
 ContactSweep::~ContactSweep() = default;
 
 void ContactSweep::start() {
-    geometry_.reset();
+    held_ = false;
     play_.reset();
     play_ = std::make_unique<Play>(row_.level, Options{.seed = seed_});
     play_->playUntil([&] { return row_.waits(*play_); });
@@ -215,43 +248,74 @@ void ContactSweep::start() {
     Vec2 last = parts_.thumb->screenBox().centre();
     for (int still = 0; still < Session::kFramesPerSecond / 2 && play_->now() < kGiveUp; play_->frame()) {
         const Vec2 now = parts_.thumb->screenBox().centre();
-        still = now == last ? still + 1 : 0;
+        // A tool that waits beside the window has not come in yet.
+        still = now == last && kWindow.contains(now) ? still + 1 : 0;
         last = now;
     }
     if (!row_.waits(*play_)) throw std::runtime_error(std::string(row_.name) + ": its step went by unasked");
     parts_ = row_.parts(*play_);
 }
 
-void ContactSweep::pick() {
+Vec2 ContactSweep::touchPoint() const {
     const std::vector<Vec2> thumb = onScreen(*parts_.thumb, false);
     if (thumb.empty()) throw std::runtime_error(std::string(row_.name) + ": its tool has no ink");
     // As a child takes a thing: by the middle of what is drawn of it.
     const Vec2 middle = middleOf(thumb);
-    const Vec2 taken = *std::ranges::min_element(
+    return *std::ranges::min_element(
         thumb, [&](Vec2 one, Vec2 other) { return (one - middle).length() < (other - middle).length(); });
+}
+
+void ContactSweep::pick() {
+    const Vec2 taken = touchPoint();
     play_->down(taken);
     // A child's finger moves as soon as it has taken a thing, and the tool rides from then on.
     play_->move(taken + Vec2{1, 0});
     play_->move(taken);
     play_->wait(0.3);
+    held_ = true;
     heldStage_ = row_.stage(*play_);
-    geometry_ = std::make_unique<Geometry>(parts_.targets);
-    for (const Vec2 point : onScreen(*parts_.tool, true)) geometry_->toolFromFinger.push_back(point - taken);
-    geometry_->toolMiddle = middleOf(geometry_->toolFromFinger);
-    const Vec2 fromTarget = taken + geometry_->toolMiddle - geometry_->centre;
+    // What the finger carries may be another node than what it took.
+    if (const ToolParts now = row_.parts(*play_); now.tool) parts_.tool = now.tool;
+    seeTargets();
+    measureTool();
+    const Vec2 fromTarget = taken + toolMiddle_ - geometry_->centre;
     angle_ = std::atan2(fromTarget.y, fromTarget.x) * 180 / std::numbers::pi_v<float>;
     play_->takeEvents();
+}
+
+void ContactSweep::seeTargets() {
+    if (!geometry_ || geometry_->drawn != Geometry::drawnAs(parts_.targets)) {
+        geometry_ = std::make_unique<Geometry>(parts_.targets);
+    }
+}
+
+void ContactSweep::settle() {
+    Vec2 last = ridesAt(*parts_.tool);
+    for (int frame = 0, still = 0; frame < kSettling && still < 2; ++frame) {
+        play_->frame();
+        const Vec2 now = ridesAt(*parts_.tool);
+        still = (now - last).length() < 0.5f ? still + 1 : 0;
+        last = now;
+    }
+}
+
+void ContactSweep::measureTool() {
+    settle();
+    const Vec2 finger = *play_->finger();
+    toolFromFinger_.clear();
+    for (const Vec2 point : onScreen(*parts_.tool, true)) toolFromFinger_.push_back(point - finger);
+    toolMiddle_ = middleOf(toolFromFinger_);
 }
 
 Vec2 ContactSweep::fingerAt(float degrees, float gap) const {
     const float radians = degrees * std::numbers::pi_v<float> / 180;
     const Vec2 way{std::cos(radians), std::sin(radians)};
-    const auto finger = [&](float out) { return geometry_->centre + way * out - geometry_->toolMiddle; };
+    const auto finger = [&](float out) { return geometry_->centre + way * out - toolMiddle_; };
     float in = 0;
     float out = 2000;
     while (out - in > 0.5f) {
         const float half = (in + out) / 2;
-        (geometry_->gap(geometry_->toolFromFinger, finger(half)) >= gap ? out : in) = half;
+        (geometry_->gap(toolFromFinger_, finger(half)) >= gap ? out : in) = half;
     }
     return finger(out);
 }
@@ -265,7 +329,20 @@ void ContactSweep::moveTo(Vec2 point) {
     const int steps = std::max(1, static_cast<int>(std::ceil((point - from).length() / kStep)));
     for (int step = 1; step <= steps; ++step) {
         play_->move(from + (point - from) * (static_cast<float>(step) / static_cast<float>(steps)));
+        watch();
     }
+}
+
+void ContactSweep::watch() {
+    if (!before_ || countedAt_) return;
+    // The gap before the move that counted: a tool may leap onto its target once it counts.
+    const float gap = lastGap_;
+    lastGap_ = gapNow();
+    const bool heard = std::ranges::any_of(play_->events(), [](const Event& event) {
+        return (event.kind == Event::Kind::sound && event.name != "background_music_1.mp3") ||
+               (event.kind == Event::Kind::audio && event.name == "resume");
+    });
+    if (heard || row_.stage(*play_) != before_->stage || barsNow() != before_->bars) countedAt_ = gap;
 }
 
 /// Round the target, out of reach, to the side of a probe.
@@ -276,6 +353,46 @@ void ContactSweep::travelTo(float degrees) {
         moveTo(insideWindow(fingerAt(angle_ + turn * static_cast<float>(step) / static_cast<float>(steps), kAround)));
     }
     angle_ = degrees;
+    // As it is carried out here, it may have turned or changed its picture.
+    measureTool();
+}
+
+bool ContactSweep::closeIn(Vec2 way, float gap) {
+    // The gap shrinks by no more than the finger moves, so each step stops short of the gap asked for, or on it.
+    for (int step = 0; step < kClosing; ++step) {
+        settle();
+        const float error = gapNow() - gap;
+        // Done, or the tool is drawn no more.
+        if (std::abs(error) <= kNear || error > kFar / 2) break;
+        const Vec2 next = *play_->finger() - way * error;
+        if (!kWindow.contains(next)) return false;
+        // A tool that no longer follows would draw the finger in past its target.
+        const Vec2 ahead = next - geometry_->centre;
+        if (ahead.x * way.x + ahead.y * way.y < 0) break;
+        moveTo(next);
+    }
+    return true;
+}
+
+std::optional<float> ContactSweep::holdAt(Vec2 way, float gap) {
+    if (!closeIn(way, gap)) return std::nullopt;
+    float least = gapNow();
+    // A tool still in the hand goes round with the finger, if only along a cord that holds it.
+    const Vec2 circledFrom = ridesAt(*parts_.tool);
+    float circled = 0;
+    Vec2 centre = *play_->finger();
+    for (int move = 0; move < kCircling; ++move) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(move % 12) / 12;
+        play_->move(centre + Vec2{std::cos(angle), std::sin(angle)} * kCircle);
+        watch();
+        const float now = gapNow();
+        least = std::min(least, now);
+        // Round a shape that is not round, the circle keeps the tool no nearer than its radius inside the gap.
+        if (now < gap - kCircle) centre += way * (gap - kCircle - now);
+        circled = std::max(circled, (ridesAt(*parts_.tool) - circledFrom).length());
+    }
+    followedCircle_ = circled >= kCircle / 2;
+    return least;
 }
 
 std::string ContactSweep::countedSince(const Snapshot& before) const {
@@ -291,11 +408,7 @@ std::string ContactSweep::countedSince(const Snapshot& before) const {
     if (const int stage = row_.stage(*play_); stage != before.stage) {
         counted << "stage " << before.stage << " -> " << stage << "; ";
     }
-    std::vector<float> now;
-    for (const engine::Node* node : sceneNodes()) {
-        if (const auto* bar = dynamic_cast<const engine::ProgressBar*>(node)) now.push_back(bar->percent());
-    }
-    if (now != before.bars) counted << "a bar moved; ";
+    if (barsNow() != before.bars) counted << "a bar moved; ";
     for (std::size_t index = 0; index < parts_.targets.size(); ++index) {
         const Sprite* target = parts_.targets[index].picture;
         if (target && std::pair{target->opacity(), target->image()} != before.targets[index]) {
@@ -312,12 +425,8 @@ std::string ContactSweep::countedSince(const Snapshot& before) const {
 std::vector<Probe> ContactSweep::sweep() {
     std::vector<Probe> probes;
     noRoom_.clear();
-    pick();
     const auto snapshot = [&] {
-        Snapshot now{row_.stage(*play_), {}, {}};
-        for (const engine::Node* node : sceneNodes()) {
-            if (const auto* bar = dynamic_cast<const engine::ProgressBar*>(node)) now.bars.push_back(bar->percent());
-        }
+        Snapshot now{row_.stage(*play_), barsNow(), {}};
         for (const Target& target : parts_.targets) {
             now.targets.emplace_back(target.picture ? target.picture->opacity() : 0,
                                      target.picture ? target.picture->image() : "");
@@ -327,31 +436,30 @@ std::vector<Probe> ContactSweep::sweep() {
     };
     for (int side = 0; side < 8; ++side) {
         const float degrees = 45.0f * static_cast<float>(side);
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        const Vec2 way{std::cos(radians), std::sin(radians)};
         bool roomy = true;
         for (const int distance : kDistances) {
-            if (!geometry_) pick();
-            const Vec2 stop = fingerAt(degrees, static_cast<float>(distance));
-            if (!kWindow.contains(stop)) {
+            if (!held_) pick();
+            seeTargets();
+            if (!kWindow.contains(fingerAt(degrees, static_cast<float>(distance)))) {
                 roomy = false;
                 continue;
             }
             travelTo(degrees);
-            const Snapshot before = snapshot();
+            before_ = std::make_unique<Snapshot>(snapshot());
+            countedAt_.reset();
+            lastGap_ = gapNow();
             moveTo(insideWindow(fingerAt(degrees, static_cast<float>(distance) + kRunUp)));
-            moveTo(stop);
-            float least = gapNow();
-            // A tool still in the hand goes round with the finger, if only along a cord that holds it.
-            const Vec2 circledFrom = ridesAt(*parts_.tool);
-            float circled = 0;
-            for (int move = 0; move < kCircling; ++move) {
-                const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(move % 12) / 12;
-                play_->move(stop + Vec2{std::cos(angle), std::sin(angle)} * kCircle);
-                least = std::min(least, gapNow());
-                circled = std::max(circled, (ridesAt(*parts_.tool) - circledFrom).length());
+            const std::optional<float> least = holdAt(way, static_cast<float>(distance));
+            std::string what = countedSince(*before_);
+            before_.reset();
+            if (!least && what.empty()) {
+                roomy = false;
+                moveTo(insideWindow(fingerAt(degrees, kAround)));
+                continue;
             }
-            followedCircle_ = circled >= kCircle / 2;
-            std::string what = countedSince(before);
-            probes.push_back({static_cast<Side>(side), distance, least, what});
+            probes.push_back({static_cast<Side>(side), distance, countedAt_.value_or(least.value_or(gapNow())), what});
             if (what.empty()) {
                 moveTo(insideWindow(fingerAt(degrees, kAround)));
                 continue;
@@ -364,6 +472,14 @@ std::vector<Probe> ContactSweep::sweep() {
     return probes;
 }
 
+Vec2 ContactSweep::workingEndNow() const {
+    const Sprite& tool = *parts_.tool;
+    if (!row_.workingEnd) return middleOf(onScreen(tool, false));
+    Vec2 own{row_.workingEnd->x * tool.size().width, row_.workingEnd->y * tool.size().height};
+    if (tool.isFlippedX()) own.x = tool.size().width - own.x;
+    return tool.toScreen(own);
+}
+
 std::optional<int> ContactSweep::finish() {
     start();
     pick();
@@ -372,12 +488,6 @@ std::optional<int> ContactSweep::finish() {
     const auto side = std::ranges::find_if(
         kSides, [&](int each) { return kWindow.contains(fingerAt(45.0f * static_cast<float>(each), kAround)); });
     travelTo(45.0f * static_cast<float>(*side));
-    const Sprite& tool = *parts_.tool;
-    const Vec2 working =
-        row_.workingEnd
-            ? tool.toScreen({row_.workingEnd->x * tool.size().width, row_.workingEnd->y * tool.size().height})
-            : geometry_->toolMiddle + *play_->finger();
-    const Vec2 endFromFinger = working - *play_->finger();
     const auto done = [&] { return row_.stage(*play_) != heldStage_; };
     const int allowed = row_.rubs + row_.rubs / 20;
     int moves = 0;
@@ -385,12 +495,17 @@ std::optional<int> ContactSweep::finish() {
         const Vec2 middle = target.picture && !target.ring ? middleOf(onScreen(*target.picture, false))
                             : target.ring                  ? circleOf(*target.picture).first
                                                            : target.centre;
-        const Vec2 aim = middle - endFromFinger;
-        moveTo(aim);
+        // Where the working end is drawn is measured as it comes, for a tool may turn as it nears its target.
+        for (int step = 0; step < kClosing && !done(); ++step) {
+            settle();
+            const Vec2 miss = middle - workingEndNow();
+            if (miss.length() <= kNear) break;
+            moveTo(*play_->finger() + miss);
+        }
         if (done()) return moves;
         if (row_.rubs == 0) continue;
         const auto gone = [&] { return done() || (target.picture && !target.ring && target.picture->opacity() == 0); };
-        moves += circleUntil(*play_, aim, allowed - moves, gone, kCircle);
+        moves += circleUntil(*play_, *play_->finger(), allowed - moves, gone, kCircle);
         if (done()) return moves;
     }
     return done() ? std::optional(moves) : std::nullopt;
@@ -398,10 +513,7 @@ std::optional<int> ContactSweep::finish() {
 
 ContactSweep::Pick ContactSweep::pickAndWatch(double seconds) {
     const Sprite& thumb = *parts_.thumb;
-    const std::vector<Vec2> ink = onScreen(thumb, false);
-    const Vec2 middle = middleOf(ink);
-    const Vec2 taken = *std::ranges::min_element(
-        ink, [&](Vec2 one, Vec2 other) { return (one - middle).length() < (other - middle).length(); });
+    const Vec2 taken = touchPoint();
     const std::optional<Vec2> touched = thumb.fromScreen(taken);
     play_->down(taken);
     // The finger stirs a little as it takes hold, as a child's does.
@@ -417,11 +529,11 @@ ContactSweep::Pick ContactSweep::pickAndWatch(double seconds) {
 bool ContactSweep::standAt(Side side, int distance) {
     pick();
     const float degrees = 45.0f * static_cast<float>(side);
-    const Vec2 stop = fingerAt(degrees, static_cast<float>(distance));
-    if (!kWindow.contains(stop)) return false;
+    if (!kWindow.contains(fingerAt(degrees, static_cast<float>(distance)))) return false;
     travelTo(degrees);
-    moveTo(stop);
-    return true;
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    moveTo(insideWindow(fingerAt(degrees, static_cast<float>(distance) + kRunUp)));
+    return closeIn({std::cos(radians), std::sin(radians)}, static_cast<float>(distance));
 }
 
 }  // namespace drive

@@ -60,7 +60,7 @@ struct ContactRow {
 struct Probe {
     Side side;
     int distance;      ///< asked for, from drawn edge to drawn edge
-    float gap;         ///< the least gap while circling there
+    float gap;         ///< the drawn gap where it first counted, or else the least while circling there
     std::string what;  ///< what counted; empty if nothing did
 };
 
@@ -95,12 +95,27 @@ private:
     struct Geometry;
 
     void start();
+    Vec2 touchPoint() const;
     void pick();
+    /// Reads the targets afresh, and measures them again if they have moved.
+    void seeTargets();
+    /// Lets a carried tool come to rest behind the finger.
+    void settle();
+    /// Measures the tool's ink as it rides now, from the finger.
+    void measureTool();
     Vec2 fingerAt(float degrees, float gap) const;
     float gapNow() const;
+    Vec2 workingEndNow() const;
     void travelTo(float degrees);
     void moveTo(Vec2 point);
-    std::string countedSince(const struct Snapshot& before) const;
+    /// Moves the finger in or out along `way` until the drawn gap is `gap`. False if the window is in the way.
+    bool closeIn(Vec2 way, float gap);
+    /// Closes in and circles there; the least drawn gap while circling, or none if there was no room.
+    std::optional<float> holdAt(Vec2 way, float gap);
+    struct Snapshot;
+    std::string countedSince(const Snapshot& before) const;
+    /// Notes the gap at which a probe first counted.
+    void watch();
 
     const ContactRow& row_;
     std::uint64_t seed_;
@@ -108,6 +123,12 @@ private:
     std::unique_ptr<Geometry> geometry_;
     std::vector<Side> noRoom_;
     ToolParts parts_{};
+    bool held_ = false;
+    std::unique_ptr<Snapshot> before_;
+    std::optional<float> countedAt_;
+    float lastGap_ = 0;
+    std::vector<Vec2> toolFromFinger_;  ///< the tool's outline, from the finger
+    Vec2 toolMiddle_;                   ///< the middle of its ink, from the finger
     int heldStage_ = 0;
     float angle_ = 0;
     bool followedCircle_ = true;

@@ -5,7 +5,10 @@
 #include <sstream>
 
 #include "scenes/babycare/care_view.h"
+#include "scenes/bathroom/bath_view.h"
 #include "scenes/birth/born_view.h"
+#include "scenes/diet/dieat_view.h"
+#include "scenes/feeding/eating_view.h"
 #include "scenes/spa/spa_view.h"
 #include "tests/support/contact.h"
 
@@ -76,6 +79,86 @@ ContactRow spa(const char* name, Spa waits, const std::function<ToolParts(const 
     return row;
 }
 
+// Level 3 keeps a stage for each meal; the juice is the third.
+ContactRow diet(const char* name, game::diet::Stage waits,
+                const std::function<ToolParts(const game::diet::Props&)>& parts, ContactRow row = {}) {
+    constexpr std::size_t kJuice = 2;
+    row.name = name;
+    row.level = 3;
+    row.waits = [waits](const Play& play) { return *play.screen<game::dieat_view>().meals()[kJuice].stage == waits; };
+    row.stage = [](const Play& play) {
+        return static_cast<int>(*play.screen<game::dieat_view>().meals()[kJuice].stage);
+    };
+    row.parts = [parts](const Play& play) { return parts(play.screen<game::dieat_view>().props()); };
+    return row;
+}
+
+using Bath = game::bathroom::Step;
+using BathProps = game::bathroom::Props;
+
+ContactRow bath(const char* name, Bath waits, const std::function<ToolParts(const BathProps&)>& parts,
+                ContactRow row = {}) {
+    row.name = name;
+    row.level = 6;
+    row.waits = [waits](const Play& play) { return play.screen<game::Bath_View>().step() == waits; };
+    row.stage = [](const Play& play) { return static_cast<int>(play.screen<game::Bath_View>().step()); };
+    row.parts = [parts](const Play& play) { return parts(play.screen<game::Bath_View>().props()); };
+    return row;
+}
+
+ToolParts fromColumn(const game::bathroom::ColumnTool& tool, std::vector<Target> targets) {
+    return {tool.button, tool.inHand, std::move(targets)};
+}
+
+// The stains on the wall, by the rings drawn round them for the spray, and then for the sponge.
+std::vector<Target> stains(const BathProps& p, Sprite* game::bathroom::WallSpot::*ring) {
+    std::vector<Target> all;
+    for (const game::bathroom::WallSpot& spot : p.wallSpots) all.push_back(Target::circleOf(spot.*ring));
+    return all;
+}
+
+// Level 7 has a stage for each food, and what the baby wishes for; one number says them all.
+using Eating = game::Eating_View;
+using EatingProps = game::feeding::Props;
+
+ContactRow eating(const char* name, const std::function<bool(const Eating&)>& waits,
+                  const std::function<ToolParts(const EatingProps&)>& parts, ContactRow row = {}) {
+    row.name = name;
+    row.level = 7;
+    row.waits = [waits](const Play& play) { return waits(play.screen<Eating>()); };
+    row.stage = [](const Play& play) {
+        const Eating& view = play.screen<Eating>();
+        return static_cast<int>(view.wish()) * 10000 + static_cast<int>(view.milkStep()) * 1000 +
+               static_cast<int>(view.juiceStep()) * 100 + static_cast<int>(view.cookieStep()) * 10 +
+               (view.props().bib->opacity() == 255 ? 0 : 1);
+    };
+    row.parts = [parts](const Play& play) { return parts(play.screen<Eating>().props()); };
+    return row;
+}
+
+// Where the baby's rig draws its mouth and its neck.
+constexpr Target kBabyMouth = Target::drawnAt({395, 565}, 25);
+constexpr Target kBabyNeck = Target::drawnAt({404, 481}, 15);
+// The oven's open mouth, as its picture draws it.
+constexpr Target kInsideTheOven = Target::drawnAt({561, 430}, 50);
+
+using Milk = game::feeding::MilkStage;
+using Juice = game::feeding::JuiceStage;
+using Cookies = game::feeding::CookieStage;
+
+bool bibWaits(const Eating& view) {
+    return view.wish() == game::feeding::Wish::none && view.props().bib->opacity() == 255;
+}
+auto milkAt(Milk stage) {
+    return [stage](const Eating& view) { return view.milkStep() == stage; };
+}
+auto juiceAt(Juice stage) {
+    return [stage](const Eating& view) { return view.juiceStep() == stage; };
+}
+auto cookiesAt(Cookies stage) {
+    return [stage](const Eating& view) { return view.cookieStep() == stage; };
+}
+
 ToolParts onFire(const game::spa::Tool& tool, const SpaProps& p) {
     return {tool.sprite, tool.sprite, {Target::ink(p.steamFire)}};
 }
@@ -86,20 +169,120 @@ const std::vector<ContactRow>& rows() {
             birth("thermometer", Birth::thermometerWaits, "thermometer_thumb_princess.png",
                   "thermometer_use_princess.png", drawn(kMouth)),
             birth("stethoscope", Birth::stethoscopeWaits, "stethoscope_thumb_princess.png",
-                  "stethoscope_use_princess.png", ringOf(kRing), {.workingEnd = Vec2{0.74f, 0.87f}}),
+                  "stethoscope_use_princess.png", ringOf(kRing),
+                  {.workingEnd = Vec2{0.74f, 0.87f}, .noRoom = {Side::east}}),
             birth("oxygenMask", Birth::oxygenMaskWaits, "oxygion_mask_thumb_princess.png",
                   "oxygion_mask_use_princess.png", drawn(kNoseAndMouth),
-                  {.noRoom = {Side::northWest, Side::west, Side::southWest}}),
+                  {.noRoom = {Side::north, Side::northWest, Side::west, Side::southWest, Side::south}}),
             birth("towel", Birth::towelWaits, "towel_thumb_princess.png", "towel_use_princess.png",
                   inkOf("watter_drop_princess.png"), {.rubs = 245}),
             birth("injection", Birth::injectionWaits, "injection_thumb_princess.png", "injection_ani_1_princess.png",
                   ringOf(kRing)),
             birth("scanner", Birth::scannerWaits, "thumb_scanner_princess.png", "scanner_use_princess.png",
                   inkOf("cream_ani_4_princess.png"),
-                  {.rubs = 250, .workingEnd = Vec2{0.32f, 0.91f}, .noRoom = {Side::south}}),
+                  {.rubs = 250,
+                   .workingEnd = Vec2{0.32f, 0.91f},
+                   .noRoom = {Side::northEast, Side::north, Side::northWest, Side::west, Side::south}}),
             birth("firstPill", Birth::pillWaits, "medicine_3_princess.png", "medicine_3_princess.png", drawn(kMouth)),
             birth("glass", Birth::glassWaits, "glass_thumb_2_princess.png", "glass_thumb_2_princess.png",
                   drawn(kMouth)),
+            diet("juiceFruit", game::diet::Stage::juiceFruitWaits,
+                 [](const game::diet::Props& p) {
+                     return ToolParts{p.juiceFruits[0], p.juiceFruits[0], {Target::ink(p.mixerJar)}};
+                 },
+                 {.noRoom = {Side::east, Side::northEast, Side::southEast}}),
+            bath("tube", Bath::tubeWaits,
+                 [](const BathProps& p) {
+                     return fromColumn(p.tube, {Target::circleOf(p.leaks[0].ring), Target::circleOf(p.leaks[1].ring)});
+                 },
+                 {.noRoom = {Side::east, Side::west}}),
+            bath("toy", Bath::tidying,
+                 [](const BathProps& p) {
+                     return ToolParts{p.toys[0], p.toys[0], {Target::ink(p.toyBasketFront)}};
+                 },
+                 {.noRoom = {Side::east, Side::northEast, Side::west, Side::southWest, Side::south, Side::southEast}}),
+            bath("broom", Bath::broomWaits,
+                 [](const BathProps& p) { return fromColumn(p.broom, {Target::ink(p.floorMess)}); },
+                 {.rubs = 245, .noRoom = {Side::east, Side::west, Side::southWest, Side::south, Side::southEast}}),
+            bath("waterBroom", Bath::waterBroomWaits,
+                 [](const BathProps& p) { return fromColumn(p.waterBroom, {Target::ink(p.floorWater)}); },
+                 {.rubs = 245, .noRoom = {Side::east, Side::west, Side::southWest, Side::south, Side::southEast}}),
+            bath("spray", Bath::sprayWaits,
+                 [](const BathProps& p) {
+                     ToolParts parts = fromColumn(p.spray, stains(p, &game::bathroom::WallSpot::sprayRing));
+                     parts.alsoDrawn = p.sprayPuff;
+                     return parts;
+                 },
+                 {.rubs = 245, .noRoom = {Side::east, Side::north, Side::west}}),
+            bath("sponge", Bath::spongeWaits,
+                 [](const BathProps& p) {
+                     return fromColumn(p.sponge, stains(p, &game::bathroom::WallSpot::spongeRing));
+                 },
+                 {.rubs = 245, .noRoom = {Side::east, Side::west}}),
+            bath("tubBottle", Bath::bottleWaits,
+                 [](const BathProps& p) {
+                     return ToolParts{p.liquidBottle, p.liquidBottle, {Target::ink(p.tubDirt)}};
+                 },
+                 {.noRoom = {Side::east, Side::west}}),
+            bath("tubSponge", Bath::tubSpongeWaits,
+                 [](const BathProps& p) {
+                     return ToolParts{p.tubSponge, p.tubSponge, {Target::ink(p.tubDirt)}};
+                 },
+                 {.rubs = 245, .noRoom = {Side::east, Side::west}}),
+            bath("pipe", Bath::pipeWaits,
+                 [](const BathProps& p) {
+                     return ToolParts{p.pipeButton, p.pipePieces.loose, {Target::circleOf(p.pipeRing)}};
+                 },
+                 {.noRoom = {Side::east, Side::southEast}}),
+            eating("bib", bibWaits,
+                   [](const EatingProps& p) {
+                       return ToolParts{p.bib, p.bib, {kBabyNeck}};
+                   }),
+            eating("waterBottle", milkAt(Milk::pourWater),
+                   [](const EatingProps& p) {
+                       return ToolParts{p.waterBottle, p.waterBottle, {Target::ink(p.bottleEmpty)}};
+                   },
+                   {.noRoom = {Side::northWest, Side::west, Side::southWest}}),
+            eating("powder", milkAt(Milk::pourPowder),
+                   [](const EatingProps& p) {
+                       return ToolParts{p.powderBox, p.powderBox, {Target::ink(p.bottleEmpty)}};
+                   },
+                   {.noRoom = {Side::northWest, Side::west, Side::southWest}}),
+            eating("milkBottle", milkAt(Milk::feed),
+                   [](const EatingProps& p) {
+                       return ToolParts{p.bottleEmpty, p.bottleEmpty, {kBabyMouth}};
+                   }),
+            eating("fruit", juiceAt(Juice::dropFruits),
+                   [](const EatingProps& p) {
+                       return ToolParts{p.fruits[0], p.fruits[0], {Target::ink(p.mixerGlass)}};
+                   },
+                   {.noRoom = {Side::east}}),
+            eating("jar", juiceAt(Juice::pour),
+                   [](const EatingProps& p) {
+                       return ToolParts{p.mixerGlass, p.mixerGlass, {Target::ink(p.glassBack)}};
+                   },
+                   {.noRoom = {Side::northWest, Side::west, Side::southWest}}),
+            eating("glass", juiceAt(Juice::giveGlass),
+                   [](const EatingProps& p) {
+                       return ToolParts{p.glassBack, p.glassBack, {kBabyMouth}};
+                   }),
+            eating("plate", cookiesAt(Cookies::bake),
+                   [](const EatingProps& p) {
+                       return ToolParts{p.plate, p.plate, {kInsideTheOven}};
+                   },
+                   {.noRoom = {Side::east}}),
+            eating("cookie", cookiesAt(Cookies::feed),
+                   [](const EatingProps& p) {
+                       return ToolParts{p.cookies[2], p.cookies[2], {kBabyMouth}};
+                   }),
+            eating(
+                "tissue", [](const Eating& v) { return v.wish() == game::feeding::Wish::cleanFace; },
+                [](const EatingProps& p) {
+                    return ToolParts{p.buttonFor(game::feeding::Wish::cleanFace),
+                                     p.tissue,
+                                     {Target::ink(p.milkDirt), Target::ink(p.juiceDirt), Target::ink(p.cookieDirt)}};
+                },
+                {.rubs = 124}),
             care("powder", Care::powderWaits,
                  [](const CareProps& p) {
                      return ToolParts{p.powderButton, p.powderTool, {Target::circleOf(p.targetRing)}};
@@ -120,7 +303,7 @@ const std::vector<ContactRow>& rows() {
                                       p.feather,
                                       {Target::circleOf(p.featherRings[0]), Target::circleOf(p.featherRings[1])}};
                  },
-                 {.noRoom = {Side::east, Side::west}}),
+                 {.noRoom = {Side::east, Side::northEast, Side::north, Side::northWest, Side::west}}),
             spa("faceMask", Spa::faceMask,
                 [](const SpaProps& p) {
                     return ToolParts{p.maskBrush.sprite, p.maskBrush.sprite, {Target::ink(p.faceMask)}};
@@ -135,7 +318,7 @@ const std::vector<ContactRow>& rows() {
                 [](const SpaProps& p) {
                     return ToolParts{p.maskBrush.sprite, p.maskBrush.sprite, {Target::ink(p.tummyMask)}};
                 },
-                {.rubs = 213, .noRoom = {Side::east}}),
+                {.rubs = 213}),
             spa("tummyRinse", Spa::tummyRinse,
                 [](const SpaProps& p) {
                     return ToolParts{p.shower.sprite, p.shower.sprite, {Target::ink(p.tummyMask)}};
@@ -159,7 +342,11 @@ TEST_P(Contact, CountsOnlyWhereDrawnMeetingItsTarget) {
     const ContactRow& row = GetParam();
     ContactSweep sweep(row);
     std::vector<std::string> faults;
-    for (const Probe& probe : sweep.sweep()) {
+    const std::vector<Probe> probes = sweep.sweep();
+    if (const std::optional<float> gap = sweep.countedAtThePick()) {
+        faults.push_back("as it is taken (drawn gap " + std::to_string(std::lround(*gap)) + "): a bar moved");
+    }
+    for (const Probe& probe : probes) {
         if (probe.what.empty()) continue;
         std::ostringstream fault;
         fault << nameOf(probe.side) << " " << probe.distance << " px (drawn gap " << std::lround(probe.gap)

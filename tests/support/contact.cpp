@@ -139,6 +139,14 @@ std::vector<float> barsNow() {
 
 }  // namespace
 
+std::vector<const Sprite*> ToolParts::drawn() const {
+    std::vector<const Sprite*> shown;
+    for (const Sprite* each : {tool, alsoDrawn}) {
+        if (each && each->isShown() && each->opacity() > 0) shown.push_back(each);
+    }
+    return shown;
+}
+
 const char* nameOf(Side side) {
     static constexpr const char* kNames[] = {"E", "NE", "N", "NW", "W", "SW", "S", "SE"};
     return kNames[static_cast<int>(side)];
@@ -267,6 +275,7 @@ Vec2 ContactSweep::touchPoint() const {
 
 void ContactSweep::pick() {
     const Vec2 taken = touchPoint();
+    const std::vector<float> bars = barsNow();
     play_->down(taken);
     // A child's finger moves as soon as it has taken a thing, and the tool rides from then on.
     play_->move(taken + Vec2{1, 0});
@@ -275,8 +284,13 @@ void ContactSweep::pick() {
     held_ = true;
     heldStage_ = row_.stage(*play_);
     // What the finger carries may be another node than what it took.
-    if (const ToolParts now = row_.parts(*play_); now.tool) parts_.tool = now.tool;
+    if (const ToolParts now = row_.parts(*play_); now.tool) {
+        parts_.tool = now.tool;
+        parts_.alsoDrawn = now.alsoDrawn;
+    }
     seeTargets();
+    // Taking the tool and its first moves count nothing either.
+    if (barsNow() != bars && !pickCounted_) pickCounted_ = gapNow();
     measureTool();
     const Vec2 fromTarget = taken + toolMiddle_ - geometry_->centre;
     angle_ = std::atan2(fromTarget.y, fromTarget.x) * 180 / std::numbers::pi_v<float>;
@@ -303,7 +317,7 @@ void ContactSweep::measureTool() {
     settle();
     const Vec2 finger = *play_->finger();
     toolFromFinger_.clear();
-    for (const Vec2 point : onScreen(*parts_.tool, true)) toolFromFinger_.push_back(point - finger);
+    for (const Vec2 point : toolInk()) toolFromFinger_.push_back(point - finger);
     toolMiddle_ = middleOf(toolFromFinger_);
 }
 
@@ -320,8 +334,17 @@ Vec2 ContactSweep::fingerAt(float degrees, float gap) const {
     return finger(out);
 }
 
+std::vector<Vec2> ContactSweep::toolInk() const {
+    std::vector<Vec2> ink;
+    for (const Sprite* each : parts_.drawn()) {
+        const std::vector<Vec2> drawn = onScreen(*each, true);
+        ink.insert(ink.end(), drawn.begin(), drawn.end());
+    }
+    return ink;
+}
+
 float ContactSweep::gapNow() const {
-    return geometry_->gap(onScreen(*parts_.tool, true));
+    return geometry_->gap(toolInk());
 }
 
 void ContactSweep::moveTo(Vec2 point) {
@@ -416,7 +439,7 @@ std::string ContactSweep::countedSince(const Snapshot& before) const {
             break;
         }
     }
-    if (!parts_.tool->isShown() || parts_.tool->opacity() == 0 || !followedCircle_) counted << "left the hand; ";
+    if (parts_.drawn().empty() || !followedCircle_) counted << "left the hand; ";
     std::string said = counted.str();
     if (!said.empty()) said.resize(said.size() - 2);
     return said;

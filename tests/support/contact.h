@@ -30,6 +30,8 @@ struct ToolParts {
     const Sprite* thumb;  ///< what the finger takes
     const Sprite* tool;   ///< what the finger carries, which may be the thumb
     std::vector<Target> targets;
+    const Sprite* alsoDrawn = nullptr;  ///< shown with it or by turns, such as a spray's mist
+    std::vector<const Sprite*> drawn() const;
 };
 
 /// The eight ways in, counted anticlockwise from the right.
@@ -76,6 +78,8 @@ public:
     /// Every side and distance, from the farthest in. The sides without room are left out, and listed.
     std::vector<Probe> sweep();
     std::vector<Side> sidesWithoutRoom() const { return noRoom_; }
+    /// The drawn gap, if a bar moved as the tool was taken, before any probe.
+    std::optional<float> countedAtThePick() const { return pickCounted_; }
     /// Brings the tool onto its target and says how many moves finished the step, or none if it never finished.
     std::optional<int> finish();
 
@@ -104,6 +108,7 @@ private:
     /// Measures the tool's ink as it rides now, from the finger.
     void measureTool();
     Vec2 fingerAt(float degrees, float gap) const;
+    std::vector<Vec2> toolInk() const;
     float gapNow() const;
     Vec2 workingEndNow() const;
     void travelTo(float degrees);
@@ -127,6 +132,7 @@ private:
     std::unique_ptr<Snapshot> before_;
     std::optional<float> countedAt_;
     float lastGap_ = 0;
+    std::optional<float> pickCounted_;
     std::vector<Vec2> toolFromFinger_;  ///< the tool's outline, from the finger
     Vec2 toolMiddle_;                   ///< the middle of its ink, from the finger
     int heldStage_ = 0;

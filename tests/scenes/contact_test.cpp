@@ -159,7 +159,7 @@ auto cookiesAt(Cookies stage) {
     return [stage](const Eating& view) { return view.cookieStep() == stage; };
 }
 
-ToolParts onFire(const game::spa::Tool& tool, const SpaProps& p) {
+ToolParts onFire(const game::spa::Slider& tool, const SpaProps& p) {
     return {tool.sprite, tool.sprite, {Target::ink(p.steamFire)}};
 }
 

@@ -1,5 +1,6 @@
 #include "platform/sdl/json_save_file.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -28,13 +29,29 @@ bool writeToDisk(const fs::path& file, const std::string& text) {
            fsync(fileno(stream.get())) == 0;
 }
 
+// Or a power cut could lose the rename, and with it the new file.
+bool syncFolder(const fs::path& folder) {
+    const int handle = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return false;
+    const bool synced = fsync(handle) == 0;
+    close(handle);
+    return synced;
+}
+
 bool replaceAtomically(const fs::path& file, const std::string& text) {
     const fs::path draft = fs::path(file) += ".new";
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
     if (!writeToDisk(draft, text)) return false;
     fs::rename(draft, file, error);
-    return !error;
+    return !error && syncFolder(file.parent_path());
+}
+
+/// On one line, however the save spells it.
+std::string oneLine(const json& value) {
+    constexpr std::size_t kLongest = 40;
+    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+    return text.size() <= kLongest ? text : text.substr(0, kLongest) + "...";
 }
 
 }  // namespace
@@ -43,8 +60,14 @@ JsonSaveFile::JsonSaveFile(const fs::path& folder) : file_(folder / "save.json")
 
 engine::StoredValues JsonSaveFile::load() {
     std::error_code error;
-    if (!fs::exists(file_, error)) return {};
-    const json saved = json::parse(readFile(file_), nullptr, /*allow_exceptions=*/false);
+    const fs::file_status found = fs::status(file_, error);
+    if (found.type() == fs::file_type::not_found) return {};
+    const std::optional<std::string> text = error ? std::nullopt : tryReadFile(file_);
+    if (!text) {
+        keepUnread();
+        return {};
+    }
+    const json saved = json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (!saved.is_object()) {
         setAside();
         return {};
@@ -52,10 +75,22 @@ engine::StoredValues JsonSaveFile::load() {
 
     engine::StoredValues values;
     for (const auto& [key, value] : saved.items()) {
-        if (value.is_boolean()) values[key] = value.get<bool>();
-        if (fitsInt(value)) values[key] = value.get<int>();
+        if (value.is_boolean()) {
+            values[key] = value.get<bool>();
+        } else if (fitsInt(value)) {
+            values[key] = value.get<int>();
+        } else {
+            engine::log("save", "passes over " + oneLine(key) + " in " + file_.string() + ": " + oneLine(value) +
+                                    " is neither a whole number that fits nor true or false");
+        }
     }
     return values;
+}
+
+void JsonSaveFile::keepUnread() {
+    mayReplace_ = false;
+    hasWarned_ = true;
+    engine::log("save", "cannot read " + file_.string() + ", so it is left as it is, and progress will not be kept");
 }
 
 void JsonSaveFile::setAside() {
@@ -66,7 +101,7 @@ void JsonSaveFile::setAside() {
     }
     fs::rename(file_, aside, error);
     mayReplace_ = !error;
-    if (mayReplace_) engine::log("save", "the saved game cannot be read, and is kept as " + aside.string());
+    if (mayReplace_) engine::log("save", "the saved game is damaged, and is kept as " + aside.string());
 }
 
 void JsonSaveFile::save(const engine::StoredValues& values) {

@@ -7,7 +7,8 @@
 namespace platform {
 
 /// Keeps the store in "save.json", in a folder that it makes when it first writes. A kill at any moment leaves the
-/// old file or the new one. A file that cannot be read is renamed, and never overwritten.
+/// old file or the new one. A file that was read and is not a save is renamed, and never overwritten; one that cannot
+/// be read at all is left as it is, and nothing is written over it.
 class JsonSaveFile : public engine::SaveFile {
 public:
     explicit JsonSaveFile(const std::filesystem::path& folder);
@@ -17,6 +18,7 @@ public:
 
 private:
     void setAside();
+    void keepUnread();
 
     std::filesystem::path file_;
     bool mayReplace_ = true;

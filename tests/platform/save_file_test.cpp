@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <csignal>
 #include <random>
+#include <sstream>
 
 #include "engine/store.h"
 #include "platform/sdl/json_save_file.h"
@@ -18,6 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::StoredValues;
+using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -25,6 +29,13 @@ std::string logOf(const auto& work) {
     testing::internal::CaptureStderr();
     work();
     return testing::internal::GetCapturedStderr();
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
 }
 
 class SavedGame : public testing::Test {
@@ -52,10 +63,19 @@ TEST_F(SavedGame, ComesBackWithItsTypesFromAFolderMadeAtTheFirstWrite) {
     EXPECT_EQ(log, "");
 }
 
-TEST_F(SavedGame, ValuesOfOtherTypesAreSkippedAndTheRestKept) {
-    write(R"({"level": 3, "text": "3", "fraction": 1.5, "nothing": null, "list": [1], "table": {"level": 4},
-              "over": 2147483648, "under": -2147483649, "huge": 18446744073709551615, "sound": true})");
-    EXPECT_EQ(relaunch(), (StoredValues{{"level", 3}, {"sound", true}}));
+TEST_F(SavedGame, ValuesOfOtherTypesAreSkippedEachWithALineAndTheRestKept) {
+    write(R"({"level": 3, "text": "yes", "fraction": 1.5, "nothing": null, "list": [1], "table": {"level": 4},
+              "over": 99999999999, "under": -2147483649, "huge": 18446744073709551615, "sound": true,
+              "two\nlines": "x"})");
+    const std::string log = logOf([&] { EXPECT_EQ(relaunch(), (StoredValues{{"level", 3}, {"sound", true}})); });
+    const std::vector<std::string> lines = linesOf(log);
+    const std::vector<std::string> skipped{"fraction", "huge", "list",        "nothing", "over",
+                                           "table",    "text", "two\\nlines", "under"};
+    ASSERT_EQ(lines.size(), skipped.size()) << log;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        EXPECT_THAT(lines[line], HasSubstr('"' + skipped[line] + '"'));
+        EXPECT_THAT(lines[line], HasSubstr(file.string()));
+    }
     EXPECT_TRUE(fs::exists(file));
 }
 
@@ -74,6 +94,73 @@ TEST_F(SavedGame, EachCorruptFileIsSetAsideAndNeverOverwritten) {
         EXPECT_EQ(relaunch(), (StoredValues{{"level", 1}}));
     }
     for (std::size_t index = 0; index < corrupt.size(); ++index) EXPECT_EQ(readFile(aside(index)), corrupt[index]);
+}
+
+/// A launch that loads the save and stores three values, in a process of its own, run by `user` if it is given.
+/// Says what it logged.
+std::string launchAndStore(const fs::path& folder, std::optional<uid_t> user) {
+    int ends[2];
+    if (pipe(ends) != 0) return "no pipe";
+    const pid_t launch = fork();
+    if (launch == 0) {
+        dup2(ends[1], STDERR_FILENO);
+        close(ends[0]);
+        if (user && (setgid(*user) != 0 || setuid(*user) != 0)) _exit(1);
+        JsonSaveFile save(folder);
+        engine::Journal journal;
+        engine::Store store(save, journal);
+        for (const int level : {1, 2, 3}) store.setInt("LevelPlay" + std::to_string(level), level);
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string log;
+    char bytes[256];
+    for (ssize_t size; (size = read(ends[0], bytes, sizeof bytes)) > 0;) log.append(bytes, std::size_t(size));
+    close(ends[0]);
+    int status = 0;
+    waitpid(launch, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? log : "the launch failed: " + log;
+}
+
+std::vector<std::string> entriesOf(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
+
+// Permissions do not stop root, so a launch by root reads as nobody, and a folder in the file's place fails any reader.
+TEST_F(SavedGame, ASaveThatCannotBeReadIsLeftAsItIsAndNothingIsWrittenOverIt) {
+    constexpr uid_t kNobody = 65534;
+    const std::string saved = R"({"LevelPlay1": 4, "SUBLEVEL3": true})";
+    const struct {
+        const char* fault;
+        std::function<void()> make;
+        std::optional<uid_t> user;
+    } kFaults[] = {
+        {"a folder in its place", [&] { fs::create_directories(file / "inside"); }, std::nullopt},
+        {"a file that may not be read",
+         [&] {
+             write(saved);
+             fs::permissions(file, fs::perms::none);
+             fs::permissions(folder, fs::perms::all);
+         },
+         geteuid() == 0 ? std::optional(kNobody) : std::nullopt},
+    };
+    for (const auto& [fault, make, user] : kFaults) {
+        SCOPED_TRACE(fault);
+        fs::remove_all(file);
+        make();
+        const std::string log = launchAndStore(folder, user);
+        EXPECT_THAT(linesOf(log),
+                    ElementsAre(AllOf(HasSubstr("cannot read " + file.string()), HasSubstr("left as it is"))));
+        EXPECT_THAT(entriesOf(folder), ElementsAre("save.json"));
+        fs::permissions(file, fs::perms::owner_all);
+        if (fs::is_directory(file)) {
+            EXPECT_THAT(entriesOf(file), ElementsAre("inside"));
+        } else {
+            EXPECT_EQ(readFile(file), saved);
+        }
+    }
 }
 
 TEST_F(SavedGame, ACorruptFileThatCannotBeSetAsideStaysAsItIs) {

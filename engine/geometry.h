@@ -54,6 +54,10 @@ struct Rect {
     constexpr bool contains(Vec2 point) const {
         return point.x >= x && point.x <= right() && point.y >= y && point.y <= top();
     }
+    /// The point of the box nearest to `point`.
+    constexpr Vec2 nearestTo(Vec2 point) const {
+        return {std::clamp(point.x, x, right()), std::clamp(point.y, y, top())};
+    }
     constexpr bool contains(const Rect& other) const {
         return contains(Vec2{other.x, other.y}) && contains(Vec2{other.right(), other.top()});
     }

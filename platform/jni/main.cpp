@@ -1,5 +1,6 @@
 // What libtumblefern.so exports. docs/java.md has the Java side.
 
+#include <cmath>
 #include <random>
 
 #include "app/layout.h"
@@ -41,9 +42,12 @@ std::unique_ptr<Application> application;
 // Not destroyed at exit, when the GL context and the frame thread may both be gone.
 Running* running = nullptr;
 
-Vec2 fromPixels(float x, float y) {
+/// A host may pass on any number: what is not a number at all is dropped, and the rest is held to the frame.
+std::optional<Vec2> fromPixels(float x, float y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
     const Size frame = director().view()->frameSize();
-    return {x / frame.width * game::kDesignSize.width, (1 - y / frame.height) * game::kDesignSize.height};
+    const Vec2 held = Rect{0, 0, frame.width, frame.height}.nearestTo({x, y});
+    return Vec2{held.x / frame.width * game::kDesignSize.width, (1 - held.y / frame.height) * game::kDesignSize.height};
 }
 
 }  // namespace
@@ -93,11 +97,13 @@ JNIEXPORT jboolean Java_com_tumblefern_game_Game_draw(JNIEnv*, jclass) try {
 }
 
 JNIEXPORT void Java_com_tumblefern_game_Game_touchDown(JNIEnv*, jclass, jfloat x, jfloat y) {
-    if (running) director().touchDown(fromPixels(x, y));
+    const std::optional<Vec2> point = running ? fromPixels(x, y) : std::nullopt;
+    if (point) director().touchDown(*point);
 }
 
 JNIEXPORT void Java_com_tumblefern_game_Game_touchMove(JNIEnv*, jclass, jfloat x, jfloat y) {
-    if (running) director().touchMove(fromPixels(x, y));
+    const std::optional<Vec2> point = running ? fromPixels(x, y) : std::nullopt;
+    if (point) director().touchMove(*point);
 }
 
 JNIEXPORT void Java_com_tumblefern_game_Game_touchUp(JNIEnv*, jclass) {

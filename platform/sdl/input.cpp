@@ -71,7 +71,7 @@ void Input::press(Pointer pointer, Vec2 point) {
 void Input::drag(Pointer pointer, Vec2 point) {
     if (holder_ != pointer) return;
     if (waiting_.empty() || waiting_.back().kind != Kind::move) waiting_.push_back({Kind::move});
-    waiting_.back().point = {std::clamp(point.x, 0.f, design_.width), std::clamp(point.y, 0.f, design_.height)};
+    waiting_.back().point = design_.nearestTo(point);
 }
 
 void Input::lift(Pointer pointer) {

@@ -3,7 +3,9 @@
 #include <GLES2/gl2.h>
 #include <jni.h>
 
+#include <cmath>
 #include <sstream>
+#include <string>
 #include <thread>
 
 #include "app/ad_sponsor.h"
@@ -26,6 +28,24 @@ struct Listener final : game::QuillMarshRewardListener {
     std::thread::id frameThread;
     std::string heard;
 } listener;
+
+/// Notes each touch that reaches the running scene, in design space.
+struct TouchWatcher final : engine::Node {
+    Claim touchBegan(const engine::Touch& touch) override {
+        note("down", touch.point);
+        return Claim::shared;
+    }
+    void touchMoved(const engine::Touch& touch) override { note("move", touch.point); }
+    void touchEnded(const engine::Touch& /*touch*/) override { heard += "up"; }
+    void note(const char* kind, engine::Vec2 point) {
+        heard += kind;
+        heard += ' ' + std::to_string(std::lround(point.x)) + ' ' + std::to_string(std::lround(point.y)) + ", ";
+    }
+
+    std::string heard;
+};
+
+TouchWatcher* touchWatcher = nullptr;
 
 }  // namespace
 
@@ -86,6 +106,14 @@ JNIEXPORT void Java_com_tumblefern_game_LibraryTest_listenForRewards(JNIEnv*, jc
 
 JNIEXPORT jstring Java_com_tumblefern_game_LibraryTest_rewardsHeard(JNIEnv* env, jclass) {
     return env->NewStringUTF(listener.heard.c_str());
+}
+
+JNIEXPORT void Java_com_tumblefern_game_LibraryTest_watchTouches(JNIEnv*, jclass) {
+    touchWatcher = engine::director().runningScene()->layer().add<TouchWatcher>();
+}
+
+JNIEXPORT jstring Java_com_tumblefern_game_LibraryTest_touchesHeard(JNIEnv* env, jclass) {
+    return env->NewStringUTF(touchWatcher->heard.c_str());
 }
 
 /// Stands in for a phone's surface, which lasts as long as the process.

@@ -12,6 +12,8 @@ public final class LibraryTest {
     static native String rewardsHeard();
     static native void makeContext();
     static native boolean isCornerSkyBlue();
+    static native void watchTouches();
+    static native String touchesHeard();
 
     public static void main(String[] arguments) throws InterruptedException {
         System.load(arguments[0]);
@@ -25,6 +27,7 @@ public final class LibraryTest {
         failuresArePassedOver();
         expect(0, stringsAliveAfterCalls(5000));
         rewardsWaitForTheFrameThread();
+        touchesAreHeldToTheFrame();
         System.out.println("All is well.");
     }
 
@@ -74,6 +77,20 @@ public final class LibraryTest {
         sdk.join();
         Game.tick();
         expect("LFE".repeat(500), rewardsHeard());
+    }
+
+    /** What is not a number never arrives, and the rest comes within the frame, whose corners are (0, 0) and (768, 1024). */
+    static void touchesAreHeldToTheFrame() {
+        watchTouches();
+        Game.touchDown(Float.NaN, 100);
+        Game.touchDown(100, Float.NEGATIVE_INFINITY);
+        Game.touchDown(-5e9f, 1e30f);
+        Game.touchMove(Float.POSITIVE_INFINITY, 0);
+        Game.touchMove(540, Float.NaN);
+        Game.touchMove(1e9f, -1);
+        Game.touchMove(540, 960);
+        Game.touchUp();
+        expect("down 0 0, move 768 1024, move 384 512, up", touchesHeard());
     }
 
     static void tap(float x, float y) {

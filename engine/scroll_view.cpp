@@ -1,5 +1,7 @@
 #include "engine/scroll_view.h"
 
+#include <cmath>
+
 #include "engine/draw_list.h"
 
 namespace engine {
@@ -54,12 +56,14 @@ Node::Claim ScrollView::touchBegan(const Touch& touch) {
 
 void ScrollView::touchMoved(const Touch& touch) {
     dragged_ = dragged_ || std::abs(along(touch.point - touchStart_.value_or(touch.point))) > kSlop;
-    if (!dragged_) return;
     const float step = along(touch.point - touch.previous);
+    // A finger that comes from nowhere, or from far away, must not send the content where it cannot come back from.
+    if (!dragged_ || !std::isfinite(step)) return;
     draggedThisFrame_ += step;
     const float wanted = offset_ + step - overshoot() + overshoot() / kStretch;
     const float within = std::clamp(wanted, 0.0f, range_);
-    scrollTo(within + (wanted - within) * kStretch);
+    const float farthest = axis_ == Axis::vertical ? size().height : size().width;
+    scrollTo(std::clamp(within + (wanted - within) * kStretch, -farthest, range_ + farthest));
 }
 
 void ScrollView::touchEnded(const Touch& /*touch*/) {

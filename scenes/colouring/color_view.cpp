@@ -1,5 +1,8 @@
 #include "scenes/colouring/color_view.h"
 
+#include <cmath>
+#include <limits>
+
 #include "app/motions.h"
 #include "app/quillmarsh.h"
 #include "engine/clip.h"
@@ -60,6 +63,17 @@ Vec2 swatchHome(int number) {
 /// Whether a thing has popped in, and the point is on it.
 bool isHit(const Sprite* thing, Vec2 point) {
     return thing->scale().x == 1 && thing->contains(point);
+}
+
+/// How far from `from` along `way` a dot of `radius` still falls on `page`, which holds `from`: what lies beyond would
+/// never show, and a finger that comes from far away would otherwise paint for ever.
+float reachOnPage(const Rect& page, Vec2 from, Vec2 way, float radius) {
+    const auto across = [radius](float at, float along, float low, float high) {
+        if (along == 0) return std::numeric_limits<float>::infinity();
+        return ((along > 0 ? high + radius : low - radius) - at) / along;
+    };
+    const float length = way.length();
+    return length * std::min(across(from.x, way.x, page.x, page.right()), across(from.y, way.y, page.y, page.top()));
 }
 
 }  // namespace
@@ -168,13 +182,14 @@ void color_view::chooseColour(int number) {
 void color_view::onTouchesMoved(Vec2 point) {
     const Vec2 wayBack = previousTouchPoint() - point;
     const float length = wayBack.length();
-    if (length <= 0 || !isHit(backPart, point)) return;
+    if (!(length > 0 && std::isfinite(length)) || !isHit(backPart, point)) return;
     if (colourIndex != 0 && tapLock(paintSoundThrottle, kPaintSoundSeconds)) audio().play("paint_sound.mp3");
     if (colourIndex == 0 && !erasing) return;
 
     // A dot for each unit of the way leaves no gap, however fast the finger.
     const Colour colour = erasing ? kWhite : kPalette[colourIndex - 1];
-    for (int step = 0; static_cast<float>(step) < length; ++step) {
+    const float painted = std::min(length, reachOnPage(backPart->box(), point, wayBack, brushRadius) + 1);
+    for (int step = 0; static_cast<float>(step) < painted; ++step) {
         paint->drawDot(point + wayBack * (static_cast<float>(step) / length), brushRadius, colour);
     }
 }

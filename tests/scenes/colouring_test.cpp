@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "scenes/colouring/color_view.h"
 #include "scenes/colouring/page_chooser.h"
 #include "tests/support/level_checks.h"
@@ -243,6 +246,32 @@ TEST(ColouringCanvas, NothingIsPaintedWithoutAColourOrByAMoveThatEndsOffThePage)
     studio.tap(swatch(2));
     studio.swipe(kForehead, {20, kForehead.y});
     EXPECT_EQ(studio.colourAt(kForehead), kWhite);
+}
+
+TEST(ColouringCanvas, AFingerFromFarAwayPaintsNoFurtherThanThePageAndTheCanvasGoesOn) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const struct {
+        Vec2 from;
+        bool paints;  ///< the stroke back toward it, from the forehead to the page's edge
+    } kFingers[] = {{{-1e30f, kForehead.y}, true},
+                    {{-1e9f, kForehead.y}, true},
+                    {{-kInfinity, kForehead.y}, false},
+                    {{kForehead.x, std::nanf("")}, false}};
+    for (const auto& [from, paints] : kFingers) {
+        SCOPED_TRACE(testing::PrintToString(from));
+        Studio studio;
+        studio.openCanvas();
+        studio.tap(swatch(2));
+        studio.down(from);
+        studio.move(kForehead);
+        studio.up();
+        const Image image = studio.pixels();
+        for (float x = -60; x <= 0; x += 10) EXPECT_EQ(pixelAt(image, kForehead + Vec2{x, 0}) == kPink, paints) << x;
+        EXPECT_EQ(pixelAt(image, kForehead + Vec2{20, 0}), kWhite);
+
+        studio.dab(kForehead + Vec2{40, 0});
+        EXPECT_EQ(studio.colourAt(kForehead + Vec2{40, 0}), kPink);
+    }
 }
 
 TEST(ColouringCanvas, ThePaintingSurvivesPopUpsAndScribblingCostsNoMemory) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/scroll_view.h"
 #include "shell/level_list.h"
 #include "shell/loading_screen.h"
 #include "tests/support/play.h"
@@ -124,6 +125,47 @@ TEST(LevelList, GlidesToTheTopAndScrollingOpensNothing) {
     EXPECT_EQ(play.sceneName(), "LevelScreen_New");
     EXPECT_NEAR(play.centreOf("New_Level-Scroll_Button.png").y, 67, 0.01);
     EXPECT_TRUE(play.sees("Qz_NewLevel_9.png"));
+}
+
+TEST(Choosing, AFingerFromFarAwayLeavesEveryListWhereItCanComeBackFromAndStillChoose) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const struct {
+        int level;  ///< whose list it is, or 0 for the level list
+        const char* button;
+        const char* opens;
+    } kLists[] = {{0, "Qz_NewLevel_1.png", "BornView"}, {5, "New_sub_lv_1.png", "color_view"}};
+    for (const auto& [level, button, opens] : kLists) {
+        for (const float far : {kInfinity, -kInfinity, 1e30f, -1e9f}) {
+            SCOPED_TRACE(std::string(button) + " from " + std::to_string(far));
+            Play play(1);
+            level == 0 ? openList(play) : play.openLevel(level);
+            play.wait(1.5);
+            const Vec2 start = play.centreOf(button);
+            play.drag(start, start + Vec2{0, 40});
+            play.move({start.x, far});
+            play.up();
+            play.wait(2);
+
+            const std::vector<const Node*> nodes = sceneNodes();
+            const auto* list = dynamic_cast<const ScrollView*>(*std::ranges::find_if(
+                nodes, [](const Node* node) { return dynamic_cast<const ScrollView*>(node) != nullptr; }));
+            EXPECT_TRUE(list->scrolledPercent() >= 0 && list->scrolledPercent() <= 100) << list->scrolledPercent();
+
+            // Pulled back, as a child would, until the button is well inside.
+            const Rect window = list->screenBox();
+            for (int pull = 0; pull < 8; ++pull) {
+                const float off = play.centreOf(button).y - window.centre().y;
+                if (!(std::abs(off) > window.height / 4)) break;
+                const Vec2 from = window.centre() + Vec2{0, off > 0 ? 100.0f : -100.0f};
+                play.drag(from, from - Vec2{0, std::clamp(off, -200.0f, 200.0f)});
+                play.wait(0.5);
+                play.up();
+            }
+            play.tap(play.centreOf(button));
+            play.wait(1);
+            EXPECT_EQ(play.sceneName(), opens);
+        }
+    }
 }
 
 TEST(LoadingScreen, FillsAndThenOpensTheNextLevel) {

@@ -89,9 +89,11 @@ void log(std::string_view tag, std::string_view message) {
     std::fprintf(stderr, "[%.*s] %.*s\n", int(tag.size()), tag.data(), int(message.size()), message.data());
 }
 
-void reportMissing(const std::string& name) {
+void reportMissing(const std::string& name, std::string_view why) {
     Engine& engine = Engine::current();
-    if (engine.missingAssets.insert(name).second) log("assets", "cannot load \"" + name + '"');
+    if (engine.missingAssets.insert(name).second) {
+        log("assets", "cannot load \"" + name + '"' + (why.empty() ? "" : ": " + std::string(why)));
+    }
     engine.platform.journal.assetMissing(name);
 }
 

@@ -50,7 +50,8 @@ void runOnFrameThread(std::function<void()> task);
 
 /// Writes one line to the debug log, which is standard error.
 void log(std::string_view tag, std::string_view message);
-/// Tells the journal of a file, animation or slot that could not be loaded, and the log the first time.
-void reportMissing(const std::string& name);
+/// Tells the journal of a file, animation, slot or region that could not be loaded, and the log the first time, with
+/// `why` if it is given.
+void reportMissing(const std::string& name, std::string_view why = {});
 
 }  // namespace engine

@@ -60,10 +60,34 @@ Skeleton::Skeleton(std::string file, const std::string& atlasFile)
             const std::string* other = lookUp(&atlas_->elsewhere, region);
             pageOfRegion_[region] = textures().get(other ? *other : atlas_->page);
         }
+        checkRegions(atlasFile);
     } else {
         reportMissing(atlasFile);
     }
     setToSetupPose();
+}
+
+// Or a piece would vanish without a word, and with all of them the whole character.
+void Skeleton::checkRegions(const std::string& atlasFile) const {
+    const auto report = [&](const std::string& region, std::initializer_list<std::string_view> why) {
+        std::string reason;
+        for (const std::string_view part : why) reason += part;
+        reportMissing(atlasFile + '/' + region, reason);
+    };
+    for (const auto& [region, box] : atlas_->regions) {
+        const Texture& page = *pageOfRegion_.at(region);
+        const Rect whole{0, 0, page.size().width, page.size().height};
+        if (page.size() != Size{} && !whole.contains(box)) report(region, {"it lies outside its page ", page.name()});
+    }
+    for (const auto& [skin, slots] : data_->skins) {
+        for (const auto& [slot, attachments] : slots) {
+            for (const auto& [name, attachment] : attachments) {
+                if (attachment.region.empty() || atlas_->regions.contains(attachment.region)) continue;
+                report(attachment.region,
+                       {file_, " names it in skin \"", skin, "\", slot \"", slot, "\", and the atlas lacks it"});
+            }
+        }
+    }
 }
 
 void Skeleton::setSkin(const std::string& name) {

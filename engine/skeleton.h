@@ -68,6 +68,8 @@ private:
     void draw(DrawList& list, const Transform& toScreen) override;
     Rect ownBox() const override;
 
+    /// Tells of each region that a skin names and the atlas lacks, or that lies outside its page.
+    void checkRegions(const std::string& atlasFile) const;
     void beginGlide();
     Pose pose() const;
     static void applyEntry(const Entry& entry, Pose& pose);

@@ -6,6 +6,8 @@ namespace engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 using Sounds = Stage;
 
 TEST_F(Sounds, EndOnTheGameClockUnlessPausedOrLooping) {
@@ -116,6 +118,20 @@ TEST_F(Puppets, AnAddedAnimationWaitsAndSlotsReturnToTheSetupPose) {
     EXPECT_TRUE(puppet->box().isEmpty());
     puppet->setToSetupPose();
     expectHandAt({100, 50});
+}
+
+TEST_F(Puppets, TellWhichRegionsTheirSkinsNameAndTheirAtlasLacksOrThatLieOffThePage) {
+    EXPECT_THAT(machine.missing, IsEmpty());
+    machine.rig->skins["long"]["hand"]["fist"] = {"fist", {}};
+    machine.rigAtlas->regions.insert(
+        {{"whole", {0, 0, 100, 40}}, {"elbow", {95, 30, 10, 20}}, {"knee", {-1, 0, 5, 5}}});
+
+    testing::internal::CaptureStderr();
+    screen->add<Skeleton>("rig.json", "rig.atlas");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(machine.missing, ElementsAre("rig.atlas/elbow", "rig.atlas/knee", "rig.atlas/fist"));
+    EXPECT_THAT(log, HasSubstr(R"(cannot load "rig.atlas/elbow": it lies outside its page wide.png)"));
+    EXPECT_THAT(log, HasSubstr(R"(cannot load "rig.atlas/fist": rig.json names it in skin "long", slot "hand")"));
 }
 
 }  // namespace

@@ -8,6 +8,10 @@ const std::string& Sprite::image() const {
     return texture_->name();
 }
 
+bool Sprite::hasPicture() const {
+    return texture_->size() != Size{};
+}
+
 void Sprite::setImage(const std::string& file) {
     texture_ = textures().get(file);
     setSize(texture_->size());

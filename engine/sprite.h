@@ -17,6 +17,8 @@ public:
     const std::string& image() const;
     /// A new picture brings its own size.
     void setImage(const std::string& file);
+    /// False when its picture could not be found, which leaves it without a size.
+    bool hasPicture() const;
 
     /// Flipping mirrors the picture within its box, and leaves the children alone.
     bool isFlippedX() const { return flippedX_; }

@@ -13,7 +13,7 @@ Node* carriedPart(const OldTool& tool) {
 
 bool OldToolHand::offers(const OldTool& tool, const ToolUse& use, Vec2 point) {
     if (use.marked && opacityMarker(tool.inHand) != Marker::ready) return false;
-    return use.takenAt ? use.takenAt(point) : tool.thumb->contains(point);
+    return use.takenAt ? use.takenAt(point) : touchesThumb(tool.thumb, tool.inHand, point);
 }
 
 void OldToolHand::pick(const OldTool& picked, const ToolUse& how, Vec2 finger) {

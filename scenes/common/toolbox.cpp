@@ -47,7 +47,7 @@ bool meets(const Node* picture, const WorkingEnd& end, const Target& target) {
 
 bool ToolHand::offers(const Tool& tool, const Handling& use, Vec2 point) {
     if (use.ready == Ready::whenMarked && opacityMarker(tool.inHand) != Marker::ready) return false;
-    return use.takenAt ? use.takenAt(point) : tool.thumb->contains(point);
+    return use.takenAt ? use.takenAt(point) : touchesThumb(tool.thumb, tool.inHand, point);
 }
 
 void ToolHand::pick(const Tool& picked, const Work& work, const Handling& how, Vec2 finger) {

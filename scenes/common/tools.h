@@ -18,6 +18,11 @@ void toolReturn(Node* node, Action flight);
 void cancelReturn(Node* node);
 bool isReturning(const Node* node);
 
+/// Whether a touch takes a tool by its thumb. A thumb whose picture is missing is taken where it stands, by the size of
+/// the picture that the finger carries, or of a fingertip if that is missing too: no step waits for a picture that is
+/// not there, and its hint still shows where.
+bool touchesThumb(const Sprite* thumb, const Sprite* inHand, Vec2 point);
+
 /// A sprite that is never seen, kept for its box: it rides with a tool's working end, or waits on a target.
 Sprite* hitProxy(Node* parent, Placement row);
 

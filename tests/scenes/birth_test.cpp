@@ -2,6 +2,7 @@
 #include "tests/support/hints.h"
 #include "tests/support/level_checks.h"
 #include "tests/support/play.h"
+#include "tools/drive/scratch_folder.h"
 
 namespace drive {
 namespace {
@@ -349,6 +350,29 @@ TEST_F(Birth, APopUpSuspendsTheStep) {
     play.tap("QZ_New_no_btn.png");
     play.wait(5);
     EXPECT_EQ(step(), Step::secondCableWaits);
+}
+
+// No step waits for a picture that is not there: the tool is taken where it stands, where its hint begins.
+TEST(BirthLevel, IsFinishedWithAToolsPictureMissingAndSaysSoAtTheStart) {
+    for (const char* picture : {"thermometer_thumb_princess.png", "thermometer_use_princess.png"}) {
+        SCOPED_TRACE(picture);
+        const ScratchFolder assets;
+        for (const auto& file : std::filesystem::directory_iterator(sourceAssets())) {
+            if (file.path().filename() != picture) create_symlink(file.path(), assets.path() / file.path().filename());
+        }
+        Play play({.assetFolder = assets.path()});
+        play.launch();
+        play.takeEvents();
+        play.openLevel(1);
+        EXPECT_THAT(play.names(Event::Kind::missing), ElementsAre(picture));
+
+        // A finger a little off where it stands takes it, as it would take the picture.
+        play.wait(1.5);
+        play.down(play.screen<game::BornView>().props().thermometer.thumb->position() + Vec2{15, 10});
+        EXPECT_EQ(play.screen<game::BornView>().step(), Step::thermometerHeld);
+        play.up();
+        EXPECT_TRUE(play.player.play(600));
+    }
 }
 
 }  // namespace

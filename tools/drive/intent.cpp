@@ -20,8 +20,13 @@ Intent press(Vec2 point) {
 }
 
 Intent press(const Node* node) {
-    const Rect inSight = boxOf(node).intersection({0, 0, game::kDesignSize.width, game::kDesignSize.height});
-    return inSight.isEmpty() ? wait() : press(inSight.centre());
+    const Rect window{0, 0, game::kDesignSize.width, game::kDesignSize.height};
+    const Rect box = boxOf(node);
+    const Rect inSight = box.intersection(window);
+    // A picture that could not be found is pressed where it stands, where its hint begins.
+    const auto* sprite = dynamic_cast<const Sprite*>(node);
+    const bool undrawn = sprite && !sprite->hasPicture() && window.contains(box.centre());
+    return inSight.isEmpty() && !undrawn ? wait() : press(inSight.centre());
 }
 
 Intent carryTo(Vec2 point) {

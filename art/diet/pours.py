@@ -137,7 +137,9 @@ def bottles():
     yield from replace(JAR, liquid=MANGO).frames("mango-juice")
     for kind, liquid in (("orange", ORANGE), ("mango", MANGO)):
         yield jar_contents(f"jar-{kind}-juice.png", juice_at_rest(liquid))
-        yield jar_contents(f"jar-{kind}-whirl.png", whirl(liquid))
+        # The swirl turns by trading two mirrored drawings within the glass, which itself stays as it stands.
+        for turn in (1, 2):
+            yield jar_contents(f"jar-{kind}-whirl-{turn}.png", place(whirl(liquid), flip=turn == 2))
 
 
 def juice_at_rest(liquid):

@@ -148,12 +148,13 @@ void dieat_view::churnJuice(float seconds) {
     constexpr float kTurn = 0.15f;
     for (Sprite* fruit : kitchen.fruitsInJar) fruit->setVisible(false);
     Sprite* juice = kitchen.juiceInJar;
-    juice->setImage("jar-" + juiceFruit() + "-whirl.png");
+    // The swirl has two drawings of its own: the glass around it must not be mirrored with it.
+    const std::vector<std::string> turns = frames("jar-" + juiceFruit() + "-whirl-%d.png", 1, 2);
+    juice->setImage(turns.front());
     juice->setVisible(true);
-    juice->run(forever(flipX(true), delay(kTurn), flipX(false), delay(kTurn)));
+    juice->run(forever(animate(turns, kTurn)));
     after(seconds, [this, juice] {
         juice->stopActions();
-        juice->setFlippedX(false);
         juice->setImage("jar-" + juiceFruit() + "-juice.png");
     });
 }

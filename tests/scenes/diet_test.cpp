@@ -286,7 +286,13 @@ TEST(Diet, FruitGoesInWhereItIsSeenOverTheJarAndStaysThereAsJuice) {
 
         play.playUntil([&] { return play.stage(juice) == Stage::mixing; });
         play.wait(2);
-        EXPECT_EQ(props.juiceInJar->image(), "jar-" + fruit + "-whirl.png");
+        // The glass drawn around the swirl is lopsided, with the handle's side: mirrored, it would hang outside.
+        std::set<std::string> turns;
+        for (int frame = 0; frame < 40; ++frame, play.wait(1.0 / 60)) {
+            turns.insert(props.juiceInJar->image());
+            EXPECT_FALSE(props.juiceInJar->isFlippedX());
+        }
+        EXPECT_EQ(turns, (std::set<std::string>{"jar-" + fruit + "-whirl-1.png", "jar-" + fruit + "-whirl-2.png"}));
         EXPECT_FALSE(inJar->isVisible()) << "the fruit has turned to juice";
         play.playUntil([&] { return play.stage(juice) == Stage::pouringJuice; });
         EXPECT_TRUE(props.juiceInJar->isVisible()) << "full until it pours";

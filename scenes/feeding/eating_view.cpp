@@ -121,9 +121,13 @@ void Eating_View::putOnBib() {
     table.bib->run(together(moveTo(0.15f, kBibOnBaby), fadeOut(0.5f)));
     table.baby_Active2->setVisible(false);
     table.baby_Active->setVisible(true);
-    // The baby's own bib shows once the one in hand has settled onto it, so that there is only ever one.
+    // The baby's own bib shows once the one in hand has settled onto it, and that one fades out of sight behind
+    // her, so that there is only ever one.
     table.baby_Active->setSlotAlpha("panel_towel", 0);
-    table.baby_Active->after(0.15f, [baby = table.baby_Active] { baby->setSlotAlpha("panel_towel", 1); });
+    table.baby_Active->after(0.15f, [baby = table.baby_Active, bib = table.bib] {
+        baby->setSlotAlpha("panel_towel", 1);
+        bib->setZ(baby->z() - 1);
+    });
     Panel_Come();
     showRequest();
 }

@@ -251,12 +251,14 @@ TEST_F(Feeding, APourBeginsOnlyOverItsVessel) {
 }
 
 TEST_F(Feeding, OneBibShowsAtTheDropAndTheLidSpinsOnInFrontOfTheFruits) {
-    constexpr Vec2 kBabysBib{395, 484};  // where the baby's own is drawn
     play.wait(2);
     play.drag(props().bib->screenBox().centre(), {389, 480});  // it meets the neck by its corner, well before
     int framesWithTwo = 0;
     for (int frame = 0; frame < 40; ++frame) {
-        const bool letGoShows = props().bib->opacity() > 0 && (props().bib->position() - kBabysBib).length() > 4;
+        // Even where it lies on the baby's own, the strap and the apple of the one let go are not hers.
+        const auto nodes = sceneNodes();
+        const bool inFront = std::ranges::find(nodes, props().bib) > std::ranges::find(nodes, props().baby_Active);
+        const bool letGoShows = props().bib->isShown() && props().bib->opacity() > 0 && inFront;
         framesWithTwo += letGoShows && props().baby_Active->slotAlphas().at("panel_towel") > 0;
         play.frame();
     }

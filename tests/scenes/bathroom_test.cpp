@@ -232,6 +232,17 @@ TEST_F(Bathroom, EveryHintFollowedToItsEndDoesItsStep) {
     }
 }
 
+TEST_F(Bathroom, TheTubsTrayStandsWhollyOnScreenWithItsBottleAndSponge) {
+    constexpr Rect kWindow{0, 0, game::kDesignSize.width, game::kDesignSize.height};
+    for (const Step waiting : {Step::bottleWaits, Step::tubSpongeWaits}) {
+        SCOPED_TRACE(static_cast<int>(waiting));
+        reach(waiting);
+        for (const Sprite* shown : {props().tubToolPanel, props().liquidBottle, props().tubSponge}) {
+            EXPECT_TRUE(kWindow.contains(shown->screenBox())) << shown->image();
+        }
+    }
+}
+
 TEST_F(Bathroom, AToolPickedAgainOnItsWayHomeStaysInTheHand) {
     struct Case {
         Step waiting;

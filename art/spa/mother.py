@@ -20,9 +20,11 @@ def bathing():
     rig = Rig("mom-care-and-spa")
     mother = mother_for((311.3, 202.65))
     # She turns her back for the drying, so that the water is wiped off her back and hair and blown out of her hair.
-    # The game shows these, and hides her tail, which then curls from the robe's back.
+    # The game shows these, and her ears from behind, and hides her tail, which then curls from the robe's back.
     mother.wear("back", "body", use("mother-back-robe"), before="upper_arm_l", alpha=0)
     mother.wear("back_of_head", "head", use("mother-back-hair"), before="tear_l", alpha=0)
+    for side in "lr":
+        mother.wear(f"ear_back_{side}", f"ear_{side}", use("mother-ear-back"), before="face", alpha=0)
     mother.add_to(rig)
 
     # The masks do not follow her, so her head and her tummy keep all but still.

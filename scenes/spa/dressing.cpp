@@ -99,8 +99,11 @@ void Spa_view::finishDryer() {
     dryUp(room.hairDrops);
     finishRub(Effect::hair, 1);
     room.dryer->run(sequence(room.dryer.goHome(0.7f), room.dryer.leave()));
-    room.mother->after(2.2f, hide());
-    room.motherDressed->after(2.2f, show());
+    // She faces us again before the dressed one takes her place.
+    constexpr float kChange = 2.2f;
+    room.mother->after(kChange - kTurnSeconds, turnMother(false));
+    room.mother->after(kChange, hide());
+    room.motherDressed->after(kChange, show());
     room.hanger.enter(2.4f);
 }
 

@@ -63,7 +63,9 @@ private:
     Did pourOil();
     void back_move();
     Did pourJug();
-    void turnMotherAround();
+    /// How long she takes to turn her back, or to face us again.
+    static constexpr float kTurnSeconds = 0.4f;
+    Action turnMother(bool toHerBack);
     void raiseSteam();
     void animation(Sprite* pour, const std::vector<std::string>& pictures, spa::Sfx sound);
     void stopall_action_anim(Sprite* pour, spa::Sfx sound);

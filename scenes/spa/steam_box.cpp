@@ -16,8 +16,10 @@ constexpr Vec2 kOilPoursAt{507, 163};
 constexpr Vec2 kJugPoursAt{506, 231};
 
 // What she shows, and what she hides, once she has turned her back.
-constexpr const char* kHerBack[] = {"back", "back_of_head"};
+constexpr const char* kHerBack[] = {"back", "back_of_head", "ear_back_l", "ear_back_r"};
 constexpr const char* kHerFrontOnly = "tail";
+// She turns as a cut-out does: edge on halfway, where her front and her back trade places.
+constexpr Scale kEdgeOn{0.06f, 1};
 
 // A pour ends by rocking between its last two frames. Each is stopped before it would start again.
 std::vector<std::string> oilFrames(int flavour) {
@@ -140,7 +142,7 @@ Did Spa_view::pourJug() {
 
     after(4, [this] { raiseSteam(); });
     scheduleOnce(&Spa_view::random, 4);
-    turnMotherAround();
+    room.mother->run(turnMother(true));
     for (Sprite* drop : room.bodyDrops) drop->run(fadeIn(7));
     for (Sprite* drop : room.hairDrops) drop->run(fadeIn(7));
     room.towel.enter(7.2f, cue(Sfx::slide));
@@ -149,9 +151,13 @@ Did Spa_view::pourJug() {
 }
 
 /// The water comes on her back and her hair, which the towel and the dryer reach. Her face stays dry.
-void Spa_view::turnMotherAround() {
-    for (const char* slot : kHerBack) room.mother->setSlotAlpha(slot, 1);
-    room.mother->setSlotAlpha(kHerFrontOnly, 0);
+Action Spa_view::turnMother(bool toHerBack) {
+    constexpr float kHalfTurn = kTurnSeconds / 2;
+    return sequence(scaleTo(kHalfTurn, kEdgeOn), call([this, toHerBack] {
+                        for (const char* slot : kHerBack) room.mother->setSlotAlpha(slot, toHerBack ? 1 : 0);
+                        room.mother->setSlotAlpha(kHerFrontOnly, toHerBack ? 0 : 1);
+                    }),
+                    scaleTo(kHalfTurn, 1));
 }
 
 void Spa_view::raiseSteam() {

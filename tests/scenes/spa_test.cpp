@@ -363,5 +363,32 @@ TEST_F(Spa, TheDryersAirBlowsFromItsNozzleAndDriesTheDropUnderIt) {
     EXPECT_EQ(game::opacityMarker(drop), game::Marker::held);
 }
 
+TEST_F(Spa, SheTurnsHerBackAndFacesUsAgainEdgeOnOverAFewFrames) {
+    const Skeleton& her = *props().mother;
+    // Until `turned` holds, she may trade her front for her back only when edge on, and she is seen turning.
+    const auto watchTurn = [&](const std::function<bool()>& turned) {
+        int framesTurning = 0;
+        float back = her.slotAlphas().at("back");
+        for (int frame = 0; frame < 600 && !turned(); ++frame, play.frame()) {
+            const std::map<std::string, float> alphas = her.slotAlphas();
+            if (alphas.at("back") != back) {
+                EXPECT_LT(her.scale().x, 0.1f) << "front and back trade places edge on";
+            }
+            back = alphas.at("back");
+            for (const char* part : {"back_of_head", "ear_back_l", "ear_back_r"}) EXPECT_EQ(alphas.at(part), back);
+            EXPECT_EQ(alphas.at("tail"), 1 - back) << "her tail curls from the back of the robe";
+            framesTurning += her.scale().x < 1;
+        }
+        EXPECT_GE(framesTurning, 20);
+    };
+    begin(Stage::towel);  // water is poured on the stones
+    watchTurn([&] { return her.slotAlphas().at("back") == 1 && her.scale().x == 1; });
+
+    begin(Stage::dress);
+    watchTurn([&] { return props().motherDressed->isVisible(); });
+    EXPECT_EQ(her.slotAlphas().at("back"), 0) << "she faces us when the dressed one takes her place";
+    EXPECT_EQ(her.scale().x, 1);
+}
+
 }  // namespace
 }  // namespace drive

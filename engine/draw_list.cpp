@@ -3,6 +3,23 @@
 #include "engine/texture.h"
 
 namespace engine {
+namespace {
+
+/// Writes the four corners of a quad, and gives where the next one goes.
+Vertex* quadInto(Vertex* quad, const Rect& part, const auto& onScreen, Size textureSize, Colour colour) {
+    const float left = part.x / textureSize.width;
+    const float right = part.right() / textureSize.width;
+    const float low = 1 - part.y / textureSize.height;
+    const float high = 1 - part.top() / textureSize.height;
+    const Vec2 lowRight = onScreen.corner + onScreen.across;
+    quad[0] = {onScreen.corner, {left, low}, colour};
+    quad[1] = {lowRight, {right, low}, colour};
+    quad[2] = {lowRight + onScreen.upright, {right, high}, colour};
+    quad[3] = {onScreen.corner + onScreen.upright, {left, high}, colour};
+    return quad + 4;
+}
+
+}  // namespace
 
 void DrawList::reset(Size designSize) {
     screen_ = {0, 0, designSize.width, designSize.height};
@@ -10,10 +27,6 @@ void DrawList::reset(Size designSize) {
     batches_.clear();
     coversScreen_ = false;
     state = {};
-}
-
-bool DrawList::isSeen(const Rect& box) const {
-    return !box.intersection(state.scissor.value_or(screen_)).isEmpty();
 }
 
 void DrawList::addPicture(Texture& texture, const Transform& transform, Colour tint, std::optional<Rect> only) {
@@ -30,13 +43,15 @@ void DrawList::addPicture(Texture& texture, const Transform& transform, Colour t
 
     // A wash of one colour, such as a dimmer, is quicker drawn without its pixels.
     if (coverage.flat && !opaque && tint == kWhite && state.stencil != Stencil::write) {
-        return addQuad(nullptr, wanted, transform, *coverage.flat, true);
+        return addQuad(nullptr, wanted, Quad::of(transform, wanted), *coverage.flat, true);
     }
 
+    const Colour premultiplied = premultiply(tint);
     const auto add = [&](const Rect& patch) {
         const Rect part = patch.intersection(wanted);
-        if (part.isEmpty() || !isSeen(transform.apply(part))) return;
-        addQuad(&texture, part, transform, premultiply(tint), !opaque);
+        if (part.isEmpty()) return;
+        const Quad onScreen = Quad::of(transform, part);
+        if (isSeen(onScreen.bounds())) addQuad(&texture, part, onScreen, premultiplied, !opaque);
     };
     // Turned patches would show cracks where their corners meet another's edge.
     if (transform.isUpright()) {
@@ -47,27 +62,47 @@ void DrawList::addPicture(Texture& texture, const Transform& transform, Colour t
 }
 
 void DrawList::addPart(Texture& texture, const Rect& part, const Transform& transform, Colour premultiplied) {
-    if (!isSeen(transform.apply(Rect{0, 0, part.width, part.height})) || texture.coverage().bounds.isEmpty()) return;
-    const Transform fromTexture{transform.xAxis, transform.yAxis, transform.apply(Vec2{-part.x, -part.y})};
-    addQuad(&texture, part, fromTexture, premultiplied, true);
+    const PlacedPart one{part, transform, premultiplied};
+    addParts(texture, {&one, 1});
+}
+
+void DrawList::addParts(Texture& texture, std::span<const PlacedPart> parts) {
+    const Rect seen = state.scissor.value_or(screen_);
+    const Size size = texture.size();
+    // Grown once for all, and then cut back to the quads that are seen.
+    const std::size_t first = vertices_.size();
+    vertices_.resize(first + 4 * parts.size());
+    Vertex* next = vertices_.data() + first;
+    for (const PlacedPart& placed : parts) {
+        const Quad onScreen = Quad::of(placed.transform, {0, 0, placed.part.width, placed.part.height});
+        if (onScreen.bounds().intersection(seen).isEmpty()) continue;
+        // Asked only once one is seen, so that a texture wholly out of sight is not even decoded.
+        if (next == vertices_.data() + first && texture.coverage().bounds.isEmpty()) break;
+        next = quadInto(next, placed.part, onScreen, size, placed.premultiplied);
+    }
+    const auto added = static_cast<std::size_t>(next - (vertices_.data() + first));
+    vertices_.resize(first + added);
+    batch(&texture, true, static_cast<int>(added / 4));
 }
 
 void DrawList::fillScreen(Colour colour) {
-    if (colour.alpha != 0) addQuad(nullptr, screen_, {}, premultiply(colour), true);
+    if (colour.alpha != 0) addQuad(nullptr, screen_, Quad::of({}, screen_), premultiply(colour), true);
 }
 
-void DrawList::addQuad(Texture* texture, const Rect& part, const Transform& transform, Colour colour, bool blend) {
-    const Batch* last = batches_.empty() ? nullptr : &batches_.back();
-    if (!last || last->texture != texture || last->blend != blend || last->state != state) {
-        batches_.push_back({texture, blend, state, static_cast<int>(vertices_.size() / 4), 0});
-    }
-    ++batches_.back().quadCount;
+void DrawList::addQuad(Texture* texture, const Rect& part, const Quad& onScreen, Colour colour, bool blend) {
+    const std::size_t first = vertices_.size();
+    vertices_.resize(first + 4);
+    quadInto(vertices_.data() + first, part, onScreen, texture ? texture->size() : designSize(), colour);
+    batch(texture, blend, 1);
+}
 
-    const Size size = texture ? texture->size() : designSize();
-    const Vec2 corners[] = {{part.x, part.y}, {part.right(), part.y}, {part.right(), part.top()}, {part.x, part.top()}};
-    for (const Vec2 corner : corners) {
-        vertices_.push_back({transform.apply(corner), {corner.x / size.width, 1 - corner.y / size.height}, colour});
+void DrawList::batch(Texture* texture, bool blend, int quads) {
+    if (quads == 0) return;
+    const Batch* last = batches_.empty() ? nullptr : &batches_.back();
+    if (!last || last->texture != texture || last->blend != blend || !(last->state == state)) {
+        batches_.push_back({texture, blend, state, static_cast<int>(vertices_.size() / 4) - quads, 0});
     }
+    batches_.back().quadCount += quads;
 }
 
 }  // namespace engine

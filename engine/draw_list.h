@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -48,6 +49,13 @@ public:
     void addPicture(Texture& texture, const Transform& transform, Colour tint, std::optional<Rect> only = {});
     /// Draws the box `part` of a texture, with the part's lower-left corner at the transform's origin.
     void addPart(Texture& texture, const Rect& part, const Transform& transform, Colour premultiplied);
+    struct PlacedPart {
+        Rect part;
+        Transform transform;
+        Colour premultiplied;
+    };
+    /// Draws many parts of one texture in turn, as a particle effect does, as quickly as it can.
+    void addParts(Texture& texture, std::span<const PlacedPart> parts);
     void fillScreen(Colour colour);
 
     Size designSize() const { return {screen_.width, screen_.height}; }
@@ -60,8 +68,30 @@ public:
     DrawState state;
 
 private:
-    bool isSeen(const Rect& box) const;
-    void addQuad(Texture* texture, const Rect& part, const Transform& transform, Colour colour, bool blend);
+    /// A box as it lies on screen: its lower-left corner and its two edges from there.
+    struct Quad {
+        Vec2 corner, across, upright;
+
+        static constexpr Quad of(const Transform& transform, const Rect& box) {
+            return {transform.apply(Vec2{box.x, box.y}), transform.xAxis * box.width, transform.yAxis * box.height};
+        }
+        constexpr Rect bounds() const {
+            const auto low = [](float first, float second) {
+                return (first < 0 ? first : 0) + (second < 0 ? second : 0);
+            };
+            const auto span = [](float first, float second) {
+                return (first < 0 ? -first : first) + (second < 0 ? -second : second);
+            };
+            return {corner.x + low(across.x, upright.x), corner.y + low(across.y, upright.y), span(across.x, upright.x),
+                    span(across.y, upright.y)};
+        }
+    };
+
+    bool isSeen(const Rect& box) const { return !box.intersection(state.scissor.value_or(screen_)).isEmpty(); }
+    /// Draws `part` of the texture, or plain colour without one, where `onScreen` lies.
+    void addQuad(Texture* texture, const Rect& part, const Quad& onScreen, Colour colour, bool blend);
+    /// Puts the next `quads` quads into the batch that they join.
+    void batch(Texture* texture, bool blend, int quads);
 
     Rect screen_;
     std::vector<Vertex> vertices_;

@@ -76,6 +76,7 @@ void Particles::draw(DrawList& list, const Transform& toScreen) {
     const Size cell{texture_->size().width / float(std::max(settings_.frames, 1)), texture_->size().height};
     const Transform parentToScreen = parent()->screenTransform();
 
+    placed_.clear();
     for (const Particle& particle : particles_) {
         Vec2 centre = particle.offset;
         if (settings_.sway != 0) centre.x += settings_.sway * std::sin(particle.swayPhase + particle.age * kSwayRate);
@@ -83,12 +84,21 @@ void Particles::draw(DrawList& list, const Transform& toScreen) {
         if (settings_.align) rotation += std::atan2(particle.velocity.x, particle.velocity.y) / radians(1);
         const float width = particle.size * (1 + (settings_.growth - 1) * particle.age / particle.life);
 
-        Transform placed = toScreen * Transform::of(centre, rotation, width / cell.width);
-        placed.origin = placed.apply(Vec2{-cell.width / 2, -cell.height / 2}) +
-                        parentToScreen.applyToOffset(particle.birthplace - position());
-        list.addPart(*texture_, {cell.width * float(particle.frame), 0, cell.width, cell.height}, placed,
-                     colourOf(particle));
+        // Turned and scaled about its middle. A node's own transform keeps whole turns exactly upright, which a
+        // particle, ever turning, does not need.
+        const float angle = radians(rotation);
+        const float scale = width / cell.width;
+        const float cos = std::cos(angle) * scale;
+        const float sin = std::sin(angle) * scale;
+        const Vec2 across = toScreen.applyToOffset({cos, -sin});
+        const Vec2 upright = toScreen.applyToOffset({sin, cos});
+        const Vec2 lowLeft = toScreen.apply(centre) - across * (cell.width / 2) - upright * (cell.height / 2) +
+                             parentToScreen.applyToOffset(particle.birthplace - position());
+        placed_.push_back({{cell.width * float(particle.frame), 0, cell.width, cell.height},
+                           {across, upright, lowLeft},
+                           colourOf(particle)});
     }
+    list.addParts(*texture_, placed_);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw_list.h"
 #include "engine/node.h"
 #include "engine/particle_settings.h"
 #include "engine/random.h"
@@ -44,6 +45,7 @@ private:
     std::shared_ptr<Texture> texture_;
     Random chance_;
     std::vector<Particle> particles_;
+    std::vector<DrawList::PlacedPart> placed_;  ///< kept from frame to frame, so that drawing allocates nothing
     float duration_ = 0;
     double elapsed_ = 0;
     float owed_ = 0;

@@ -57,6 +57,26 @@ TEST_F(Effects, EmitForTheirDurationStayWhereBornAndThenGo) {
     EXPECT_EQ(nodes, 1);
 }
 
+TEST_F(Effects, DrawOnlyTheParticlesInSightAllInOneBatchAndDecodeNothingForThoseOutOfIt) {
+    machine.effect = std::make_shared<ParticleSettings>();
+    machine.effect->texture = "small.png";
+    machine.effect->burst = 10;
+    const auto effectAt = [&](Vec2 at) { screen->add<Particles>("any")->setPosition(at); };
+    effectAt({-500, -500});
+    frames(1);
+    EXPECT_TRUE(director().draw().batches().empty());
+    EXPECT_THAT(machine.decoded, testing::Not(testing::Contains("small.png")));
+
+    effectAt({100, 100});
+    effectAt({700, 900});
+    frames(1);
+    const DrawList& list = director().draw();
+    ASSERT_EQ(list.batches().size(), 1);
+    EXPECT_EQ(list.batches()[0].quadCount, 20);
+    ASSERT_EQ(list.vertices().size(), 80);
+    EXPECT_NEAR(list.vertices().back().position.x, 700 - 16, 0.01);
+}
+
 /// An arm on a body, with a hand of 10 x 10 at 100 px from the shoulder.
 class Puppets : public Stage {
 protected:

@@ -13,6 +13,7 @@ namespace platform {
 namespace {
 
 constexpr int kBufferFrames = 1024;  // 23 ms
+static_assert(SdlMixer::kRate == Mp3Stream::kRate && SdlMixer::kChannels == Mp3Stream::kChannels);
 
 }  // namespace
 

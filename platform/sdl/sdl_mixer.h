@@ -19,6 +19,9 @@ class Subsystem;
 /// 20 MB and many frames' time. So sounds stay as they are on disk, and each voice decodes only what is due.
 class SdlMixer final : public engine::Mixer {
 public:
+    /// What it mixes: 16-bit samples, two a frame.
+    static constexpr int kRate = 44100;
+    static constexpr int kChannels = 2;
     /// A stopped sound fades out over 10 ms, since a cut mid-wave clicks.
     static constexpr std::size_t kFadeFrames = 441;
 
@@ -28,6 +31,9 @@ public:
     /// A sound card can be slow to wake, so the caller picks the moment; sounds played before it wait for it.
     /// Without a device it says so in the log, and stays silent.
     void openDevice();
+
+    /// Mixes the samples that are due next, for a recording made on the game's own clock. Not with a device open.
+    void render(std::span<std::int16_t> output) { mix(output); }
 
     void preload(const std::string& file) override { bytesOf(file); }
     void play(engine::AudioId id, const std::string& file, bool loop, float volume) override;

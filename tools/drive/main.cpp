@@ -11,6 +11,8 @@ int main(int argc, char** argv) try {
     app.add_option("--seed", options.seed, "Decides all chance")->capture_default_str();
     app.add_option("--save-dir", options.saveFolder, "Where saves go (default: a new, empty folder)");
     app.add_option("--assets", options.assetFolder, "The folder of baked assets");
+    app.add_option("--record", options.recording, "Writes what the game's mixer plays, frame by frame, to FILE")
+        ->option_text("FILE");
     app.add_option("--frame", frame, "The frame's size in pixels (default: 768x1024)")
         ->option_text("WxH")
         ->delimiter('x')

@@ -1,10 +1,12 @@
 #include "tools/drive/session.h"
 
+#include <fstream>
 #include <stdexcept>
 
 #include "platform/sdl/file_assets.h"
 #include "platform/sdl/json_save_file.h"
 #include "platform/sdl/offscreen.h"
+#include "platform/sdl/sdl_mixer.h"
 #include "scenes/game.h"
 #include "shell/levels.h"
 #include "tools/drive/scratch_folder.h"
@@ -35,13 +37,41 @@ struct Session::Machine {
     platform::JsonSaveFile saveFile;
     Mixer silence;
     std::optional<platform::Offscreen> screen;
+
+    /// Hears the run on the game's clock, a frame's samples at a time.
+    struct Recording {
+        explicit Recording(const Options& options)
+            : mixer(options.assetFolder), file(options.recording, std::ios::binary) {
+            if (!file) throw std::runtime_error("Cannot write " + options.recording.string() + '.');
+        }
+
+        void frame(long number) {
+            // Whole samples a frame, with the odd one where the rate does not divide.
+            const long due = number * platform::SdlMixer::kRate / Session::kFramesPerSecond - written;
+            samples.resize(static_cast<std::size_t>(due) * platform::SdlMixer::kChannels);
+            mixer.render(samples);
+            file.write(reinterpret_cast<const char*>(samples.data()), std::streamsize(samples.size() * 2));
+            written += due;
+        }
+
+        platform::SdlMixer mixer;
+        std::ofstream file;
+        std::vector<std::int16_t> samples;
+        long written = 0;
+    };
+    std::optional<Recording> recording;
+
+    Mixer& mixer(const Options& options) {
+        if (!options.recording.empty()) return recording.emplace(options).mixer;
+        return options.mixer ? *options.mixer : silence;
+    }
 };
 
 Session::Session(const Options& options)
     : options_(options),
       machine_(std::make_unique<Machine>(options)),
-      engine_({machine_->assets, options.mixer ? *options.mixer : machine_->silence, machine_->saveFile, recorder_,
-               recorder_, [frame = options.frame](const std::string&) { return std::make_unique<FixedView>(frame); }},
+      engine_({machine_->assets, machine_->mixer(options), machine_->saveFile, recorder_, recorder_,
+               [frame = options.frame](const std::string&) { return std::make_unique<FixedView>(frame); }},
               options.seed) {}
 
 Session::~Session() = default;
@@ -67,6 +97,7 @@ void Session::frame() {
     if (!isLaunched()) return;
     recorder_.now = static_cast<double>(++frames_) / kFramesPerSecond;
     engine_.tick();
+    if (machine_->recording) machine_->recording->frame(frames_);
 }
 
 void Session::wait(double seconds) {

@@ -25,6 +25,8 @@ struct Options {
     std::filesystem::path assetFolder = sourceAssets();
     Size frame = {768, 1024};
     Mixer* mixer = nullptr;  ///< when null, nothing is heard
+    /// When set, what the game's own mixer makes of each frame goes there, as raw 16-bit stereo at 44.1 kHz.
+    std::filesystem::path recording = {};
 };
 
 struct Stats {

@@ -59,8 +59,10 @@ void SdlMixer::play(engine::AudioId id, const std::string& file, bool loop, floa
 void SdlMixer::pause(engine::AudioId id) {
     const std::lock_guard lock(mutex_);
     if (const auto found = voices_.find(id); found != voices_.end()) {
-        found->second.paused = true;
-        found->second.stream.reset();
+        Voice& voice = found->second;
+        voice.paused = true;
+        // One that has not been heard yet has nothing to fade.
+        if (!voice.stream) voice.fade = 0;
     }
 }
 
@@ -75,9 +77,8 @@ void SdlMixer::stop(engine::AudioId id) {
     if (found == voices_.end()) return;
     Voice voice = std::move(voices_.extract(found).mapped());
     // Only a voice that is being heard has a wave to cut.
-    if (!voice.stream) return;
+    if (!voice.stream || voice.isIdle()) return;
     voice.isStopping = true;
-    voice.fadeLeft = kFadeFrames;
     stopping_.push_back(std::move(voice));
 }
 
@@ -98,17 +99,22 @@ std::size_t SdlMixer::Voice::read(std::span<std::int16_t> samples) {
 }
 
 bool SdlMixer::addTo(Voice& voice, std::span<std::int16_t> scratch) {
-    if (voice.paused) return false;
+    if (voice.isIdle()) return voice.isStopping;
     constexpr std::size_t kChannels = Mp3Stream::kChannels;
-    const std::size_t wanted = voice.isStopping ? std::min(scratch.size(), voice.fadeLeft * kChannels) : scratch.size();
+    const bool fadesOut = !voice.isWanted();
+    const std::size_t wanted = fadesOut ? std::min(scratch.size(), voice.fade * kChannels) : scratch.size();
     const std::size_t count = voice.read(scratch.first(wanted));
-    for (std::size_t index = 0; index < count; ++index) {
-        const std::size_t frame = index / kChannels;
-        const float fade = voice.isStopping ? float(voice.fadeLeft - frame) / kFadeFrames : 1;
-        sum_[index] += scratch[index] * voice.volume * fade;
+    for (std::size_t start = 0; start < count; start += kChannels) {
+        if (fadesOut) {
+            --voice.fade;
+        } else if (voice.fade < kFadeFrames) {
+            ++voice.fade;
+        }
+        const float gain = voice.volume * float(voice.fade) / kFadeFrames;
+        for (std::size_t index = start; index < start + kChannels; ++index) sum_[index] += scratch[index] * gain;
     }
-    if (voice.isStopping) voice.fadeLeft -= count / kChannels;
-    return count < wanted || (voice.isStopping && voice.fadeLeft == 0);
+    if (voice.isIdle()) voice.stream.reset();
+    return count < wanted || (voice.isStopping && voice.isIdle());
 }
 
 void SdlMixer::mix(std::span<std::int16_t> output) {
@@ -119,8 +125,7 @@ void SdlMixer::mix(std::span<std::int16_t> output) {
         entry = addTo(entry->second, output) ? voices_.erase(entry) : std::next(entry);
     }
     std::erase_if(stopping_, [&](Voice& voice) { return addTo(voice, output); });
-    std::ranges::transform(sum_, output.begin(),
-                           [](float sample) { return std::int16_t(std::clamp<float>(sample, INT16_MIN, INT16_MAX)); });
+    limiter_.apply(sum_, output);
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/platform.h"
+#include "platform/sdl/limiter.h"
 
 namespace platform {
 
@@ -22,7 +23,8 @@ public:
     /// What it mixes: 16-bit samples, two a frame.
     static constexpr int kRate = 44100;
     static constexpr int kChannels = 2;
-    /// A stopped sound fades out over 10 ms, since a cut mid-wave clicks.
+    /// A sound that is stopped or paused fades out over 10 ms, since a cut mid-wave clicks, and one that is resumed
+    /// fades in as fast.
     static constexpr std::size_t kFadeFrames = 441;
 
     explicit SdlMixer(std::filesystem::path folder);
@@ -48,12 +50,16 @@ private:
         /// Returns how many samples it wrote, which is fewer than asked for once the sound is over.
         std::size_t read(std::span<std::int16_t> samples);
 
+        bool isWanted() const { return !paused && !isStopping; }
+        /// Paused, and faded out.
+        bool isIdle() const { return !isWanted() && fade == 0; }
+
         std::string_view bytes;
         bool loop = false;
         float volume = 1;
         bool paused = false;
         bool isStopping = false;
-        std::size_t fadeLeft = 0;  ///< frames, while it is stopping
+        std::size_t fade = kFadeFrames;  ///< how far it has faded in, out of kFadeFrames
         std::size_t position = 0;
         std::unique_ptr<Mp3Stream> stream;  ///< only while it is heard, since paused loops can pile up
     };
@@ -73,6 +79,7 @@ private:
     std::map<engine::AudioId, Voice> voices_;
     std::vector<Voice> stopping_;  ///< stopped, and fading out: their ids may already be in use again
     std::vector<float> sum_;
+    Limiter limiter_{kChannels};
 };
 
 }  // namespace platform

@@ -34,6 +34,28 @@ auto areAll(double level) {
     return testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::DoubleNear(level, level / 10)));
 }
 
+/// How loud each period of the samples is, whatever its phase.
+std::vector<double> amplitudes(const Samples& samples) {
+    std::vector<double> result(samples.size() / kPeriod);
+    for (std::size_t index = 0; index < result.size() * kPeriod; ++index) {
+        result[index / kPeriod] += double(samples[index]) * samples[index];
+    }
+    for (double& amplitude : result) amplitude = std::sqrt(2 * amplitude / kPeriod) / kLoudness;
+    return result;
+}
+
+/// Between `from` and `to`, no step from one sample to the next is steeper than the tone's own at that level, give or
+/// take what the encoding adds at its seam. A cut mid-wave makes one of many times that.
+void expectNoStep(const Samples& heard, std::size_t from, std::size_t to, double level = 1) {
+    const double steepest = level * kLoudness * 2 * std::numbers::pi / kPeriod;
+    for (std::size_t index = from; index + 1 < std::min(to, heard.size()); ++index) {
+        ASSERT_LE(std::abs(heard[index + 1] - heard[index]), 1.5 * steepest)
+            << "at " << index << " of " << heard.size();
+    }
+}
+
+constexpr std::size_t kFade = platform::SdlMixer::kFadeFrames;
+
 /// Listens to what SDL would have sent to the sound card.
 class Mixer : public testing::Test {
 protected:
@@ -109,9 +131,42 @@ TEST_F(Mixer, ALoopHasNoGapAndGoesOnFromWhereItWasPaused) {
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(sounds(), heard) << "it was stopped";
     Samples joined = heard[0];
-    joined.insert(joined.end(), heard[1].begin(), heard[1].end() - platform::SdlMixer::kFadeFrames);
+    joined.insert(joined.end(), heard[1].begin(), heard[1].end() - kFade);
     EXPECT_GT(joined.size(), 4u * kToneLength);
-    EXPECT_THAT(levels(joined), areAll(1));
+    // Apart from the fades round the pause, the tone goes on in its own phase.
+    std::vector<double> joinedLevels = levels(joined);
+    const std::size_t pausedAt = heard[0].size() / kPeriod;
+    joinedLevels.erase(joinedLevels.begin() + long(pausedAt - kFade / kPeriod - 1),
+                       joinedLevels.begin() + long(pausedAt + kFade / kPeriod + 2));
+    EXPECT_THAT(joinedLevels, areAll(1));
+}
+
+TEST_F(Mixer, APausedSoundFadesOutAndAResumedOneFadesInWithoutAStep) {
+    mixer.play(1, "tone.mp3", true, 1);
+    mixer.openDevice();
+    listen(kToneLength + kToneLength / 3);
+    mixer.pause(1);
+    listen(kToneLength / 2);
+    mixer.resume(1);
+    listen(kToneLength);
+    mixer.pause(1);
+    mixer.stop(1);  // paused and stopped at once: it still fades
+    listen(0);
+
+    // The tone itself starts on a peak, so only the pauses and the resume are looked at.
+    std::vector<Samples> heard = sounds();
+    ASSERT_EQ(heard.size(), 2u);
+    for (Samples& sound : heard) sound.push_back(0);  // the silence after it
+    heard[1].insert(heard[1].begin(), 0);             // and before the resume
+    for (const Samples& sound : heard) expectNoStep(sound, sound.size() - 3 * kFade, sound.size());
+    expectNoStep(heard[1], 0, 3 * kFade);
+
+    const std::vector<double> resumed = amplitudes(heard[1]);
+    ASSERT_GT(resumed.size(), 20u);
+    EXPECT_LT(resumed.front(), 0.5) << "it faded in";
+    EXPECT_LT(resumed.back(), 0.5) << "it faded out";
+    EXPECT_THAT(std::vector(resumed.begin() + 10, resumed.end() - 10), areAll(1));
+    EXPECT_LT(amplitudes(heard[0]).back(), 0.5) << "it faded out at the pause";
 }
 
 TEST_F(Mixer, AStoppedSoundFadesOutWithinAFewMillisecondsAndWithoutAStep) {
@@ -132,11 +187,7 @@ TEST_F(Mixer, AStoppedSoundFadesOutWithinAFewMillisecondsAndWithoutAStep) {
 
     // Towards the end, no step between samples, the last one into silence included, is steeper than the tone's own.
     heard.push_back(0);
-    const double steepest = kLoudness * 2 * std::numbers::pi / kPeriod;
-    for (std::size_t index = heard.size() - 3 * platform::SdlMixer::kFadeFrames; index + 1 < heard.size(); ++index) {
-        ASSERT_LE(std::abs(heard[index + 1] - heard[index]), 1.2 * steepest)
-            << "at " << index << " of " << heard.size();
-    }
+    expectNoStep(heard, heard.size() - 3 * kFade, heard.size());
 }
 
 TEST_F(Mixer, HasAVoiceForEverySoundWhateverIsPausedOrBroken) {
@@ -155,14 +206,32 @@ TEST_F(Mixer, HasAVoiceForEverySoundWhateverIsPausedOrBroken) {
     EXPECT_THAT(levels(sounds()[0]), areAll(2));
 }
 
-TEST_F(Mixer, ClipsASumThatIsTooLoud) {
-    for (int id = 1; id <= 5; ++id) mixer.play(id, "tone.mp3", false, 1);
+TEST_F(Mixer, TurnsASumThatIsTooLoudDownWholeAndNeverClipsIt) {
+    // Five tones on top of a quiet one, which goes on alone: over three times full scale, and then half of it.
+    mixer.play(1, "tone.mp3", true, 0.5f);
+    for (int id = 2; id <= 6; ++id) mixer.play(id, "tone.mp3", false, 1);
     mixer.openDevice();
-    listen(2 * kToneLength);
+    listen(3 * kToneLength);
+    mixer.stop(1);
+    listen(0);
 
     const Samples heard = sounds().at(0);
-    EXPECT_EQ(heard.at(10 * kPeriod), INT16_MAX);
-    EXPECT_EQ(heard.at(10 * kPeriod + kPeriod / 2), INT16_MIN);
+    EXPECT_THAT(heard, testing::Each(testing::AllOf(testing::Lt(INT16_MAX), testing::Gt(INT16_MIN))));
+    double peak = 0;
+    for (const std::int16_t sample : heard) peak = std::max(peak, std::abs(double(sample)));
+    EXPECT_NEAR(peak, platform::Limiter::kCeiling, 0.01 * kLoudness);
+
+    // The stack is still a tone, as loud as the ceiling lets it be, not flattened at its peaks; and soon after it the
+    // quiet one is as loud as it was made.
+    const std::vector<double> heardLevels = levels(heard);
+    constexpr long kStack = kToneLength / kPeriod;
+    ASSERT_GT(heardLevels.size(), 3u * kStack);
+    const double ceiling = platform::Limiter::kCeiling / kLoudness;
+    EXPECT_THAT(std::vector(heardLevels.begin() + 5, heardLevels.begin() + kStack - 5), areAll(ceiling));
+    EXPECT_THAT(std::vector(heardLevels.begin() + 2 * kStack, heardLevels.begin() + 3 * kStack), areAll(0.5));
+    // The five start and end on a peak, so their first and last waves are left out.
+    expectNoStep(heard, kPeriod, kToneLength - kPeriod, ceiling);
+    expectNoStep(heard, kToneLength + kPeriod, 2 * kToneLength - kPeriod, 0.5);
 }
 
 }  // namespace

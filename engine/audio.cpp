@@ -20,6 +20,12 @@ AudioId Audio::start(const std::string& file, bool loop, float volume) {
     return id;
 }
 
+AudioId Audio::playTap(const std::string& file, float volume) {
+    const AudioId id = play(file, volume);
+    voices_.back().isTapOfThisFrame = true;
+    return id;
+}
+
 Audio::Voice* Audio::find(AudioId id) {
     const auto found = std::ranges::find(voices_, id, &Voice::id);
     return found == voices_.end() ? nullptr : &*found;
@@ -51,7 +57,9 @@ void Audio::stop(AudioId id) {
 
 void Audio::pauseAll() {
     journal_.audioControlled("pause-all", {});
-    for (Voice& voice : voices_) change(voice, voice.paused, true);
+    for (Voice& voice : voices_) {
+        if (!voice.isTapOfThisFrame) change(voice, voice.paused, true);
+    }
 }
 
 void Audio::resumeAll() {
@@ -61,8 +69,10 @@ void Audio::resumeAll() {
 
 void Audio::stopAll() {
     journal_.audioControlled("stop-all", {});
-    for (const Voice& voice : voices_) mixer_.stop(voice.id);
-    voices_.clear();
+    for (const Voice& voice : voices_) {
+        if (!voice.isTapOfThisFrame) mixer_.stop(voice.id);
+    }
+    std::erase_if(voices_, [](const Voice& voice) { return !voice.isTapOfThisFrame; });
 }
 
 bool Audio::isLooping(AudioId id) const {
@@ -76,6 +86,7 @@ void Audio::advance(double seconds) {
     }
     for (Voice& voice : voices_) {
         if (voice.isHeard()) voice.secondsLeft -= seconds;
+        voice.isTapOfThisFrame = false;
     }
     std::erase_if(voices_, [](const Voice& voice) { return !voice.loop && voice.secondsLeft <= 0; });
 }

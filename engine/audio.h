@@ -20,6 +20,7 @@ public:
         double secondsLeft;
         bool paused = false;
         bool held = false;  ///< by pauseAll()
+        bool isTapOfThisFrame = false;
 
         bool isHeard() const { return !paused && !held; }
     };
@@ -30,14 +31,18 @@ public:
     void preload(const std::string& file) { toPreload_.push_back(file); }
     AudioId play(const std::string& file, float volume = 1) { return start(file, false, volume); }
     AudioId playLoop(const std::string& file, float volume = 1) { return start(file, true, volume); }
+    /// A tap's own click, heard at the tap: a pauseAll() or stopAll() that the same tap makes, before it or after,
+    /// leaves it alone.
+    AudioId playTap(const std::string& file, float volume = 1);
     void pause(AudioId id);
     void resume(AudioId id);
     void stop(AudioId id);
 
-    /// Holds the sounds that have been started; later ones play.
+    /// Holds the sounds that have been started, but for a tap's click; later ones play.
     void pauseAll();
     /// Undoes pauseAll(). A sound that was paused by its id stays so.
     void resumeAll();
+    /// Stops every sound, but for a tap's click.
     void stopAll();
 
     /// A paused loop still counts.

@@ -51,7 +51,7 @@ bool Exit_PopUp_Ad_View::act() {
 }
 
 void Exit_PopUp_Ad_View::Yes_touchEvent() {
-    audio().play(kClick);
+    audio().playTap(kClick);
     if (!act()) return;
     audio().stopAll();
     Quillmarsh::showInterstitialAds();
@@ -63,7 +63,7 @@ void Exit_PopUp_Ad_View::Yes_touchEvent() {
 }
 
 void Exit_PopUp_Ad_View::No_touchEvent() {
-    audio().play(kClick);
+    audio().playTap(kClick);
     if (!act()) return;
     audio().resumeAll();
     director().popScene();
@@ -73,7 +73,7 @@ void Exit_PopUp_Ad_View::No_touchEvent() {
 }
 
 void Exit_PopUp_Ad_View::More_touchEvent() {
-    audio().play(kClick);
+    audio().playTap(kClick);
     Quillmarsh::showMoreApps();
 }
 

@@ -82,27 +82,27 @@ void Activity::activityTopBar(Vec2 point) {
 
 void Activity::askToExit() {
     audio().pauseAll();
-    if (topBar.exitSoundsBeforePopUp) audio().play(topBar.exitSound);
+    if (topBar.exitSoundsBeforePopUp) audio().playTap(topBar.exitSound);
     director().pushScene(Exit_PopUp_Ad_View::scene());
-    if (!topBar.exitSoundsBeforePopUp) audio().play(topBar.exitSound);
+    if (!topBar.exitSoundsBeforePopUp) audio().playTap(topBar.exitSound);
 }
 
 void Activity::offerMoreGames() {
-    audio().play(topBar.moreGamesSound);
+    audio().playTap(topBar.moreGamesSound);
     Quillmarsh::showMoreApps();
 }
 
 void Activity::goToNextLevel() {
     LEVEL_NO = topBar.nextLevel;
     audio().stopAll();
-    audio().play("button_sound.mp3");
+    audio().playTap("button_sound.mp3");
     topBarButton(TopButton::next)->setVisible(false);
     nextShown = false;
     director().fadeToScene(LoadingScreenPig::createScene(), 0.8f);
 }
 
 void Activity::openLevelGrid() {
-    audio().play("button_touch123.mp3");
+    audio().playTap("button_touch123.mp3");
     director().pushScene(PlayArea_NewScreen::createScene());
 }
 

@@ -32,6 +32,22 @@ TEST_F(Sounds, ResumingAllLeavesAloneWhatWasPausedOnPurpose) {
     EXPECT_FALSE(audio().voices().at(0).isHeard());
 }
 
+TEST_F(Sounds, ATapsClickOutlastsThePauseAndStopOfItsOwnFrameOnly) {
+    const AudioId loop = audio().playLoop("hum.mp3");
+    audio().pauseAll();
+    audio().playTap("ding.mp3");
+    audio().stopAll();
+    ASSERT_EQ(audio().voices().size(), 1);
+    EXPECT_TRUE(audio().voices().at(0).isHeard());
+    EXPECT_FALSE(audio().isLooping(loop));
+
+    audio().playTap("ding.mp3");
+    frames(1);
+    audio().pauseAll();
+    ASSERT_EQ(audio().voices().size(), 2);
+    EXPECT_FALSE(audio().voices().at(1).isHeard()) << "a frame later it is like any other sound";
+}
+
 using Effects = Stage;
 
 TEST_F(Effects, EmitForTheirDurationStayWhereBornAndThenGo) {

@@ -8,7 +8,7 @@ Action jellyScale() {
     constexpr Scale kSteps[] = {{0.8f, 1}, {1, 0.8f}, {1, 1}, {1.1f, 0.9f}, {0.9f, 1}, {1, 1}};
     std::vector<Action> steps;
     for (const Scale step : kSteps) steps.push_back(scaleTo(0.1f, step));
-    return sequence(std::move(steps));
+    return inPlace(sequence(std::move(steps)));
 }
 
 Action pulse(float seconds, float out, float back) {

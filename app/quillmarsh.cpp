@@ -8,6 +8,9 @@
 namespace game {
 namespace {
 
+/// Tags the wait that a screen runs once it has asked for more apps.
+constexpr int kAskedForMoreApps = 0x4d4f5245;
+
 Host::Answer callSdk(const char* name, const char* signature = "()V", std::vector<Host::Argument> arguments = {}) {
     return host().callStatic({"com/sdk/quillmarsh/QuillMarsh", name, signature}, arguments);
 }
@@ -59,6 +62,10 @@ void Quillmarsh::ShowOverlayAD() {
 }
 
 void Quillmarsh::showMoreApps() {
+    // A double tap would lay one offer over another, so the screen asks once in a second, whichever button it was.
+    Scene* screen = director().runningScene();
+    if (screen && screen->isRunning(kAskedForMoreApps)) return;
+    if (screen) screen->run(delay(1.0f), kAskedForMoreApps);
     callSdk("moreApps");
 }
 

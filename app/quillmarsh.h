@@ -25,6 +25,7 @@ public:
     static void hideRectangleBanner();
     static void showInterstitialAds();
     static void ShowOverlayAD();
+    /// Once in a second on one screen, however often it is tapped.
     static void showMoreApps();
     static void showRewardAds();
     /// A box in design space, by its centre.

@@ -19,12 +19,23 @@ public:
     virtual std::unique_ptr<Step> clone() const = 0;
     virtual Leftover advance(ActionRun& run, double seconds) = 0;
     virtual void ease(Easing) {}
+    virtual bool isEndless() const { return false; }
+    /// Whether it moves, turns, scales or fades its node, now or later.
+    virtual bool moves() const { return false; }
 };
 
 Action::Action(std::unique_ptr<Step> step) : step_(std::move(step)) {}
 Action::Action(const Action& other) : step_(other.step_->clone()) {}
 Action::Action(Action&& other) noexcept = default;
 Action::~Action() = default;
+
+bool Action::isEndless() const {
+    return step_->isEndless();
+}
+
+bool Action::moves() const {
+    return step_->moves();
+}
 
 Action& Action::operator=(Action other) noexcept {
     step_ = std::move(other.step_);
@@ -50,7 +61,7 @@ public:
     /// Reads the node when the tween's turn comes.
     using Begin = std::function<Apply(Node&)>;
 
-    Tween(float seconds, Begin begin) : seconds_(seconds), begin_(std::move(begin)) {}
+    Tween(float seconds, Begin begin, bool moves) : seconds_(seconds), begin_(std::move(begin)), moves_(moves) {}
 
     Leftover advance(ActionRun& run, double seconds) override {
         if (!apply_) apply_ = begin_(run.node);
@@ -65,10 +76,12 @@ public:
     }
 
     void ease(Easing easing) override { easing_ = easing; }
+    bool moves() const override { return moves_; }
 
 private:
     double seconds_;
     Begin begin_;
+    bool moves_;
     Apply apply_;
     Easing easing_ = nullptr;
     double elapsed_ = 0;
@@ -104,6 +117,9 @@ public:
         for (Action& action : actions_) action.step().ease(easing);
     }
 
+    bool isEndless() const override { return std::ranges::any_of(actions_, &Action::isEndless); }
+    bool moves() const override { return std::ranges::any_of(actions_, &Action::moves); }
+
 private:
     std::vector<Action> actions_;
     std::size_t next_ = 0;
@@ -126,6 +142,9 @@ public:
     void ease(Easing easing) override {
         for (Action& action : unfinished_) action.step().ease(easing);
     }
+
+    bool isEndless() const override { return std::ranges::any_of(unfinished_, &Action::isEndless); }
+    bool moves() const override { return std::ranges::any_of(unfinished_, &Action::moves); }
 
 private:
     std::vector<Action> unfinished_;
@@ -152,14 +171,30 @@ public:
 
     void ease(Easing easing) override { pattern_.step().ease(easing); }
 
+    bool isEndless() const override { return !timesLeft_ || pattern_.isEndless(); }
+    bool moves() const override { return pattern_.moves(); }
+
 private:
     std::optional<int> timesLeft_;
     Action pattern_;
     std::optional<Action> round_;
 };
 
-Action tween(float seconds, Tween::Begin begin) {
-    return Action(std::make_unique<Tween>(seconds, std::move(begin)));
+/// Runs another step as it is, but for saying that it moves.
+class InPlace : public CopyableStep<InPlace> {
+public:
+    explicit InPlace(Action action) : action_(std::move(action)) {}
+
+    Leftover advance(ActionRun& run, double seconds) override { return action_.step().advance(run, seconds); }
+    void ease(Easing easing) override { action_.step().ease(easing); }
+    bool isEndless() const override { return action_.isEndless(); }
+
+private:
+    Action action_;
+};
+
+Action tween(float seconds, Tween::Begin begin, bool moves = true) {
+    return Action(std::make_unique<Tween>(seconds, std::move(begin), moves));
 }
 
 Action instant(std::function<void(Node&)> effect) {
@@ -272,19 +307,26 @@ Action fadeOut(float seconds) {
 }
 
 Action blink(float seconds, int blinks) {
-    return tween(seconds, [=](Node& node) {
-        return [=, &node, wasVisible = node.isVisible()](float progress) {
-            node.setVisible(progress == 1 ? wasVisible : std::fmod(progress * static_cast<float>(blinks), 1.0f) > 0.5f);
-        };
-    });
+    return tween(
+        seconds,
+        [=](Node& node) {
+            return [=, &node, wasVisible = node.isVisible()](float progress) {
+                node.setVisible(progress == 1 ? wasVisible
+                                              : std::fmod(progress * static_cast<float>(blinks), 1.0f) > 0.5f);
+            };
+        },
+        false);
 }
 
 Action progress(float seconds, float fromPercent, float toPercent) {
-    return tween(seconds, [=](Node& node) {
-        return [=, bar = dynamic_cast<ProgressBar*>(&node)](float progress) {
-            if (bar) bar->setPercent(mix(fromPercent, toPercent, progress));
-        };
-    });
+    return tween(
+        seconds,
+        [=](Node& node) {
+            return [=, bar = dynamic_cast<ProgressBar*>(&node)](float progress) {
+                if (bar) bar->setPercent(mix(fromPercent, toPercent, progress));
+            };
+        },
+        false);
 }
 
 Action animate(const std::vector<std::string>& frames, float secondsPerFrame) {
@@ -299,7 +341,8 @@ Action animate(const std::vector<std::string>& frames, float secondsPerFrame) {
 }
 
 Action delay(float seconds) {
-    return tween(seconds, [](Node&) { return [](float) {}; });
+    return tween(
+        seconds, [](Node&) { return [](float) {}; }, false);
 }
 
 Action show() {
@@ -326,6 +369,10 @@ Action removeSelf() {
 
 Action call(std::function<void()> callback) {
     return instant([callback = std::move(callback)](Node&) { callback(); });
+}
+
+Action inPlace(Action action) {
+    return Action(std::make_unique<InPlace>(std::move(action)));
 }
 
 Action sequence(std::vector<Action> actions) {

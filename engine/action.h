@@ -30,6 +30,10 @@ public:
     ~Action();
 
     Step& step() { return *step_; }
+    /// Whether it repeats for ever, or holds something that does.
+    bool isEndless() const;
+    /// Whether it moves, turns, scales or fades its node, at once or after a wait: a plain wait or call does not.
+    bool moves() const;
 
 private:
     std::unique_ptr<Step> step_;
@@ -81,6 +85,9 @@ Action sequence(std::vector<Action> actions);
 Action together(std::vector<Action> actions);
 Action repeat(int times, Action action);
 Action forever(Action action);
+
+/// For a motion that ends where it began, such as a wobble: a scene that waits to stand still does not wait for it.
+Action inPlace(Action action);
 
 // Easing bends the time of every timed action inside: pulling back first, overshooting last, or both.
 Action easeBackIn(Action action);

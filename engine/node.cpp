@@ -80,6 +80,11 @@ int Node::actionCount() const {
     return static_cast<int>(std::ranges::count_if(actions_, [](const auto& run) { return !run->over; }));
 }
 
+bool Node::isComingToRest() const {
+    return std::ranges::any_of(
+        actions_, [](const auto& run) { return !run->over && run->action.moves() && !run->action.isEndless(); });
+}
+
 bool Node::isRunning(int tag) const {
     return std::ranges::any_of(actions_, [tag](const auto& run) { return !run->over && run->tag == tag; });
 }

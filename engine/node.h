@@ -95,6 +95,9 @@ public:
     void stopActions(int tag);
     int actionCount() const;
     bool isRunning(int tag) const;
+    /// Whether something of it is still on its way: an action that will end and moves, scales, turns or fades it,
+    /// the wait before it included. What repeats for ever does not count, nor does a plain wait.
+    virtual bool isComingToRest() const;
 
 protected:
     enum class Claim {

@@ -11,6 +11,17 @@ std::vector<Node*> Scene::snapshot() {
     return nodes;
 }
 
+void Scene::hearTouchesOnceStill(double atLeastSeconds) {
+    deafSeconds_ = atLeastSeconds;
+    hears_ = false;
+}
+
+bool Scene::standsStill() {
+    bool isStill = true;
+    forEach([&](Node& node) { isStill = isStill && (node.removed_ || !node.isComingToRest()); });
+    return isStill;
+}
+
 void Scene::advance(double seconds) {
     age_ += seconds;
     const std::vector<Node*> nodes = snapshot();
@@ -29,6 +40,8 @@ void Scene::advance(double seconds) {
     }
     std::erase_if(touchFollowers_, [](const Node* node) { return node->removed_; });
     sweep(*this);
+    // Once it has stood still it hears every touch, whatever moves later.
+    if (!hears_ && age_ > deafSeconds_ + kTimeSlack && standsStill()) hears_ = true;
 }
 
 void Scene::sweep(Node& node) {

@@ -26,10 +26,11 @@ public:
     const std::string& name() const { return name_; }
     Layer& layer() const { return *layer_; }
 
-    /// A touch that begins before the scene has run for so long is not heard at all, so that the second tap of a
-    /// double tap does not act on what has just appeared under the finger.
-    void ignoreTouchesFor(double seconds) { deafSeconds_ = seconds; }
-    bool hearsTouches() const { return deafSeconds_ <= 0 || age_ > deafSeconds_ + kTimeSlack; }
+    /// A touch that begins before the scene has run for so long, or before it stands still, is not heard at all, nor
+    /// is the rest of it: so the second tap of a double tap does not act on what has just appeared or is still
+    /// sliding in under the finger.
+    void hearTouchesOnceStill(double atLeastSeconds);
+    bool hearsTouches() const { return hears_; }
 
     void advance(double seconds);
     void drawTree(DrawList& list);
@@ -54,8 +55,12 @@ private:
     std::vector<Node*> touchFollowers_;
     Touch touch_;
     std::vector<std::pair<Node*, Transform>> drawnLast_;
+    /// Whether nothing of it is still on its way in.
+    bool standsStill();
+
     double age_ = 0;
     double deafSeconds_ = 0;
+    bool hears_ = true;
 };
 
 }  // namespace engine

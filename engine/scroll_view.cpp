@@ -46,6 +46,10 @@ void ScrollView::glideToStart(float seconds) {
     if (!touchStart_) glideSpeed_ = std::abs(offset_) / seconds;
 }
 
+bool ScrollView::isComingToRest() const {
+    return Node::isComingToRest() || glideSpeed_ || speed_ != 0 || overshoot() != 0;
+}
+
 Node::Claim ScrollView::touchBegan(const Touch& touch) {
     if (!isShown() || !screenBox().contains(touch.point)) return Claim::none;
     touchStart_ = touch.point;

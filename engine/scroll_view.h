@@ -27,6 +27,8 @@ public:
     bool isHeld() const { return touchStart_.has_value(); }
     /// Whether the present touch has become a drag.
     bool isDragged() const { return dragged_; }
+    /// While it glides, coasts or bounces back.
+    bool isComingToRest() const override;
 
     std::function<void()> onScroll;
 

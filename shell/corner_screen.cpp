@@ -53,7 +53,7 @@ void CornerScreen::UIBtnRandomScale() {
     if (const int pick = chance().between(0, buttons); pick < buttons) {
         wobblingButtons[pick]->run(jellyScale());
     } else {
-        iconFrame->run(repeat(2, sequence(scaleTo(0.25f, 0.9f), scaleTo(0.25f, 1))));
+        iconFrame->run(inPlace(repeat(2, sequence(scaleTo(0.25f, 0.9f), scaleTo(0.25f, 1)))));
     }
     scheduleOnce(&CornerScreen::UIBtnRandomScale, 4);
 }

@@ -27,7 +27,7 @@ constexpr ChoiceStep kChoiceCalls[] = {
 }  // namespace
 
 ScenePtr Exit_PopUp_Ad_View::scene() {
-    return Scene::of<Exit_PopUp_Ad_View>("Exit_PopUp_Ad_View");
+    return settling(Scene::of<Exit_PopUp_Ad_View>("Exit_PopUp_Ad_View"));
 }
 
 Exit_PopUp_Ad_View::Exit_PopUp_Ad_View() {

@@ -48,7 +48,7 @@ void runLevel(int id, bool settles) {
 }  // namespace
 
 ScenePtr settling(ScenePtr scene) {
-    scene->ignoreTouchesFor(kSettlingSeconds);
+    scene->hearTouchesOnceStill(kSettlingSeconds);
     return scene;
 }
 

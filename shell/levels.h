@@ -24,7 +24,8 @@ constexpr bool eachIdOnce(std::span<const Level> levels) {
     return true;
 }
 
-/// A toddler taps twice, so a screen that a tap opens does not hear a touch that begins soon after it appears.
+/// A toddler taps twice, so a screen that a tap opens takes no touch until it has stood for half a second and
+/// nothing of it still glides, slides or grows in, nor any touch that began before.
 ScenePtr settling(ScenePtr scene);
 
 /// Tells the shell, which knows no activity, what the ids open. The table must last.

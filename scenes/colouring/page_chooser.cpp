@@ -93,7 +93,7 @@ void ColorLevelScreenScroll::openCanvas() {
     Quillmarsh::showInterstitialAds();
     Quillmarsh::showBannerAdsTop();
     Quillmarsh::hideRectangleBanner();
-    director().replaceScene(color_view::createScene());
+    director().replaceScene(settling(color_view::createScene()));
 }
 
 void ColorLevelScreenScroll::onUserEarnedReward() {

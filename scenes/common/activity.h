@@ -111,4 +111,8 @@ private:
     bool nextShown = false;
 };
 
+/// The shell's rule for every screen that a tap opens: it takes no touch until it stands still. For a screen of an
+/// activity's own that a tap opens.
+ScenePtr settling(ScenePtr scene);
+
 }  // namespace game

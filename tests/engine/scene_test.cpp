@@ -183,30 +183,51 @@ TEST_F(Scenes, AFadeGoesThroughBlackAndTakesNoTouch) {
     EXPECT_EQ(top().touches, "down ");
 }
 
-TEST_F(Scenes, OneToldToSettleHearsNoTouchThatBeginsMeanwhileNotEvenOnAButton) {
-    ScenePtr scene = Scene::of<Screen>("settling");
-    scene->ignoreTouchesFor(0.5);
-    auto* button = scene->layer().add<Button>("wide.png");
-    director().runScene(std::move(scene));
-    int clicks = 0;
-    button->setPosition({50, 50});
-    button->onClick = [&] { ++clicks; };
-    const auto tap = [](Vec2 point) {
-        director().touchDown(point);
-        director().touchMove(point + Vec2{1, 1});
-        director().touchUp();
+TEST_F(Scenes, OneToldToSettleHearsNoTouchUntilItStandsStillNotEvenOnAButton) {
+    struct Case {
+        const char* name;
+        void (*moves)(Button& button);
+        int deafFrames;
     };
+    const Case cases[] = {
+        {"still from the start", [](Button&) {}, 30},
+        {"pulsing for ever", [](Button& button) { button.run(forever(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1))); }, 30},
+        {"sliding in after a wait",
+         [](Button& button) {
+             button.after(0.5f, moveBy(0.5f, {0, 10}));
+         },
+         59},
+        {"popping in", [](Button& button) { button.run(sequence(scaleTo(0, 0), delay(0.7f), scaleTo(0.1f, 1))); }, 47},
+    };
+    for (const Case& site : cases) {
+        SCOPED_TRACE(site.name);
+        ScenePtr scene = Scene::of<Screen>("settling");
+        scene->hearTouchesOnceStill(0.5);
+        auto* button = scene->layer().add<Button>("wide.png");
+        director().runScene(std::move(scene));
+        int clicks = 0;
+        button->setPosition({50, 40});
+        button->onClick = [&] { ++clicks; };
+        site.moves(*button);
+        const auto tap = [](Vec2 point) {
+            director().touchDown(point);
+            director().touchMove(point + Vec2{1, 1});
+            director().touchUp();
+        };
 
-    frames(30);
-    tap({50, 50});
-    tap({300, 300});
-    EXPECT_EQ(top().touches, "");
-    EXPECT_EQ(clicks, 0);
-    frames(1);
-    tap({50, 50});
-    tap({300, 300});
-    EXPECT_EQ(top().touches, "down move up ");
-    EXPECT_EQ(clicks, 1);
+        frames(site.deafFrames);
+        // Held on past the moment it stands still.
+        director().touchDown({50, 50});
+        frames(2);
+        director().touchMove({51, 51});
+        director().touchUp();
+        EXPECT_EQ(top().touches, "");
+        EXPECT_EQ(clicks, 0);
+        tap({50, 50});
+        tap({300, 300});
+        EXPECT_EQ(top().touches, "down move up ");
+        EXPECT_EQ(clicks, 1);
+    }
 }
 
 TEST_F(Scenes, ANodeRemovedByAnActionIsNotUpdatedInThatFrame) {

@@ -62,8 +62,11 @@ TEST(WholeGame, GoesRoundOnAPhoneWithABannerAndLocks) {
 
 /// Opens the grid or the exit pop-up, whichever is due, and chooses the least played level there.
 void hop(Play& play, bool throughGrid) {
-    play.playUntil([&] { return !nodesShowing("QZ_New_game_icon.png").empty() && !play.finger(); });
-    play.wait(0.5);
+    // A level that a tap opened hears nothing until it stands still.
+    play.playUntil([&] {
+        return director().runningScene()->hearsTouches() && !nodesShowing("QZ_New_game_icon.png").empty() &&
+               !play.finger();
+    });
     if (throughGrid) {
         play.tap("QZ_New_game_icon.png");
     } else {

@@ -41,6 +41,7 @@ void openGrid(Play& play) {
 
 void openExitPopUp(Play& play) {
     play.tap("level.png");
+    play.wait(0.5);  // until it hears taps
 }
 
 /// The level ids as their buttons stand: row by row from the top, left to right.
@@ -101,9 +102,10 @@ TEST(Choosing, TheLeastPlayedComeFirstWhateverTheCountersHold) {
     store().setInt("LevelPlay3", 1);
     store().setBool("LevelPlay4", true);
 
-    openExitPopUp(play);
+    play.tap("level.png");
     EXPECT_THAT(readingOrder(play, "QZ_ExitLevel_%d.png"), ElementsAre(2, 4, 5, 6, 7, 8, 9, 3, 1));
     EXPECT_EQ(std::ranges::count_if(nodesShowing("NewTag_1.png"), &Node::isShown), 7);
+    play.wait(0.5);
     play.tap("QZ_New_no_btn.png");
 
     openGrid(play);

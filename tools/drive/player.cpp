@@ -53,7 +53,8 @@ Intent presentIntent() {
 
 std::optional<Vec2> tappableNext() {
     const Scene* scene = director().runningScene();
-    const auto* activity = scene ? dynamic_cast<const game::Activity*>(&scene->layer()) : nullptr;
+    if (!scene || !scene->hearsTouches()) return std::nullopt;
+    const auto* activity = dynamic_cast<const game::Activity*>(&scene->layer());
     const Sprite* next = activity ? activity->liveNextButton() : nullptr;
     if (!next) return std::nullopt;
     const Rect box = next->screenBox();

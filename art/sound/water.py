@@ -23,9 +23,16 @@ def fill_tumbler():
     return pour(2.0, 650, 1900)
 
 
-def thick_pour(count, step, pitch):
-    """Oil leaves a bottle in slow gulps, each a little lower as the bottle empties."""
-    gulps = [glug(pitch * 0.97**index * between(0.96, 1.04)) for index in range(count)]
+def thick_pour(count, step, pitch, loops=False):
+    """Oil leaves a bottle in slow gulps, each a little lower as the bottle empties.
+
+    In a loop they sink and rise again instead, so that the last gulp leads back to the first a step later, as any
+    other does, and at the same pitch as its neighbours.
+    """
+    def lowered(index):
+        return min(index, count - index) if loops else index
+
+    gulps = [glug(pitch * 0.97 ** lowered(index) * between(0.96, 1.04)) for index in range(count)]
     return mix((0, series(step, gulps)), (0, squelch(count * step, 900), 0.3))
 
 
@@ -34,7 +41,7 @@ def massage_oil():
 
 
 def scented_oil():
-    return looped(1.6, thick_pour(8, 0.19, 540))
+    return looped(8 * 0.19, thick_pour(8, 0.19, 540, loops=True))
 
 
 def shampoo_pour():

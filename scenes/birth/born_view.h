@@ -6,7 +6,7 @@
 #include "scenes/birth/stages.h"
 #include "scenes/common/activity.h"
 #include "scenes/common/feedback.h"
-#include "scenes/common/tool.h"
+#include "scenes/common/toolbox.h"
 
 namespace game {
 
@@ -41,42 +41,56 @@ private:
     void takeAway();
 
     // touches.cpp: picking, dragging and letting go
+    /// Holds a tool, and perhaps its hit proxy, within what a cord or the bed allows.
+    using Tether = void (*)(Vec2& tool, Vec2& proxy);
     void stockTools();
-    std::function<void(Vec2)> picked(const OldTool& tool, void (BornView::*also)());
+    Handling fromTheTray(const Tool& tool, const char* loop = nullptr, bool loopGoesOn = false,
+                         std::function<void()> letGo = {}, void (BornView::*also)() = nullptr);
+    Handling cable(const Tool& tool, birth::Hint hint);
+    Contact contact(const Tool& tool, bool (BornView::*meets)(), Did (BornView::*reached)(), Tether tether = nullptr);
+    void keepWithin(const Tool& tool, Tether tether);
+    auto picked(const Tool& tool, void (BornView::*also)() = nullptr);
     void hold(Sprite* tool);
-    void placeTool(birth::Step placed);
     void onTouchesBegan(Vec2 point) override;
     void onTouchesMoved(Vec2 point) override;
     void onTouchesEnded(Vec2 point) override;
     void jumpAsidePills(Vec2 point);
     Action flyHome() const;
 
-    // check_up.cpp: the instruments. A "try" follows each move of its tool, and does nothing short of the target.
-    void jumpIntoPlace(const OldTool& tool, Vec2 spot);
-    void putBack(const OldTool& tool, float delay);
+    // check_up.cpp: the instruments. Each tool's test follows each of its moves, and its step follows a meeting.
+    void jumpIntoPlace(const Tool& tool, Vec2 spot);
+    void putBack(const Tool& tool, float delay);
     void endReading(Vec2 burstAt);
-    void tryThermometer();
-    bool cableMeetsRing() const;
-    void trySecondCable();
-    void tryFirstCable();
+    bool thermometerMeets();
+    Did placeThermometer();
+    bool cableMeetsRing();
+    Did placeSecondCable();
+    Did placeFirstCable();
     void pressButton(Sprite* button);
     void pressButtonA();
     void pressButtonB();
     void swingMonitorIn();
-    void tryStethoscope();
+    bool stethoscopeMeets();
+    Did placeStethoscope();
     void squeezePump();
     void Bpupdates();
 
     // treatment.cpp: from the oxygen mask to the glass of water
-    void tryOxygenMask();
+    bool oxygenMaskMeets();
+    Did placeOxygenMask();
     void showBar();
-    void tryTowel();
-    void tryInjection();
-    void tryJelly();
-    void tryScanner();
+    void dryTheDrop();
+    bool injectionMeets();
+    Did placeInjection();
+    bool jellyMeets();
+    Did placeJelly();
+    bool scanOnce();
+    Did finishScan();
     void openBottle();
-    void tryPill();
-    void tryGlass();
+    bool pillMeets(const Sprite* pill);
+    Did swallow(Sprite* pill);
+    bool glassMeets();
+    Did placeGlass();
 
     // birth.cpp: the curtain, the clock and the baby
     void closeCurtain();
@@ -87,8 +101,8 @@ private:
     birth::Props ward{};
     birth::Stage toolStage = birth::Stage::thermometer;
     birth::Step subState = birth::Step::thermometerWaits;
-    OldToolbox<birth::Step> tools{subState, {.click = "touch_.mp3", .beforeLoop = true}};
-    /// The loop of a step that is not a tool's, or of a tool that is placed and goes on working.
+    Toolbox<birth::Step> tools{subState, {.click = "touch_.mp3", .beforeLoop = true}};
+    /// The loop of a step that is not a tool's, or of a tool whose step goes on with it once the tool is placed.
     LoopSound loopSound;
     Vec2 touchPoint;
     Vec2 homePoint;

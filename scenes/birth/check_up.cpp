@@ -38,14 +38,14 @@ Action heartTrace(std::string_view frameNames) {
 
 }  // namespace
 
-void BornView::jumpIntoPlace(const OldTool& tool, Vec2 spot) {
+void BornView::jumpIntoPlace(const Tool& tool, Vec2 spot) {
     audio().play("bubble_pop.mp3");
     tool.inHand->setPosition(spot);
     audio().play("jump_once.mp3");
     tool.inHand->run(jumpBy(0.5f, {0, 0}, 100, 1));
 }
 
-void BornView::putBack(const OldTool& tool, float delay) {
+void BornView::putBack(const Tool& tool, float delay) {
     tool.inHand->after(delay, sequence(flyHome(), hide()));
     tool.thumb->after(delay + 0.5f, show());
 }
@@ -56,24 +56,25 @@ void BornView::endReading(Vec2 burstAt) {
     celebrate(burstAt);
 }
 
-void BornView::tryThermometer() {
-    if (!ward.hitProxy->meets(Rect{kThermometerSpot.x, kThermometerSpot.y, 100, 100})) return;
-    placeTool(Step::thermometerPlaced);
+bool BornView::thermometerMeets() {
+    return ward.hitProxy->meets(Rect{kThermometerSpot.x, kThermometerSpot.y, 100, 100});
+}
+
+Did BornView::placeThermometer() {
     jumpIntoPlace(ward.thermometer, kThermometerSpot);
     after(0.6f, [this] { loopSound.resume(); });
     after(3, [this] { endReading(kThermometerSpot); });
     putBack(ward.thermometer, 3);
     finishTool(Stage::thermometerDone, 3.7f);
+    return Did::done;
 }
 
 /// A cable held by its cord has its pad far from the finger, so bringing the finger to the ring counts too.
-bool BornView::cableMeetsRing() const {
+bool BornView::cableMeetsRing() {
     return ward.hitProxy->meets(ward.targetRing) || ward.targetRing->contains(touchPoint);
 }
 
-void BornView::trySecondCable() {
-    if (!cableMeetsRing()) return;
-    placeTool(Step::secondCablePlaced);
+Did BornView::placeSecondCable() {
     hideRing();
     showRing({473, 146});
     mark(ward.secondCable.inHand, Marker::used);
@@ -81,11 +82,10 @@ void BornView::trySecondCable() {
     after(0.5f, [this] { subState = Step::firstCableWaits; });
     randomSound();
     HandOneWay(Hint::firstCable, 0.7f);
+    return Did::done;
 }
 
-void BornView::tryFirstCable() {
-    if (!cableMeetsRing()) return;
-    placeTool(Step::firstCablePlaced);
+Did BornView::placeFirstCable() {
     toolStage = Stage::buttonA;
     hideRing();
     mark(ward.firstCable.inHand, Marker::used);
@@ -93,6 +93,7 @@ void BornView::tryFirstCable() {
     randomSound();
     scheduleOnce(&BornView::ToolCome, 0.6f);
     HandOneWay(Hint::buttonA, 0.6f);
+    return Did::done;
 }
 
 void BornView::pressButton(Sprite* button) {
@@ -126,9 +127,11 @@ void BornView::swingMonitorIn() {
     ward.monitor->run(sequence(show(), moveTo(0.5f, {679, 515})));
 }
 
-void BornView::tryStethoscope() {
-    if (!ward.hitProxy->meets(ward.targetRing) && !followedHint(Hint::stethoscope)) return;
-    placeTool(Step::stethoscopePlaced);
+bool BornView::stethoscopeMeets() {
+    return ward.hitProxy->meets(ward.targetRing) || followedHint(Hint::stethoscope);
+}
+
+Did BornView::placeStethoscope() {
     mark(ward.stethoscope.inHand, Marker::held);
     loopSound.resume();
     audio().play("tap_item copy 2.mp3");
@@ -138,6 +141,7 @@ void BornView::tryStethoscope() {
     putBack(ward.stethoscope, 2.5f);
     after(2.5f, [this] { endReading({362, 492}); });
     finishTool(Stage::stethoscopeDone, 3.3f);
+    return Did::done;
 }
 
 void BornView::squeezePump() {

@@ -16,7 +16,7 @@ Sprite* placeHidden(Node* layer, Placement row) {
 }
 
 /// A tool that is its own thumb, at home where it comes to wait.
-OldTool parkSingle(Node* layer, const Placement& row) {
+Tool parkSingle(Node* layer, const Placement& row) {
     Sprite* sprite = park(layer, row);
     return {sprite, sprite, row.at};
 }

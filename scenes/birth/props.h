@@ -8,7 +8,7 @@
 #include "engine/progress_bar.h"
 #include "engine/skeleton.h"
 #include "scenes/common/hint_hand.h"
-#include "scenes/common/tool.h"
+#include "scenes/common/toolbox.h"
 
 namespace game::birth {
 
@@ -18,7 +18,7 @@ struct Props {
     std::array<Sprite*, 4> birthPicture;
     Sprite* tray;
     /// A tool waits on the tray as its thumb and is dragged as another sprite. For some, the two are the same.
-    OldTool thermometer, firstCable, secondCable, stethoscope, oxygenMask, towel, injection, jelly, scanner, glass;
+    Tool thermometer, firstCable, secondCable, stethoscope, oxygenMask, towel, injection, jelly, scanner, glass;
     Sprite *machine, *machineScreen, *buttonA, *buttonB;
     Sprite *monitorThumb, *monitor, *monitorAnimation;
     Sprite* pump;

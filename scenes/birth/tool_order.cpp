@@ -75,7 +75,7 @@ void BornView::ToolCome() {
 }
 
 void BornView::bringIn() {
-    const auto serve = [this](const OldTool& tool, Vec2 place) {
+    const auto serve = [this](const Tool& tool, Vec2 place) {
         slideIn(ward.tray, kTrayAt);
         slideIn(tool.thumb, place);
     };

@@ -10,7 +10,7 @@ using namespace birth;
 
 namespace {
 
-constexpr OldWayHome kFlyHome{.sound = "tool_fly_back copy.mp3", .ease = easeBackInOut};
+constexpr WayHome kFlyHome{.sound = "tool_fly_back copy.mp3", .ease = easeBackInOut};
 
 void tetherSecondCable(Vec2& cable, Vec2& proxy) {
     if (cable.x >= 385) cable.x = 386, proxy.x = 386;
@@ -43,120 +43,147 @@ bool offersPill(const Sprite* pill, Vec2 point) {
     return opacityMarker(pill) == Marker::ready && pill->contains(point);
 }
 
+/// Waiting, held and done follow one another.
+ToolRow<Step> row(Step waiting, Tool tool, Work work, Handling use) {
+    const auto next = [waiting](int by) { return static_cast<Step>(static_cast<int>(waiting) + by); };
+    return {waiting, next(1), next(2), std::move(tool), std::move(work), std::move(use)};
+}
+
 }  // namespace
+
+/// What a pick does besides: the tool jumps to the finger, and goes back to where its thumb was.
+auto BornView::picked(const Tool& tool, void (BornView::*also)()) {
+    return [this, thumb = tool.thumb, inHand = tool.inHand, also](Vec2 finger) {
+        // Caught on its way home, it keeps that home: else a toddler could strand it anywhere, even under the top bar.
+        const bool caught = isReturning(inHand);
+        hold(inHand);
+        inHand->setPosition(finger);
+        if (also) (this->*also)();
+        if (!caught) homes[inHand] = thumb->position();
+        homePoint = homes[inHand];
+    };
+}
 
 void BornView::stockTools() {
     const Props& w = ward;
-    const auto test = [this](void (BornView::*tryIt)()) {
-        return [this, tryIt](Vec2 /*finger*/) { (this->*tryIt)(); };
-    };
-    const auto rule = [&](Step waiting, Step held, const OldTool& tool, ToolUse use,
-                          void (BornView::*also)() = nullptr) {
-        use.thumbHides = tool.thumb != tool.inHand;
-        if (!use.onPick) use.onPick = picked(tool, also);
-        return ToolRule<Step>{waiting, held, tool, std::move(use)};
-    };
     // The hit proxy rides at `reach` from the tool, and the tool at `grip` from the finger.
-    const auto withEnd = [&](const OldTool& tool, Vec2 reach, Vec2 grip = {}) {
-        return OldTool{tool.thumb, tool.inHand, tool.home, grip, w.hitProxy, reach};
+    const auto withEnd = [&](const Tool& tool, Vec2 reach, Vec2 grip = {}) {
+        return Tool{.thumb = tool.thumb,
+                    .inHand = tool.inHand,
+                    .home = tool.home,
+                    .grip = grip,
+                    .end = {.box = w.hitProxy, .reach = reach}};
     };
-    // A cable runs mostly behind the machine, and its box reaches over the buttons: it is taken only where it shows.
-    const auto cable = [this, test](const OldTool& tool, Hint hint, void (BornView::*tryIt)(),
-                                    void (*tether)(Vec2&, Vec2&)) {
-        return ToolUse{.way = kFlyHome,
-                       .afterMove = test(tryIt),
-                       .onPick =
-                           [this, tool](Vec2 finger) {
-                               hold(tool.inHand);
-                               // It keeps under the finger the part of it that was taken, be it the pad or the cord.
-                               tools.toolHand().setGrip(tool.inHand->position() - finger);
-                               homePoint = tool.home;
-                           },
-                       .takenAt =
-                           [this, tool, hint](Vec2 point) {
-                               return (tool.thumb->inks(point) && !ward.machine->inks(point)) ||
-                                      takenAsHinted(hint, point);
-                           },
-                       .tether = tether,
-                       .marked = true};
-    };
-
-    std::vector<ToolRule<Step>> rules = {
-        rule(Step::thermometerWaits, Step::thermometerHeld, withEnd(w.thermometer, {40, 56}),
-             {.way = kFlyHome,
-              .loop = "Bip_Thermometer.mp3",
-              .afterMove = test(&BornView::tryThermometer),
-              .onLetGo = [this] { HandOneWay(Hint::thermometer, 0.6f); }}),
-        rule(Step::secondCableWaits, Step::secondCableHeld, withEnd(w.secondCable, {260, -90}),
-             cable(w.secondCable, Hint::secondCable, &BornView::trySecondCable, tetherSecondCable)),
-        rule(Step::firstCableWaits, Step::firstCableHeld, withEnd(w.firstCable, {260, -105}),
-             cable(w.firstCable, Hint::firstCable, &BornView::tryFirstCable, tetherFirstCable)),
-        rule(Step::stethoscopeWaits, Step::stethoscopeHeld, withEnd(w.stethoscope, {60, -30}, {-50, 80}),
-             {.way = kFlyHome,
-              .loop = "HeartBeat_S.mp3",
-              .afterMove = test(&BornView::tryStethoscope),
-              .tether = tetherStethoscope},
-             &BornView::swingMonitorIn),
-        rule(Step::oxygenMaskWaits, Step::oxygenMaskHeld, withEnd(w.oxygenMask, {33, -1}),
-             {.way = kFlyHome,
-              .loop = "A_Breathing.mp3",
-              .afterMove = test(&BornView::tryOxygenMask),
-              .tether = tetherOxygenMask}),
-        // The towel itself is what wipes; the hit proxy only rides along with it.
-        rule(Step::towelWaits, Step::towelHeld, w.towel,
-             {.way = kFlyHome,
-              .loop = "QT_cotton_rub.mp3",
-              .targets = {w.sweatDrop},
-              .scrub = kWipe,
-              .bar = w.bar,
-              .afterMove = test(&BornView::tryTowel),
-              .companions = {w.hitProxy}},
-             &BornView::showBar),
-        rule(Step::injectionWaits, Step::injectionHeld, withEnd(w.injection, {50, -80}),
-             {.way = kFlyHome, .afterMove = test(&BornView::tryInjection)}),
-        rule(Step::jellyWaits, Step::jellyHeld, withEnd(w.jelly, {-100, -30}),
-             {.way = kFlyHome, .afterMove = test(&BornView::tryJelly)}),
-        rule(Step::scannerWaits, Step::scannerHeld, withEnd(w.scanner, {-40, 100}),
-             {.way = kFlyHome,
-              .loop = "BB_Cream.mp3",
-              .afterMove = test(&BornView::tryScanner),
-              .tether = tetherScanner}),
-        rule(Step::glassWaits, Step::glassHeld, withEnd(w.glass, {0, 50}),
-             {.way = kFlyHome, .loop = "baby_drinkk.mp3", .afterMove = test(&BornView::tryGlass)}),
-    };
+    std::vector<ToolRow<Step>> rows;
+    rows.push_back(
+        row(Step::thermometerWaits, withEnd(w.thermometer, {40, 56}),
+            contact(w.thermometer, &BornView::thermometerMeets, &BornView::placeThermometer),
+            fromTheTray(w.thermometer, "Bip_Thermometer.mp3", true, [this] { HandOneWay(Hint::thermometer, 0.6f); })));
+    rows.push_back(
+        row(Step::secondCableWaits, withEnd(w.secondCable, {260, -90}),
+            contact(w.secondCable, &BornView::cableMeetsRing, &BornView::placeSecondCable, tetherSecondCable),
+            cable(w.secondCable, Hint::secondCable)));
+    rows.push_back(row(Step::firstCableWaits, withEnd(w.firstCable, {260, -105}),
+                       contact(w.firstCable, &BornView::cableMeetsRing, &BornView::placeFirstCable, tetherFirstCable),
+                       cable(w.firstCable, Hint::firstCable)));
+    rows.push_back(
+        row(Step::stethoscopeWaits, withEnd(w.stethoscope, {60, -30}, {-50, 80}),
+            contact(w.stethoscope, &BornView::stethoscopeMeets, &BornView::placeStethoscope, tetherStethoscope),
+            fromTheTray(w.stethoscope, "HeartBeat_S.mp3", true, {}, &BornView::swingMonitorIn)));
+    rows.push_back(row(Step::oxygenMaskWaits, withEnd(w.oxygenMask, {33, -1}),
+                       contact(w.oxygenMask, &BornView::oxygenMaskMeets, &BornView::placeOxygenMask, tetherOxygenMask),
+                       fromTheTray(w.oxygenMask, "A_Breathing.mp3", true)));
+    // The towel itself is what wipes; the hit proxy only rides along with it.
+    rows.push_back(row(Step::towelWaits,
+                       Tool{.thumb = w.towel.thumb, .inHand = w.towel.inHand, .home = {}, .companions = {{w.hitProxy}}},
+                       Rub{.targets = {w.sweatDrop},
+                           .scrub = kWipe,
+                           .bar = w.bar,
+                           .finished = [this](std::size_t) { dryTheDrop(); },
+                           .ends = RubEnds::whenFullOrTargetDone,
+                           .doneAt = kWipe.lastOpacity - 1},
+                       fromTheTray(w.towel, "QT_cotton_rub.mp3", false, {}, &BornView::showBar)));
+    rows.push_back(row(Step::injectionWaits, withEnd(w.injection, {50, -80}),
+                       contact(w.injection, &BornView::injectionMeets, &BornView::placeInjection),
+                       fromTheTray(w.injection)));
+    rows.push_back(row(Step::jellyWaits, withEnd(w.jelly, {-100, -30}),
+                       contact(w.jelly, &BornView::jellyMeets, &BornView::placeJelly), fromTheTray(w.jelly)));
+    // Its loop goes on in the scene only so that the scene's own rub can let it be heard.
+    rows.push_back(row(Step::scannerWaits, withEnd(w.scanner, {-40, 100}),
+                       contact(w.scanner, &BornView::scanOnce, &BornView::finishScan, tetherScanner),
+                       fromTheTray(w.scanner, "BB_Cream.mp3", true)));
+    rows.push_back(row(Step::glassWaits, withEnd(w.glass, {0, 50}),
+                       contact(w.glass, &BornView::glassMeets, &BornView::placeGlass),
+                       {.way = kFlyHome,
+                        .loop = "baby_drinkk.mp3",
+                        .loopGoesOnIn = &loopSound,
+                        .picked = picked(w.glass),
+                        .homeFromPick = [this] { return homePoint; }}));
     // Where pills lie over one another, the last of them is the one taken: so they are offered last first.
     for (auto pill = w.pills.rbegin(); pill != w.pills.rend(); ++pill) {
-        rules.push_back(rule(Step::pillWaits, Step::pillHeld, {*pill, *pill, {}},
-                             {.way = kFlyHome,
-                              .afterMove = test(&BornView::tryPill),
-                              .takenAt = [pill = *pill](Vec2 point) { return offersPill(pill, point); }}));
+        const Tool one{.thumb = *pill, .inHand = *pill, .home = {}};
+        rows.push_back(row(Step::pillWaits, one,
+                           Contact{.meets = [this, pill = *pill](Vec2) { return pillMeets(pill); },
+                                   .reached = [this, pill = *pill] { return swallow(pill); }},
+                           {.way = kFlyHome,
+                            .picked = picked(one),
+                            .takenAt = [pill = *pill](Vec2 point) { return offersPill(pill, point); },
+                            .homeFromPick = [this] { return homePoint; }}));
     }
-    tools.stock(ward.hintHand, std::move(rules));
+    tools.stock(ward.hintHand, std::move(rows));
 }
 
-/// What a pick does besides: the tool jumps to the finger, and goes back to where its thumb was.
-std::function<void(Vec2)> BornView::picked(const OldTool& tool, void (BornView::*also)()) {
-    return [this, tool, also](Vec2 finger) {
-        hold(tool.inHand);
-        tool.inHand->setPosition(finger);
-        if (also) (this->*also)();
-        // Caught on its way home, it keeps that home: else a toddler could strand it anywhere, even under the top bar.
-        if (!tools.toolHand().caughtOnItsWayHome()) homes[tool.inHand] = tool.thumb->position();
-        homePoint = homes[tool.inHand];
-        tools.toolHand().setHome(homePoint);
-    };
+/// A tool that waits on the tray as its thumb, and is dragged as another picture.
+Handling BornView::fromTheTray(const Tool& tool, const char* loop, bool loopGoesOn, std::function<void()> letGo,
+                               void (BornView::*also)()) {
+    return {.way = kFlyHome,
+            .loop = loop,
+            .loopGoesOnIn = loopGoesOn ? &loopSound : nullptr,
+            .picked = picked(tool, also),
+            .letGo = std::move(letGo),
+            .homeFromPick = [this] { return homePoint; },
+            .atHome = AtHome::thumbHides};
+}
+
+/// A cable runs mostly behind the machine, and its box reaches over the buttons: it is taken only where it shows, and
+/// it keeps under the finger the part of it that was taken, be it the pad or the cord.
+Handling BornView::cable(const Tool& tool, Hint hint) {
+    return {.way = kFlyHome,
+            .picked =
+                [this, tool](Vec2 /*finger*/) {
+                    hold(tool.inHand);
+                    homePoint = tool.home;
+                },
+            .takenAt =
+                [this, tool, hint](Vec2 point) {
+                    return (tool.thumb->inks(point) && !ward.machine->inks(point)) || takenAsHinted(hint, point);
+                },
+            .ridesWhereTaken = true,
+            .ready = Ready::whenMarked};
+}
+
+/// The scene's own test of a tool after each move, once a cord, or the edge of the bed, has held the tool back.
+Contact BornView::contact(const Tool& tool, bool (BornView::*meets)(), Did (BornView::*reached)(), Tether tether) {
+    return {.meets =
+                [this, tool, meets, tether](Vec2 /*finger*/) {
+                    if (tether) keepWithin(tool, tether);
+                    return (this->*meets)();
+                },
+            .reached = [this, reached] { return (this->*reached)(); }};
+}
+
+void BornView::keepWithin(const Tool& tool, Tether tether) {
+    Vec2 at = tool.inHand->position();
+    Vec2 end = ward.hitProxy->position();
+    tether(at, end);
+    tool.inHand->setPosition(at);
+    ward.hitProxy->setPosition(end);
 }
 
 /// Nothing may take a tool out of the hand: not its slide in, or the start's reset of the first step.
 void BornView::hold(Sprite* tool) {
     tool->stopActions();
     unschedule(&BornView::touchmanage);
-}
-
-/// A placed tool leaves the hand, and its loop, if it has one, is heard while it works.
-void BornView::placeTool(Step placed) {
-    subState = placed;
-    loopSound = tools.finishKeepingLoop();
 }
 
 void BornView::onTouchesBegan(Vec2 point) {

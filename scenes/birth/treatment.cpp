@@ -26,10 +26,12 @@ constexpr Rect catchment(Vec2 spot) {
 
 }  // namespace
 
-void BornView::tryOxygenMask() {
-    if (!ward.hitProxy->meets(catchment(kMaskSpot)) && !followedHint(Hint::oxygenMask)) return;
+bool BornView::oxygenMaskMeets() {
+    return ward.hitProxy->meets(catchment(kMaskSpot)) || followedHint(Hint::oxygenMask);
+}
+
+Did BornView::placeOxygenMask() {
     Sprite* mask = ward.oxygenMask.inHand;
-    placeTool(Step::oxygenMaskPlaced);
     ward.steam->setVisible(true);
     loopSound.resume();
     mark(mask, Marker::held);
@@ -43,17 +45,15 @@ void BornView::tryOxygenMask() {
         celebrate(kAboveFace);
     });
     finishTool(Stage::oxygenMaskDone, 3.2f);
+    return Did::done;
 }
 
 void BornView::showBar() {
     ward.barFrame->setVisible(true);
 }
 
-void BornView::tryTowel() {
-    if (ward.sweatDrop->opacity() >= kWipe.lastOpacity) return;
-
-    subState = Step::towelDone;
-    tools.finish();
+/// The drop is all but wiped away: the towel is done.
+void BornView::dryTheDrop() {
     ward.bar->setPercent(100);
     ward.barFrame->after(1, sequence(hide(), placeAt(kFarAway)));
     ward.sweatDrop->setOpacity(0);
@@ -62,10 +62,12 @@ void BornView::tryTowel() {
     finishTool(Stage::towelDone, 1.5f);
 }
 
-void BornView::tryInjection() {
-    if (!ward.hitProxy->meets(ward.targetRing)) return;
+bool BornView::injectionMeets() {
+    return ward.hitProxy->meets(ward.targetRing);
+}
+
+Did BornView::placeInjection() {
     Sprite* syringe = ward.injection.inHand;
-    placeTool(Step::injectionPlaced);
     mark(syringe, Marker::held);
     hideRing();
     jumpIntoPlace(ward.injection, {222, 394});
@@ -78,11 +80,14 @@ void BornView::tryInjection() {
     putBack(ward.injection, 3.2f);
     celebrate(kAboveTummy);
     finishTool(Stage::injectionDone, 4);
+    return Did::done;
 }
 
-void BornView::tryJelly() {
-    if (!ward.hitProxy->meets(ward.cream) && !followedHint(Hint::jelly)) return;
-    placeTool(Step::jellyPlaced);
+bool BornView::jellyMeets() {
+    return ward.hitProxy->meets(ward.cream) || followedHint(Hint::jelly);
+}
+
+Did BornView::placeJelly() {
     mark(ward.jelly.inHand, Marker::held);
     jumpIntoPlace(ward.jelly, {551, 277});
     ward.jelly.inHand->after(0.6f, jellyScale());
@@ -92,21 +97,25 @@ void BornView::tryJelly() {
     putBack(ward.jelly, 2.7f);
     after(2.7f, [this] { celebrate(kAboveFace); });
     finishTool(Stage::jellyDone, 3.5f);
+    return Did::done;
 }
 
-void BornView::tryScanner() {
-    // The scanner is held by its handle, a hand's width below its head: wherever either is on the cream, it scans.
+/// One move of the scanner. It is held by its handle, a hand's width below its head: wherever either is on the cream,
+/// it scans, and the x-ray shows a little more. Says whether the x-ray is all there.
+bool BornView::scanOnce() {
     const bool onCream = ward.hitProxy->meets(ward.cream) || ward.cream->inks(touchPoint);
-    if (!onCream || !scrubProgress(ward.xRayImage, nullptr, kScan)) return;
-    tools.toolHand().resumeLoop();
-    if (ward.xRayImage->opacity() <= kScan.lastOpacity) return;
+    if (!onCream || !scrubProgress(ward.xRayImage, nullptr, kScan)) return false;
+    loopSound.resume();
+    return ward.xRayImage->opacity() > kScan.lastOpacity;
+}
 
-    subState = Step::scannerDone;
-    tools.finish();
+Did BornView::finishScan() {
+    loopSound.stop();
     ward.xRayImage->setOpacity(255);
     putBack(ward.scanner, 0.5f);
     celebrate(kAboveTummy);
     finishTool(Stage::scannerDone, 1.5f);
+    return Did::done;
 }
 
 void BornView::openBottle() {
@@ -120,23 +129,29 @@ void BornView::openBottle() {
     finishTool(Stage::bottleDone, 3);
 }
 
-void BornView::tryPill() {
-    Sprite* pill = tools.held()->tool.inHand;
-    if (!pill->meets(catchment(kPillSpot)) && !followedHint(Hint::pills)) return;
-    placeTool(Step::pillSwallowed);
+bool BornView::pillMeets(const Sprite* pill) {
+    return pill->meets(catchment(kPillSpot)) || followedHint(Hint::pills);
+}
+
+Did BornView::swallow(Sprite* pill) {
     mark(pill, Marker::used);
     audio().play("QT_Eat.mp3");
     pill->run(sequence(together(moveTo(0.5f, kPillSpot), scaleTo(0.5f, 0.6f)), delay(0.2f), hide(), placeAt(kFarAway)));
-    if (++pillsTaken < std::ssize(ward.pills)) return after(0.7f, [this] { subState = Step::pillWaits; });
-
+    if (++pillsTaken < std::ssize(ward.pills)) {
+        after(0.7f, [this] { subState = Step::pillWaits; });
+        return Did::done;
+    }
     after(0.9f, [this] { celebrate({431, 502}); });
     finishTool(Stage::pillsDone, 1);
+    return Did::done;
 }
 
-void BornView::tryGlass() {
-    if (!ward.hitProxy->meets(catchment(kGlassSpot))) return;
+bool BornView::glassMeets() {
+    return ward.hitProxy->meets(catchment(kGlassSpot));
+}
+
+Did BornView::placeGlass() {
     Sprite* glass = ward.glass.inHand;
-    placeTool(Step::glassPlaced);
     mark(glass, Marker::held);
     loopSound.resume();
     glass->setPosition(kGlassSpot);
@@ -149,6 +164,7 @@ void BornView::tryGlass() {
     });
     ward.drinkingGlass->after(2.6f, flyHome());
     finishTool(Stage::glassDone, 3.2f);
+    return Did::done;
 }
 
 }  // namespace game

@@ -54,6 +54,7 @@ void ToolHand::pick(const Tool& picked, const Work& work, const Handling& how, V
     tool = &picked;
     task = &work;
     use = &how;
+    heard = how.loopGoesOnIn ? how.loopGoesOnIn : &loop;
     if (how.picked) how.picked(finger);
     if (hint && how.endsTheHint) hint->dismiss();
     for (const char* voice : how.voices) audio().play(voice);
@@ -68,17 +69,19 @@ void ToolHand::pick(const Tool& picked, const Work& work, const Handling& how, V
     if (how.ready == Ready::whenMarked) mark(picked.inHand, Marker::held);
     if (sound.click && sound.beforeLoop) audio().play(sound.click);
     if (how.loop && how.loopHeard == LoopHeard::fromThePick)
-        loop.play(how.loop);
+        heard->play(how.loop);
     else if (how.loop)
-        loop.arm(how.loop);
+        heard->arm(how.loop);
     if (sound.click && !sound.beforeLoop) audio().play(sound.click);
+    home = how.homeFromPick ? how.homeFromPick() : picked.home;
+    grip = how.ridesWhereTaken ? carriedPart(picked)->position() - finger : picked.grip;
 }
 
 Did ToolHand::carry(Vec2 finger) {
     if (!tool) return Did::nothing;
     const Tool& carried = *tool;
     Node* picture = carriedPart(carried);
-    const Vec2 at = finger + carried.grip;
+    const Vec2 at = finger + grip;
     picture->setPosition(at);
     for (const Companion& companion : carried.companions) companion.node->setPosition(at + companion.offset);
     if (carried.end.box) carried.end.box->setPosition(at + carried.end.reach);
@@ -109,7 +112,7 @@ Did ToolHand::work(const Rub& rub, const Node* picture) {
     for (std::size_t i = 0; i < rub.targets.size(); ++i) {
         Sprite* target = rub.targets[i].sprite;
         if (meets(picture, tool->end, rub.targets[i]) && scrubProgress(target, rub.bar, rub.scrub)) {
-            loop.resume();
+            heard->resume();
             if (rub.rubbed) rub.rubbed(i);
         }
         if (!rubIsOver(rub, target)) continue;
@@ -136,21 +139,21 @@ void ToolHand::letGo() {
 
     const WayHome& way = how.way;
     if (way.sound && !way.afterLoop) audio().play(way.sound);
-    loop.stop();
+    heard->stop();
+    heard = &loop;
     if (way.sound && way.afterLoop) audio().play(way.sound);
     Node* picture = carriedPart(carried);
     // A layer, and a tool that is its own thumb, stay in sight; any other goes back into its thumb.
     const bool staysInSight = (carried.layer || picture == carried.thumb) && how.atHome != AtHome::unseen;
     if (way.seconds > 0) {
-        Action flight = moveTo(way.seconds, carried.home);
+        Action flight = moveTo(way.seconds, home);
         if (way.ease) flight = way.ease(std::move(flight));
         if (way.first) flight = sequence(way.first(), std::move(flight));
         toolReturn(picture, staysInSight ? std::move(flight) : sequence(std::move(flight), hide()));
     } else {
-        picture->setPosition(carried.home);
+        picture->setPosition(home);
         picture->setVisible(staysInSight);
-        for (const Companion& companion : carried.companions)
-            companion.node->setPosition(carried.home + companion.offset);
+        for (const Companion& companion : carried.companions) companion.node->setPosition(home + companion.offset);
     }
     if (how.atHome == AtHome::thumbHides) toolReturn(carried.thumb, sequence(delay(way.seconds), show()));
     if (how.homeRotation) picture->setRotation(*how.homeRotation);
@@ -163,6 +166,7 @@ void ToolHand::empty() {
     task = nullptr;
     use = nullptr;
     loop.stop();
+    heard = &loop;
 }
 
 }  // namespace game

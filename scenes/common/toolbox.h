@@ -146,6 +146,9 @@ struct Handling {
     WayHome way;
     const char* loop = nullptr;
     LoopHeard loopHeard = LoopHeard::fromTheFirstRub;
+    /// The scene's own loop, into which the tool's is played: for a tool whose step works on with its sound once the
+    /// tool is used. Its work's end leaves it playing, for the scene to stop; a release stops it.
+    LoopSound* loopGoesOnIn = nullptr;
     std::vector<const char*> voices = {};  ///< said at the pick, before its loop and click
     /// At the pick, before anything of it is heard.
     std::function<void(Vec2 finger)> picked = {};
@@ -153,6 +156,11 @@ struct Handling {
     std::function<void()> letGo = {};
     /// Where a touch takes the tool, in place of its thumb's box: for a tool whose box is much larger than its picture.
     std::function<bool(Vec2 point)> takenAt = {};
+    /// Asked at each pick, once `picked` has run, in place of the tool's own home: for a tool whose home is found as it
+    /// is taken.
+    std::function<Vec2()> homeFromPick = {};
+    /// The picture rides from the finger as it was when taken, rather than at the tool's grip.
+    bool ridesWhereTaken = false;
     std::optional<float> heldRotation = {};
     std::optional<float> homeRotation = {};
     AtHome atHome = AtHome::inItsThumb;
@@ -196,7 +204,7 @@ private:
     Did work(const Reach& reach, const Node* picture);
     Did work(const Rub& rub, const Node* picture);
     Did work(const Contact& contact, Vec2 finger);
-    /// The tool's work is over: it leaves the hand, and its loop stops.
+    /// The tool's work is over: it leaves the hand, and its loop stops, unless it goes on in the scene.
     void empty();
 
     PickSound sound;
@@ -204,7 +212,10 @@ private:
     const Tool* tool = nullptr;
     const Work* task = nullptr;
     const Handling* use = nullptr;
+    Vec2 grip;
+    Vec2 home;
     LoopSound loop;
+    LoopSound* heard = &loop;
 };
 
 /// The one way in which an activity picks its tools, carries them, does their work, lets go and sends them home.

@@ -133,29 +133,85 @@ TEST_F(Birth, ThePumpCountsThreeReadingsAndIgnoresTapsMeanwhile) {
     EXPECT_THAT(readings, ElementsAre("0 7 0", "1 6 0", "0 8 0"));
 }
 
-TEST_F(Birth, EveryToolLetGoSoundsItsFlightHome) {
+TEST_F(Birth, EveryToolLetGoShortFliesHomeWithItsSoundAndTheHintStandsStillWhileItIsHeld) {
+    using game::birth::Props;
     struct Release {
         Step waiting;
-        std::function<Vec2()> thing;
+        game::Tool Props::*tool;
+        Vec2 taken = {};         ///< where it is taken, or else its thumb's middle
+        bool takenHome = false;  ///< it goes back to where it was taken, not to its thumb
+        bool hintAgain = false;
     };
-    for (const auto& [waiting, thing] : {
-             Release{Step::thermometerWaits, [&] { return play.centreOf("thermometer_thumb_princess.png"); }},
-             Release{Step::secondCableWaits,
-                     [&] {
-                         return Vec2{327, 212};
-                     }},
-             Release{Step::pillWaits, [&] { return play.centreOf("medicine_3_princess.png"); }},
-         }) {
-        SCOPED_TRACE(static_cast<int>(waiting));
-        reach(waiting);
-        play.up();
-        play.drag(thing(), {600, 600});
-        ASSERT_NE(step(), waiting);
+    // clang-format off
+    const Release kReleases[] = {
+        {Step::thermometerWaits, &Props::thermometer, {}, false, true},
+        {Step::secondCableWaits, &Props::secondCable, {327, 212}},
+        {Step::firstCableWaits, &Props::firstCable, {150, 80}},
+        {Step::stethoscopeWaits, &Props::stethoscope}, {Step::oxygenMaskWaits, &Props::oxygenMask},
+        {Step::towelWaits, &Props::towel}, {Step::injectionWaits, &Props::injection}, {Step::jellyWaits, &Props::jelly},
+        {Step::scannerWaits, &Props::scanner},
+    };
+    // clang-format on
+    constexpr Vec2 kAway{650, 850};  // near nothing that any tool works on
+    const auto letGoShort = [&](const Release& each) {
+        SCOPED_TRACE(static_cast<int>(each.waiting));
+        const game::Tool& tool = props().*each.tool;
+        const Vec2 taken = each.taken == Vec2{} ? tool.thumb->screenBox().centre() : each.taken;
+        const Vec2 home = each.takenHome ? taken : tool.thumb->position();
+        const bool ownThumb = tool.thumb == tool.inHand;
+        play.down(taken);
+        ASSERT_NE(step(), each.waiting);
+        const Vec2 hintStands = props().hintHand->position();
+        for (int move = 0; move < 30; ++move) play.move(kAway + Vec2{float(move % 3) * 10, 0});
+        EXPECT_FALSE(props().hintHand->isVisible());
+        EXPECT_EQ(props().hintHand->position(), hintStands) << "the hint stands still while the tool is held";
+        if (each.tool == &Props::towel) {
+            EXPECT_EQ(props().hitProxy->position(), tool.inHand->position()) << "what rides with it";
+        }
         play.takeEvents();
         play.up();
         EXPECT_THAT(play.sounds(), ElementsAre("tool_fly_back copy.mp3"));
-        EXPECT_EQ(step(), waiting);
+        EXPECT_THAT(play.loops(), IsEmpty());
+        EXPECT_EQ(step(), each.waiting);
+        play.wait(0.3);
+        EXPECT_NE(tool.inHand->position(), home) << "it flies, and is not put";
+        play.wait(0.25);
+        EXPECT_EQ(tool.inHand->position(), home);
+        EXPECT_EQ(tool.inHand->rotation(), 0);
+        EXPECT_EQ(tool.inHand->isVisible(), ownThumb) << "a picture other than its thumb goes back into it";
+        EXPECT_TRUE(tool.thumb->isVisible());
+        EXPECT_EQ(game::opacityMarker(tool.thumb), game::Marker::ready);
+        play.wait(0.2);
+        EXPECT_EQ(props().hintHand->isVisible(), each.hintAgain);
+    };
+    for (const Release& each : kReleases) {
+        reach(each.waiting);
+        play.up();
+        letGoShort(each);
     }
+
+    reach(Step::pillWaits);
+    play.up();
+    const Vec2 pill = play.centreOf("medicine_3_princess.png");
+    play.down(pill);
+    play.move(kAway);
+    play.takeEvents();
+    play.up();
+    EXPECT_THAT(play.sounds(), ElementsAre("tool_fly_back copy.mp3"));
+    EXPECT_EQ(step(), Step::pillWaits);
+    play.wait(0.6);
+    EXPECT_EQ(props().pills[2]->position(), pill);
+    EXPECT_TRUE(props().pills[2]->isVisible());
+
+    // The glass is taken by the reference player as soon as it comes, so it is waited for without it.
+    play.playUntil([&] {
+        return std::ranges::all_of(props().pills,
+                                   [](const Sprite* each) { return game::opacityMarker(each) == game::Marker::used; });
+    });
+    ASSERT_TRUE(framesUntil([&] { return step() == Step::glassWaits; }));
+    play.wait(1.1);
+    play.up();
+    letGoShort({Step::glassWaits, &Props::glass, {}, true});
 }
 
 TEST_F(Birth, PillsUnderTheFingerAllJumpToItAndTheLastIsTaken) {

@@ -243,6 +243,43 @@ TEST_F(Toolbox, AScenesOwnContactEndsTheStepItSays) {
     EXPECT_EQ(moves, 2);
 }
 
+TEST_F(Toolbox, AToolTakenWhereItStandsRidesFromThereAndGoesHomeWhereItsPickSays) {
+    Vec2 found{300, 120};
+    box.stock(hint, {row(game::Contact{.meets = [](Vec2) { return false; }, .reached = [] { return Did::done; }},
+                         {.way = {.sound = "ding.mp3", .seconds = 0},
+                          .homeFromPick = [&] { return found; },
+                          .ridesWhereTaken = true},
+                         {.thumb = tool, .inHand = tool, .home = kButtonAt, .grip = {0, -50}})});
+    const Vec2 taken = kButtonAt + Vec2{5, -3};
+    ASSERT_TRUE(box.pickAt(taken));
+    found = {0, 0};  // asked at the pick, not at the release
+    box.carry(taken + Vec2{100, 0});
+    EXPECT_EQ(tool->position(), (kButtonAt + Vec2{100, 0})) << "the grip of the row is not used";
+    box.letGo();
+    EXPECT_EQ(tool->position(), (Vec2{300, 120}));
+}
+
+TEST_F(Toolbox, ALoopThatGoesOnInTheSceneOutlastsTheToolsWorkButNotARelease) {
+    game::LoopSound scenes;
+    bool there = false;
+    box.stock(hint, {row(game::Contact{.meets = [&](Vec2) { return there; }, .reached = [] { return Did::done; }},
+                         {.way = {.sound = "ding.mp3"}, .loop = "hum.mp3", .loopGoesOnIn = &scenes})});
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    box.carry(kAloft);
+    box.letGo();
+    EXPECT_THAT(loops(), IsEmpty()) << "a release stops it";
+
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    there = true;
+    box.carry(kTargetAt);
+    EXPECT_EQ(step, Step::done);
+    EXPECT_THAT(loops(), ElementsAre("silent")) << "it goes on, for the scene to let it be heard";
+    scenes.resume();
+    EXPECT_THAT(loops(), ElementsAre("heard"));
+    scenes.stop();
+    EXPECT_THAT(loops(), IsEmpty());
+}
+
 TEST_F(Toolbox, APickEndsTheHintUnlessTheHintIsAboutAnotherTool) {
     frames(1);
     for (const bool endsTheHint : {false, true}) {

@@ -19,6 +19,9 @@ public:
 
     birth::Step step() const { return subState; }
     const birth::Props& props() const { return ward; }
+    const Toolbox<birth::Step>& toolbox() const { return tools; }
+    /// Where the last move of a touch was.
+    Vec2 finger() const { return touchPoint; }
 
 private:
     // born_view.cpp: praise and hints

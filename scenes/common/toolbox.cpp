@@ -45,6 +45,11 @@ bool meets(const Node* picture, const WorkingEnd& end, const Target& target) {
     return target.sprite->inksWithin(centre, reach);
 }
 
+Vec2 whereItWorks(const Node* picture, const WorkingEnd& end) {
+    if (end.drawn) return picture->transform().apply(end.drawn->centre);
+    return (end.box ? end.box : picture)->box().centre();
+}
+
 bool ToolHand::offers(const Tool& tool, const Handling& use, Vec2 point) {
     if (use.ready == Ready::whenMarked && opacityMarker(tool.inHand) != Marker::ready) return false;
     return use.takenAt ? use.takenAt(point) : touchesThumb(tool.thumb, tool.inHand, point);

@@ -53,6 +53,9 @@ struct WorkingEnd {
 
 /// Whether a working end on its picture meets a target that stands beside the picture, in the same parent.
 bool meets(const Node* picture, const WorkingEnd& end, const Target& target);
+/// Where a working end on its picture works, in the picture's parent: its drawn circle's centre, or the middle of the
+/// box that it meets by.
+Vec2 whereItWorks(const Node* picture, const WorkingEnd& end);
 
 /// What a scene's step says happened. The toolbox acts on it.
 enum class Did {

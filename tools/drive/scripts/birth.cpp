@@ -18,20 +18,21 @@ constexpr Vec2 kTummy{420, 230};
 constexpr Vec2 kSecondCablePad{264, -72};
 constexpr Vec2 kFirstCablePad{266, -100};
 
-// Where each tool's working end is drawn, from the finger that holds it.
-constexpr Vec2 kThermometerTip{40, 56};
-constexpr Vec2 kStethoscopeDisc{10, 50};
+// Where the mask's cup is drawn, from the finger that holds it.
 constexpr Vec2 kMaskCup{45, -45};
-constexpr Vec2 kNeedle{50, -80};
-constexpr Vec2 kJellyNozzle{-100, -30};
-constexpr Vec2 kScannerHead{-40, 100};
-constexpr Vec2 kGlassRim{0, 50};
 
 Intent pressNextPill(const Props& props) {
     for (const Sprite* pill : props.pills) {
         if (game::opacityMarker(pill) == game::Marker::ready) return press(pill);
     }
     return wait();
+}
+
+/// Where the finger goes to bring the held tool's working end, as its row describes it, to a point.
+Vec2 workingEndTo(const game::BornView& scene, Vec2 point) {
+    const auto* held = scene.toolbox().held();
+    if (!held) return point;
+    return point - (game::whereItWorks(held->tool.inHand, held->tool.end) - scene.finger());
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ Intent playBirth(const Layer& screen) {
     const Vec2 ring = props.targetRing->position();
     switch (scene.step()) {
         case Step::thermometerWaits: return press(props.thermometer.thumb);
-        case Step::thermometerHeld: return carryTo(kMouth - kThermometerTip);
+        case Step::thermometerHeld: return carryTo(workingEndTo(scene, kMouth));
         case Step::secondCableWaits: return press(props.secondCable.thumb->position() + kSecondCablePad);
         case Step::secondCableHeld: return carryTo(ring);
         case Step::firstCableWaits: return press(props.firstCable.thumb->position() + kFirstCablePad);
@@ -50,23 +51,23 @@ Intent playBirth(const Layer& screen) {
         case Step::buttonAWaits: return press(props.buttonA);
         case Step::buttonBWaits: return press(props.buttonB);
         case Step::stethoscopeWaits: return press(props.stethoscope.thumb);
-        case Step::stethoscopeHeld: return carryTo(ring - kStethoscopeDisc);
+        case Step::stethoscopeHeld: return carryTo(workingEndTo(scene, ring));
         case Step::pumpWaits: return props.pump->position() == game::birth::kPumpAt ? press(props.tapProxy) : wait();
         case Step::oxygenMaskWaits: return press(props.oxygenMask.thumb);
         case Step::oxygenMaskHeld: return carryTo(kSnout - kMaskCup);
         case Step::towelWaits: return press(props.towel.thumb);
         case Step::towelHeld: return rub(kForehead, 40);
         case Step::injectionWaits: return press(props.injection.thumb);
-        case Step::injectionHeld: return carryTo(ring - kNeedle);
+        case Step::injectionHeld: return carryTo(workingEndTo(scene, ring));
         case Step::jellyWaits: return press(props.jelly.thumb);
-        case Step::jellyHeld: return carryTo(kTummy - kJellyNozzle);
+        case Step::jellyHeld: return carryTo(workingEndTo(scene, kTummy));
         case Step::scannerWaits: return press(props.scanner.thumb);
-        case Step::scannerHeld: return rub(kTummy - kScannerHead, 40);
+        case Step::scannerHeld: return rub(workingEndTo(scene, kTummy), 40);
         case Step::bottleWaits: return press(props.bottleAnimation);
         case Step::pillWaits: return pressNextPill(props);
         case Step::pillHeld: return carryTo(kMouth);
         case Step::glassWaits: return press(props.glass.thumb);
-        case Step::glassHeld: return carryTo(kMouth - kGlassRim);
+        case Step::glassHeld: return carryTo(workingEndTo(scene, kMouth));
         default: return wait();
     }
 }

@@ -28,12 +28,12 @@ struct HintPath {
 
 constexpr HintPath kHintPaths[] = {
     {Hint::thermometer, {242, 177}, {400, 539}}, {Hint::secondCable, {331, 196}, {527, 305}},
-    {Hint::firstCable, {311, 23}, {519, 162}},   {Hint::stethoscope, {222, 177}, {538, 499}},
-    {Hint::pump, {359, 201}, {369, 201}},        {Hint::oxygenMask, {190, 118}, {466, 624}},
+    {Hint::firstCable, {311, 23}, {519, 162}},   {Hint::stethoscope, {222, 177}, {511, 398}},
+    {Hint::pump, {359, 201}, {369, 201}},        {Hint::oxygenMask, {190, 118}, {436, 552}},
     {Hint::towel, {190, 118}, {467, 732}},       {Hint::injection, {190, 118}, {318, 387}},
     {Hint::jelly, {190, 118}, {496, 230}},       {Hint::scanner, {190, 118}, {450, 226}},
     {Hint::bottle, {735, 779}, {735, 789}},      {Hint::buttonA, {182, 244}, {156, 240}},
-    {Hint::buttonB, {254, 287}, {228, 272}},     {Hint::pills, {167, 60}, {392, 516}},
+    {Hint::buttonB, {254, 287}, {228, 272}},     {Hint::pills, {167, 60}, {437, 557}},
 };
 
 constexpr float kFingertipReach = 40;
@@ -82,11 +82,6 @@ void BornView::HandOneWay(Hint path, float delay) {
 
 void BornView::HandOneWayRun(Vec2 from, Vec2 to) {
     ward.hintHand->lead(from, to, {.linger = 1});
-}
-
-/// Some hints end just short of where their tool is looked for, so bringing the finger to the fingertip counts too.
-bool BornView::followedHint(Hint path) const {
-    return nearFingertip(path, &HintPath::to, touchPoint);
 }
 
 bool BornView::takenAsHinted(Hint path, Vec2 point) const {

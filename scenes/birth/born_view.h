@@ -27,7 +27,6 @@ private:
     // born_view.cpp: praise and hints
     void HandOneWay(birth::Hint path, float delay);
     void HandOneWayRun(Vec2 from, Vec2 to);
-    bool followedHint(birth::Hint path) const;
     bool takenAsHinted(birth::Hint path, Vec2 point) const;
     void showRing(Vec2 at);
     void hideRing();
@@ -44,8 +43,8 @@ private:
     void takeAway();
 
     // touches.cpp: picking, dragging and letting go
-    /// Holds a tool, and perhaps its hit proxy, within what a cord or the bed allows.
-    using Tether = void (*)(Vec2& tool, Vec2& proxy);
+    /// Holds a tool within what a cord or the bed allows.
+    using Tether = void (*)(Vec2& tool);
     void stockTools();
     Handling fromTheTray(const Tool& tool, const char* loop = nullptr, bool loopGoesOn = false,
                          std::function<void()> letGo = {}, void (BornView::*also)() = nullptr);
@@ -66,7 +65,10 @@ private:
     void endReading(Vec2 burstAt);
     bool thermometerMeets();
     Did placeThermometer();
-    bool cableMeetsRing();
+    bool onTheRing(const Sprite* tool, Circle end) const;
+    bool cableMeetsRing(const Tool& cable, Circle pad) const;
+    bool secondCableMeets();
+    bool firstCableMeets();
     Did placeSecondCable();
     Did placeFirstCable();
     void pressButton(Sprite* button);

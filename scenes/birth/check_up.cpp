@@ -57,7 +57,7 @@ void BornView::endReading(Vec2 burstAt) {
 }
 
 bool BornView::thermometerMeets() {
-    return ward.hitProxy->meets(Rect{kThermometerSpot.x, kThermometerSpot.y, 100, 100});
+    return game::meets(ward.thermometer.inHand, {.drawn = kThermometerTip}, {ward.mouth, kMouth.radius});
 }
 
 Did BornView::placeThermometer() {
@@ -69,9 +69,22 @@ Did BornView::placeThermometer() {
     return Did::done;
 }
 
-/// A cable held by its cord has its pad far from the finger, so bringing the finger to the ring counts too.
-bool BornView::cableMeetsRing() {
-    return ward.hitProxy->meets(ward.targetRing) || ward.targetRing->contains(touchPoint);
+bool BornView::onTheRing(const Sprite* tool, Circle end) const {
+    return game::meets(tool, {.drawn = end}, {ward.targetRing, kRingRadius});
+}
+
+/// A cable held by its cord has its pad far from the finger, so bringing the finger into the ring, as its hint does,
+/// counts too.
+bool BornView::cableMeetsRing(const Tool& cable, Circle pad) const {
+    return onTheRing(cable.inHand, pad) || (touchPoint - ward.targetRing->position()).length() <= kRingRadius;
+}
+
+bool BornView::secondCableMeets() {
+    return cableMeetsRing(ward.secondCable, kSecondCablePad);
+}
+
+bool BornView::firstCableMeets() {
+    return cableMeetsRing(ward.firstCable, kFirstCablePad);
 }
 
 Did BornView::placeSecondCable() {
@@ -128,7 +141,7 @@ void BornView::swingMonitorIn() {
 }
 
 bool BornView::stethoscopeMeets() {
-    return ward.hitProxy->meets(ward.targetRing) || followedHint(Hint::stethoscope);
+    return onTheRing(ward.stethoscope.inHand, kStethoscopeDisc);
 }
 
 Did BornView::placeStethoscope() {

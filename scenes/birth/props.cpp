@@ -50,6 +50,7 @@ void addInstruments(Node* layer, Props& props) {
     props.stethoscope.thumb = park(layer, {"stethoscope_thumb_princess.png", {147, 84}});
     props.stethoscope.inHand =
         park(layer, {.image = "stethoscope_use_princess.png", .at = {148, 148}, .anchor = {0.5f, 1}});
+    props.stethoscope.grip = {-50, 80};
 
     props.buttonA = park(layer, {"button-1_princess.png", {113, 219}});
     props.buttonB = park(layer, {"button-1_princess.png", {173, 252}});
@@ -62,6 +63,8 @@ void addTreatments(Node* layer, Props& props) {
         layer, {.image = "steamaprticle.plist", .at = {434, 585}, .z = 1, .scale = 0.3f, .hidden = true});
     props.oxygenMask.inHand =
         park(layer, {.image = "oxygion_mask_use_princess.png", .at = {160, 112}, .anchor = {0, 1}});
+    // Held by the rim of its cup, which its picture's corner is far from.
+    props.oxygenMask.grip = {-58, 132};
 
     props.towel.thumb = park(layer, {"towel_thumb_princess.png", {152, 83}});
     props.sweatDrop = placeHidden(layer, {"watter_drop_princess.png", kSweatDropAt});
@@ -123,7 +126,9 @@ void addGuides(Node* layer, Props& props) {
     props.barFrame = placeHidden(layer, {.image = "progressbar1.png", .at = {49, 530}, .z = 2});
     props.bar = place<ProgressBar>(props.barFrame, {.image = "progressbar2.png", .at = {21.68f, 122.16f}, .z = 2},
                                    ProgressBar::Fills::upwards);
-    props.hitProxy = hitProxy(layer, {.image = "CloseNormal.png", .at = {118, 198}, .z = 1});
+    props.mouth = hitProxy(layer, {.image = "CloseNormal.png", .at = kMouth.at});
+    props.snout = hitProxy(layer, {.image = "CloseNormal.png", .at = kSnout.at});
+    props.tummy = hitProxy(layer, {.image = "CloseNormal.png", .at = kTummy.at});
     props.tapProxy = hitProxy(layer, {.image = "CloseNormal.png", .at = {322, 190}, .z = 1, .scale = 2});
 }
 

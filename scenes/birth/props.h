@@ -9,6 +9,7 @@
 #include "engine/skeleton.h"
 #include "scenes/common/hint_hand.h"
 #include "scenes/common/toolbox.h"
+#include "scenes/common/tools.h"
 
 namespace game::birth {
 
@@ -32,8 +33,34 @@ struct Props {
     Sprite* drinkingGlass;
     Sprite *curtainBack, *curtain, *clock, *minuteHand, *hourHand, *pendulum;
     HintHand* hintHand;
-    Sprite *targetRing, *hitProxy, *tapProxy;
+    Sprite *targetRing, *tapProxy;
+    /// Unseen, where the mother's rig draws what some tools are for: each is met as the circle drawn about it.
+    Sprite *mouth, *snout, *tummy;
 };
+
+/// A circle that the mother's rig draws, or that a tool is met by, about an unseen spot.
+struct DrawnSpot {
+    Vec2 at;
+    float radius;
+};
+
+constexpr DrawnSpot kMouth{{397, 540}, 28};
+constexpr DrawnSpot kSnout{{398, 592}, 30};  // small enough that a mask over her eyes is not on it
+constexpr DrawnSpot kTummy{{406, 228}, 50};  // where the jelly's cream comes
+/// The target ring's drawn radius, which its spin does not change.
+constexpr float kRingRadius = 48;
+
+// Where each tool's working part is drawn, in its own picture.
+constexpr Circle kThermometerTip{{140, 142}, 8};
+constexpr Circle kSecondCablePad{{580, 42}, 28};
+constexpr Circle kFirstCablePad{{588, 62}, 28};
+constexpr Circle kStethoscopeDisc{{138, 276}, 28};
+constexpr Circle kMaskCup{{60, 175}, 10};
+constexpr Circle kTowelCloth{{78, 74}, 55};
+constexpr Circle kNeedleTip{{136, 38}, 6};
+constexpr Circle kJellyNozzle{{14, 44}, 10};
+constexpr Circle kScannerHead{{60, 615}, 40};
+constexpr Circle kStrawTip{{62, 152}, 8};
 
 /// How far from its place a thing waits for its turn.
 constexpr Vec2 kParkedLeft{-1000, 0};

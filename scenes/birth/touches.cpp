@@ -12,29 +12,26 @@ namespace {
 
 constexpr WayHome kFlyHome{.sound = "tool_fly_back copy.mp3", .ease = easeBackInOut};
 
-void tetherSecondCable(Vec2& cable, Vec2& proxy) {
-    if (cable.x >= 385) cable.x = 386, proxy.x = 386;
-    if (cable.y <= 52) cable.x = 50, proxy.x = 113;
-    if (cable.y >= 364) cable.y = 365, proxy.x = 298;
-    if (cable.y <= 224) cable.y = 225, proxy.x = 126;
+// The cables' cords reach only so far from the machine, and the tools stay on the bed.
+void tetherSecondCable(Vec2& cable) {
+    if (cable.x >= 385) cable.x = 386;
+    if (cable.y <= 52) cable.x = 50;
+    if (cable.y >= 364) cable.y = 365;
+    if (cable.y <= 224) cable.y = 225;
 }
 
-void tetherFirstCable(Vec2& cable, Vec2& proxy) {
-    if (cable.x >= 433) cable.x = 430, proxy.x = 390;
-    if (cable.y <= 118) cable.x = 117, proxy.x = 0;
-    if (cable.y >= 309) cable.y = 308, proxy.x = 335;
-    if (cable.y <= 152) cable.y = 153, proxy.x = 155;
+void tetherFirstCable(Vec2& cable) {
+    if (cable.x >= 433) cable.x = 430;
+    if (cable.y <= 118) cable.x = 117;
+    if (cable.y >= 309) cable.y = 308;
+    if (cable.y <= 152) cable.y = 153;
 }
 
-void tetherStethoscope(Vec2& tool, Vec2& /*proxy*/) {
+void tetherStethoscope(Vec2& tool) {
     if (tool.y >= 1000) tool.y = 999;
 }
 
-void tetherOxygenMask(Vec2& tool, Vec2& /*proxy*/) {
-    if (tool.x <= 207) tool.x = 209;
-}
-
-void tetherScanner(Vec2& tool, Vec2& /*proxy*/) {
+void tetherScanner(Vec2& tool) {
     if (tool.y >= 396) tool.y = 395;
 }
 
@@ -51,13 +48,13 @@ ToolRow<Step> row(Step waiting, Tool tool, Work work, Handling use) {
 
 }  // namespace
 
-/// What a pick does besides: the tool jumps to the finger, and goes back to where its thumb was.
+/// What a pick does besides: the tool comes to the finger, and goes back to where its thumb was.
 auto BornView::picked(const Tool& tool, void (BornView::*also)()) {
-    return [this, thumb = tool.thumb, inHand = tool.inHand, also](Vec2 finger) {
+    return [this, thumb = tool.thumb, inHand = tool.inHand, grip = tool.grip, also](Vec2 finger) {
         // Caught on its way home, it keeps that home: else a toddler could strand it anywhere, even under the top bar.
         const bool caught = isReturning(inHand);
         hold(inHand);
-        inHand->setPosition(finger);
+        inHand->setPosition(finger + grip);
         if (also) (this->*also)();
         if (!caught) homes[inHand] = thumb->position();
         homePoint = homes[inHand];
@@ -66,36 +63,32 @@ auto BornView::picked(const Tool& tool, void (BornView::*also)()) {
 
 void BornView::stockTools() {
     const Props& w = ward;
-    // The hit proxy rides at `reach` from the tool, and the tool at `grip` from the finger.
-    const auto withEnd = [&](const Tool& tool, Vec2 reach, Vec2 grip = {}) {
-        return Tool{.thumb = tool.thumb,
-                    .inHand = tool.inHand,
-                    .home = tool.home,
-                    .grip = grip,
-                    .end = {.box = w.hitProxy, .reach = reach}};
+    // A tool works where its working part is drawn.
+    const auto withEnd = [](Tool tool, Circle end) {
+        tool.end = {.drawn = end};
+        return tool;
     };
     std::vector<ToolRow<Step>> rows;
     rows.push_back(
-        row(Step::thermometerWaits, withEnd(w.thermometer, {40, 56}),
+        row(Step::thermometerWaits, withEnd(w.thermometer, kThermometerTip),
             contact(w.thermometer, &BornView::thermometerMeets, &BornView::placeThermometer),
             fromTheTray(w.thermometer, "Bip_Thermometer.mp3", true, [this] { HandOneWay(Hint::thermometer, 0.6f); })));
     rows.push_back(
-        row(Step::secondCableWaits, withEnd(w.secondCable, {260, -90}),
-            contact(w.secondCable, &BornView::cableMeetsRing, &BornView::placeSecondCable, tetherSecondCable),
+        row(Step::secondCableWaits, withEnd(w.secondCable, kSecondCablePad),
+            contact(w.secondCable, &BornView::secondCableMeets, &BornView::placeSecondCable, tetherSecondCable),
             cable(w.secondCable, Hint::secondCable)));
-    rows.push_back(row(Step::firstCableWaits, withEnd(w.firstCable, {260, -105}),
-                       contact(w.firstCable, &BornView::cableMeetsRing, &BornView::placeFirstCable, tetherFirstCable),
+    rows.push_back(row(Step::firstCableWaits, withEnd(w.firstCable, kFirstCablePad),
+                       contact(w.firstCable, &BornView::firstCableMeets, &BornView::placeFirstCable, tetherFirstCable),
                        cable(w.firstCable, Hint::firstCable)));
     rows.push_back(
-        row(Step::stethoscopeWaits, withEnd(w.stethoscope, {60, -30}, {-50, 80}),
+        row(Step::stethoscopeWaits, withEnd(w.stethoscope, kStethoscopeDisc),
             contact(w.stethoscope, &BornView::stethoscopeMeets, &BornView::placeStethoscope, tetherStethoscope),
             fromTheTray(w.stethoscope, "HeartBeat_S.mp3", true, {}, &BornView::swingMonitorIn)));
-    rows.push_back(row(Step::oxygenMaskWaits, withEnd(w.oxygenMask, {33, -1}),
-                       contact(w.oxygenMask, &BornView::oxygenMaskMeets, &BornView::placeOxygenMask, tetherOxygenMask),
+    rows.push_back(row(Step::oxygenMaskWaits, withEnd(w.oxygenMask, kMaskCup),
+                       contact(w.oxygenMask, &BornView::oxygenMaskMeets, &BornView::placeOxygenMask),
                        fromTheTray(w.oxygenMask, "A_Breathing.mp3", true)));
-    // The towel itself is what wipes; the hit proxy only rides along with it.
-    rows.push_back(row(Step::towelWaits,
-                       Tool{.thumb = w.towel.thumb, .inHand = w.towel.inHand, .home = {}, .companions = {{w.hitProxy}}},
+    // The whole cloth wipes.
+    rows.push_back(row(Step::towelWaits, withEnd(w.towel, kTowelCloth),
                        Rub{.targets = {w.sweatDrop},
                            .scrub = kWipe,
                            .bar = w.bar,
@@ -103,16 +96,16 @@ void BornView::stockTools() {
                            .ends = RubEnds::whenFullOrTargetDone,
                            .doneAt = kWipe.lastOpacity - 1},
                        fromTheTray(w.towel, "QT_cotton_rub.mp3", false, {}, &BornView::showBar)));
-    rows.push_back(row(Step::injectionWaits, withEnd(w.injection, {50, -80}),
+    rows.push_back(row(Step::injectionWaits, withEnd(w.injection, kNeedleTip),
                        contact(w.injection, &BornView::injectionMeets, &BornView::placeInjection),
                        fromTheTray(w.injection)));
-    rows.push_back(row(Step::jellyWaits, withEnd(w.jelly, {-100, -30}),
+    rows.push_back(row(Step::jellyWaits, withEnd(w.jelly, kJellyNozzle),
                        contact(w.jelly, &BornView::jellyMeets, &BornView::placeJelly), fromTheTray(w.jelly)));
     // Its loop goes on in the scene only so that the scene's own rub can let it be heard.
-    rows.push_back(row(Step::scannerWaits, withEnd(w.scanner, {-40, 100}),
+    rows.push_back(row(Step::scannerWaits, withEnd(w.scanner, kScannerHead),
                        contact(w.scanner, &BornView::scanOnce, &BornView::finishScan, tetherScanner),
                        fromTheTray(w.scanner, "BB_Cream.mp3", true)));
-    rows.push_back(row(Step::glassWaits, withEnd(w.glass, {0, 50}),
+    rows.push_back(row(Step::glassWaits, withEnd(w.glass, kStrawTip),
                        contact(w.glass, &BornView::glassMeets, &BornView::placeGlass),
                        {.way = kFlyHome,
                         .loop = "baby_drinkk.mp3",
@@ -174,10 +167,8 @@ Contact BornView::contact(const Tool& tool, bool (BornView::*meets)(), Did (Born
 
 void BornView::keepWithin(const Tool& tool, Tether tether) {
     Vec2 at = tool.inHand->position();
-    Vec2 end = ward.hitProxy->position();
-    tether(at, end);
+    tether(at);
     tool.inHand->setPosition(at);
-    ward.hitProxy->setPosition(end);
 }
 
 /// Nothing may take a tool out of the hand: not its slide in, or the start's reset of the first step.

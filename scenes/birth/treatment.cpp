@@ -19,15 +19,10 @@ constexpr Vec2 kAboveTummy{437, 331};
 
 constexpr Scrub kScan{.opacityStep = 1, .lastOpacity = 249};
 
-/// A tool has arrived once it meets this box, up and to the right of the spot that it then takes.
-constexpr Rect catchment(Vec2 spot) {
-    return {spot.x, spot.y, 100, 100};
-}
-
 }  // namespace
 
 bool BornView::oxygenMaskMeets() {
-    return ward.hitProxy->meets(catchment(kMaskSpot)) || followedHint(Hint::oxygenMask);
+    return game::meets(ward.oxygenMask.inHand, {.drawn = kMaskCup}, {ward.snout, kSnout.radius});
 }
 
 Did BornView::placeOxygenMask() {
@@ -63,7 +58,7 @@ void BornView::dryTheDrop() {
 }
 
 bool BornView::injectionMeets() {
-    return ward.hitProxy->meets(ward.targetRing);
+    return onTheRing(ward.injection.inHand, kNeedleTip);
 }
 
 Did BornView::placeInjection() {
@@ -84,7 +79,7 @@ Did BornView::placeInjection() {
 }
 
 bool BornView::jellyMeets() {
-    return ward.hitProxy->meets(ward.cream) || followedHint(Hint::jelly);
+    return game::meets(ward.jelly.inHand, {.drawn = kJellyNozzle}, {ward.tummy, kTummy.radius});
 }
 
 Did BornView::placeJelly() {
@@ -103,7 +98,8 @@ Did BornView::placeJelly() {
 /// One move of the scanner. It is held by its handle, a hand's width below its head: wherever either is on the cream,
 /// it scans, and the x-ray shows a little more. Says whether the x-ray is all there.
 bool BornView::scanOnce() {
-    const bool onCream = ward.hitProxy->meets(ward.cream) || ward.cream->inks(touchPoint);
+    const bool onCream =
+        game::meets(ward.scanner.inHand, {.drawn = kScannerHead}, {ward.cream}) || ward.cream->inks(touchPoint);
     if (!onCream || !scrubProgress(ward.xRayImage, nullptr, kScan)) return false;
     loopSound.resume();
     return ward.xRayImage->opacity() > kScan.lastOpacity;
@@ -129,8 +125,11 @@ void BornView::openBottle() {
     finishTool(Stage::bottleDone, 3);
 }
 
+/// A pill is met by the middle of what is drawn of it.
 bool BornView::pillMeets(const Sprite* pill) {
-    return pill->meets(catchment(kPillSpot)) || followedHint(Hint::pills);
+    const Size size = pill->size();
+    const Circle drawn{{size.width / 2, size.height / 2}, std::min(size.width, size.height) / 2 - 6};
+    return game::meets(pill, {.drawn = drawn}, {ward.mouth, kMouth.radius});
 }
 
 Did BornView::swallow(Sprite* pill) {
@@ -147,7 +146,7 @@ Did BornView::swallow(Sprite* pill) {
 }
 
 bool BornView::glassMeets() {
-    return ward.hitProxy->meets(catchment(kGlassSpot));
+    return game::meets(ward.glass.inHand, {.drawn = kStrawTip}, {ward.mouth, kMouth.radius});
 }
 
 Did BornView::placeGlass() {

@@ -165,9 +165,6 @@ TEST_F(Birth, EveryToolLetGoShortFliesHomeWithItsSoundAndTheHintStandsStillWhile
         for (int move = 0; move < 30; ++move) play.move(kAway + Vec2{float(move % 3) * 10, 0});
         EXPECT_FALSE(props().hintHand->isVisible());
         EXPECT_EQ(props().hintHand->position(), hintStands) << "the hint stands still while the tool is held";
-        if (each.tool == &Props::towel) {
-            EXPECT_EQ(props().hitProxy->position(), tool.inHand->position()) << "what rides with it";
-        }
         play.takeEvents();
         play.up();
         EXPECT_THAT(play.sounds(), ElementsAre("tool_fly_back copy.mp3"));

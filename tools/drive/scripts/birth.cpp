@@ -18,9 +18,6 @@ constexpr Vec2 kTummy{420, 230};
 constexpr Vec2 kSecondCablePad{264, -72};
 constexpr Vec2 kFirstCablePad{266, -100};
 
-// Where the mask's cup is drawn, from the finger that holds it.
-constexpr Vec2 kMaskCup{45, -45};
-
 Intent pressNextPill(const Props& props) {
     for (const Sprite* pill : props.pills) {
         if (game::opacityMarker(pill) == game::Marker::ready) return press(pill);
@@ -54,9 +51,9 @@ Intent playBirth(const Layer& screen) {
         case Step::stethoscopeHeld: return carryTo(workingEndTo(scene, ring));
         case Step::pumpWaits: return props.pump->position() == game::birth::kPumpAt ? press(props.tapProxy) : wait();
         case Step::oxygenMaskWaits: return press(props.oxygenMask.thumb);
-        case Step::oxygenMaskHeld: return carryTo(kSnout - kMaskCup);
+        case Step::oxygenMaskHeld: return carryTo(workingEndTo(scene, kSnout));
         case Step::towelWaits: return press(props.towel.thumb);
-        case Step::towelHeld: return rub(kForehead, 40);
+        case Step::towelHeld: return rub(workingEndTo(scene, kForehead), 40);
         case Step::injectionWaits: return press(props.injection.thumb);
         case Step::injectionHeld: return carryTo(workingEndTo(scene, ring));
         case Step::jellyWaits: return press(props.jelly.thumb);

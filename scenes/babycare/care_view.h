@@ -3,7 +3,7 @@
 #include "scenes/babycare/props.h"
 #include "scenes/babycare/stages.h"
 #include "scenes/common/chores.h"
-#include "scenes/common/tool.h"
+#include "scenes/common/toolbox.h"
 
 namespace game {
 
@@ -35,12 +35,16 @@ private:
     void onTouchesBegan(Vec2 point) override;
     void onTouchesMoved(Vec2 point) override;
     void onTouchesEnded(Vec2 point) override;
-    void finishRub(ProgressBar* bar, std::span<Sprite* const> targets, babycare::Stage done);
+    /// A step that its tool's reach does, whichever target it reached.
+    auto reaching(Did (Care_View::*step)());
+    /// The end of a rub, whichever target's test ended it.
+    auto finishing(void (Care_View::*finish)());
+    void finishRub(ProgressBar* bar, std::span<Sprite* const> targets);
 
     // changing.cpp: the care page
     void takeOffDiaper();
     void Diaper_Animation();
-    void powderTummy();
+    Did powderTummy();
     void Powder_Sound();
     void Powder_Sound2();
     void offerDiapers();
@@ -52,8 +56,8 @@ private:
     // massage.cpp: oil, the body massage and the planes
     void pourOil(const Pour& pour);
     void Pouring_Sound();
-    void oilPalm();
-    void oilFeetPalm();
+    Did oilPalm();
+    Did oilFeetPalm();
     static void dismissHand(Sprite* hand);
     void finishMassage();
     void flyPlanes();
@@ -64,11 +68,11 @@ private:
     void takeOffFirstSock();
     void takeOffSecondSock();
     bool clearSpot(Sprite* spot, Sprite* pointer, Vec2 sparkleAt);
-    void clearDust();
-    void clearFeet();
+    /// Celebrates the spots of the feet that were rubbed away.
+    void clearSpots();
     void finishFeetTissue();
     void finishFeetMassage();
-    void tickle(std::size_t foot);
+    Did tickle(std::size_t foot);
     void FeetLeft_Animation();
     void FeetRight_Animation();
     void STOP_FeetLeft_Animation();
@@ -77,7 +81,7 @@ private:
 
     babycare::Props nursery{};
     babycare::Stage toolStep = babycare::Stage::dirtyDiaperWaits;
-    OldToolbox<babycare::Stage> tools{toolStep, {"button_touch123.mp3"}};
+    Toolbox<babycare::Stage> tools{toolStep, {"button_touch123.mp3"}};
     bool featherFlagLeft = false;
     bool featherFlagRight = false;
 };

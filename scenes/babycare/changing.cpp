@@ -43,8 +43,7 @@ void Care_View::Diaper_Animation() {
     restart(nursery.babySkeleton, "daiper_sed_animation");
 }
 
-void Care_View::powderTummy() {
-    toolStep = Stage::powdering;
+Did Care_View::powderTummy() {
     audio().play("open_the_popup.mp3");
     nursery.targetRing->setVisible(false);
     nursery.targetRing->run(moveTo(0.01f, kOutOfReach));
@@ -61,6 +60,7 @@ void Care_View::powderTummy() {
     schedule(&Care_View::Powder_Sound2, {4, 1, 2});
     scheduleOnce(&Care_View::Etc_Method, 6);
     openStep(Stage::diaperButtonWaits, 7);
+    return Did::done;
 }
 
 void Care_View::Powder_Sound() {
@@ -116,7 +116,7 @@ void Care_View::finishDiapers() {
 
 void Care_View::finishNose() {
     audio().play("laughs2.mp3");
-    finishRub(nursery.noseBar, std::array{nursery.noseMucus}, Stage::pageTurns);
+    finishRub(nursery.noseBar, std::array{nursery.noseMucus});
     nursery.noseTissue->run(sequence(moveTo(1, kNoseTissueHome), hide()));
     nursery.toolTicks[2]->after(1, show());
     for (Node* part : nursery.pages) slide({part}, kPageWidth * -1, 2);

@@ -55,19 +55,17 @@ bool Care_View::clearSpot(Sprite* spot, Sprite* pointer, Vec2 sparkleAt) {
     return true;
 }
 
-void Care_View::clearDust() {
+void Care_View::clearSpots() {
     for (std::size_t i = 0; i < kDustSparkles.size(); ++i) {
         clearSpot(nursery.feetDust[i], nursery.dustHands[i], kDustSparkles[i]);
     }
-}
-
-void Care_View::clearFeet() {
     if (clearSpot(nursery.footTargets[0], nursery.footHands[0], kFootSparkles[0])) audio().play("crying1.mp3");
     clearSpot(nursery.footTargets[1], nursery.footHands[1], kFootSparkles[1]);
 }
 
 void Care_View::finishFeetTissue() {
-    finishRub(nursery.feetTissueBar, nursery.feetDust, Stage::feetWiped);
+    clearSpots();
+    finishRub(nursery.feetTissueBar, nursery.feetDust);
     audio().play("laughs-08.mp3");
     nursery.feetTissue->run(sequence(moveTo(1, kFeetTissueHome), hide()));
     slide({nursery.feetOilPalm}, kLeft, 1);
@@ -79,7 +77,8 @@ void Care_View::finishFeetTissue() {
 }
 
 void Care_View::finishFeetMassage() {
-    finishRub(nursery.feetMassageBar, nursery.footTargets, Stage::feetMassaged);
+    clearSpots();
+    finishRub(nursery.feetMassageBar, nursery.footTargets);
     dismissHand(nursery.feetOilyHand);
     nursery.feetTicks[1]->after(1, show());
     for (Sprite* ring : nursery.featherRings) ring->after(1, show());
@@ -88,7 +87,7 @@ void Care_View::finishFeetMassage() {
 }
 
 /// The feather's tip has reached the ring of a foot: 0 the left, 1 the right.
-void Care_View::tickle(std::size_t foot) {
+Did Care_View::tickle(std::size_t foot) {
     struct Tickle {
         void (Care_View::*animation)();
         void (Care_View::*stop)();
@@ -104,7 +103,6 @@ void Care_View::tickle(std::size_t foot) {
     (foot == 0 ? featherFlagLeft : featherFlagRight) = true;
     scheduleOnce(tickle.animation, 2);
     scheduleOnce(tickle.stop, 5);
-    toolStep = Stage::tickling;
     audio().play("open_the_popup.mp3");
     audio().play(tickle.laugh);
     ring->setPosition(kOutOfReach);
@@ -114,6 +112,7 @@ void Care_View::tickle(std::size_t foot) {
     scheduleOnce(&Care_View::rendomsound, 3.25f);
     GenVar(Stage::featherWaits, 4.1f);
     if (featherFlagLeft && featherFlagRight) finishLevel();
+    return Did::done;
 }
 
 void Care_View::FeetLeft_Animation() {

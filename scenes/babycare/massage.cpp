@@ -52,17 +52,17 @@ void Care_View::Pouring_Sound() {
     audio().play("making_coconut_oil_pouring.mp3");
 }
 
-void Care_View::oilPalm() {
-    toolStep = Stage::oilPours;
+Did Care_View::oilPalm() {
     pourOil({nursery.oilBottle, nursery.oilPourFrames, kOilHome, nursery.oilPalm, nursery.palmOil, nursery.oilyHand,
              Stage::oilyHandWaits});
+    return Did::done;
 }
 
-void Care_View::oilFeetPalm() {
-    toolStep = Stage::feetOilPours;
+Did Care_View::oilFeetPalm() {
     pourOil({nursery.feetOilBottle, nursery.feetOilPourFrames, kFeetOilHome, nursery.feetOilPalm, nursery.feetPalmOil,
              nursery.feetOilyHand, Stage::feetHandWaits});
     for (Sprite* hand : nursery.footHands) hand->after(kHandIsOily, show());
+    return Did::done;
 }
 
 void Care_View::dismissHand(Sprite* hand) {
@@ -71,7 +71,7 @@ void Care_View::dismissHand(Sprite* hand) {
 
 void Care_View::finishMassage() {
     audio().play("laughs-50.mp3");
-    finishRub(nursery.massageBar, std::array{nursery.bodyTarget}, Stage::bodyMassaged);
+    finishRub(nursery.massageBar, std::array{nursery.bodyTarget});
     dismissHand(nursery.oilyHand);
     const auto& ticks = nursery.toolTicks;
     ticks[3]->after(1, show());

@@ -9,56 +9,71 @@ using namespace babycare;
 
 namespace {
 
-constexpr OldWayHome kIntoItsButton{.sound = "general_tools_back_to_place.mp3"};
+constexpr WayHome kIntoItsButton{.sound = "general_tools_back_to_place.mp3"};
 // A hand has no button to go back into, and stays in sight.
-constexpr OldWayHome kBackToThePalm{.sound = kIntoItsButton.sound, .ease = easeBackOut};
+constexpr WayHome kBackToThePalm{.sound = kIntoItsButton.sound, .ease = easeBackOut};
 constexpr Vec2 kFeatherTip{-200, 0};
+
+template <typename Targets>
+std::vector<Target> targets(const Targets& sprites) {
+    return {std::begin(sprites), std::end(sprites)};
+}
 
 }  // namespace
 
+auto Care_View::reaching(Did (Care_View::*step)()) {
+    return [this, step](std::size_t /*target*/) { return (this->*step)(); };
+}
+
+auto Care_View::finishing(void (Care_View::*finish)()) {
+    return [this, finish](std::size_t /*target*/) { (this->*finish)(); };
+}
+
 void Care_View::stockTools() {
     const Props& n = nursery;
-    const auto whenFull = [this](ProgressBar* bar, void (Care_View::*finish)(), void (Care_View::*first)() = nullptr) {
-        return [this, bar, finish, first](Vec2 /*finger*/) {
-            if (first) (this->*first)();
-            if (bar->isFull()) (this->*finish)();
-        };
-    };
+    const Handling intoItsButton{.way = kIntoItsButton};
+    const Handling rubbing{.way = kIntoItsButton, .loop = "towel.mp3"};
     // clang-format off
     tools.stock(hintHand, {
-        {.waiting = Stage::powderWaits, .held = Stage::powderHeld,
-         .tool = {n.powderButton, n.powderTool, kPowderHome},
-         .use = {.way = kIntoItsButton, .targets = {n.targetRing}, .onReach = [this](auto) { powderTummy(); }}},
-        {.waiting = Stage::noseTissueWaits, .held = Stage::noseTissueHeld,
-         .tool = {n.tissueButton, n.noseTissue, kNoseTissueHome},
-         .use = {.way = kIntoItsButton, .loop = "towel.mp3", .targets = {n.noseMucus}, .scrub = Scrub{},
-                 .bar = n.noseBar, .afterMove = whenFull(n.noseBar, &Care_View::finishNose)}},
-        {.waiting = Stage::oilWaits, .held = Stage::oilHeld,
-         .tool = {n.oilButton, n.oilBottle, kOilHome},
-         .use = {.way = kIntoItsButton, .targets = {n.oilPalm}, .onReach = [this](auto) { oilPalm(); }}},
-        {.waiting = Stage::oilyHandWaits, .held = Stage::oilyHandHeld,
-         .tool = {n.oilyHand, n.oilyHand, kPalmAt, {}, n.massageProxy},
-         .use = {.way = kBackToThePalm, .loop = "rubbing_cream.mp3", .voices = {"crying1.mp3"},
-                 .targets = {n.bodyTarget}, .scrub = Scrub{}, .bar = n.massageBar,
-                 .afterMove = whenFull(n.massageBar, &Care_View::finishMassage)}},
-        {.waiting = Stage::feetTissueWaits, .held = Stage::feetTissueHeld,
-         .tool = {n.tissueBoxButton, n.feetTissue, kFeetTissueHome},
-         .use = {.way = kIntoItsButton, .loop = "towel.mp3", .targets = {std::begin(n.feetDust), std::end(n.feetDust)},
-                 .scrub = Scrub{.opacityStep = -3}, .bar = n.feetTissueBar,
-                 .afterMove = whenFull(n.feetTissueBar, &Care_View::finishFeetTissue, &Care_View::clearDust)}},
-        {.waiting = Stage::feetOilWaits, .held = Stage::feetOilHeld,
-         .tool = {n.feetOilButton, n.feetOilBottle, kFeetOilHome},
-         .use = {.way = kIntoItsButton, .targets = {n.feetOilTarget}, .onReach = [this](auto) { oilFeetPalm(); }}},
-        {.waiting = Stage::feetHandWaits, .held = Stage::feetHandHeld,
-         .tool = {n.feetOilyHand, n.feetOilyHand, kPalmAt, {}, n.feetMassageProxy},
-         .use = {.way = kBackToThePalm, .loop = "rubbing_cream.mp3",
-                 .targets = {std::begin(n.footTargets), std::end(n.footTargets)}, .scrub = Scrub{.opacityStep = -2},
-                 .bar = n.feetMassageBar,
-                 .afterMove = whenFull(n.feetMassageBar, &Care_View::finishFeetMassage, &Care_View::clearFeet)}},
-        {.waiting = Stage::featherWaits, .held = Stage::featherHeld,
-         .tool = {n.featherButton, n.feather, kFeatherHome, {}, n.featherTipProxy, kFeatherTip},
-         .use = {.way = kIntoItsButton, .targets = {std::begin(n.featherRings), std::end(n.featherRings)},
-                 .onReach = [this](std::size_t foot) { tickle(foot); }}},
+        {.waiting = Stage::powderWaits, .held = Stage::powderHeld, .done = Stage::powdering,
+         .tool = {.thumb = n.powderButton, .inHand = n.powderTool, .home = kPowderHome},
+         .work = Reach{.targets = {n.targetRing}, .reached = reaching(&Care_View::powderTummy)},
+         .use = intoItsButton},
+        {.waiting = Stage::noseTissueWaits, .held = Stage::noseTissueHeld, .done = Stage::pageTurns,
+         .tool = {.thumb = n.tissueButton, .inHand = n.noseTissue, .home = kNoseTissueHome},
+         .work = Rub{.targets = {n.noseMucus}, .scrub = Scrub{}, .bar = n.noseBar,
+                     .finished = finishing(&Care_View::finishNose)},
+         .use = rubbing},
+        {.waiting = Stage::oilWaits, .held = Stage::oilHeld, .done = Stage::oilPours,
+         .tool = {.thumb = n.oilButton, .inHand = n.oilBottle, .home = kOilHome},
+         .work = Reach{.targets = {n.oilPalm}, .reached = reaching(&Care_View::oilPalm)},
+         .use = intoItsButton},
+        {.waiting = Stage::oilyHandWaits, .held = Stage::oilyHandHeld, .done = Stage::bodyMassaged,
+         .tool = {.thumb = n.oilyHand, .inHand = n.oilyHand, .home = kPalmAt, .end = {.box = n.massageProxy}},
+         .work = Rub{.targets = {n.bodyTarget}, .scrub = Scrub{}, .bar = n.massageBar,
+                     .finished = finishing(&Care_View::finishMassage)},
+         .use = {.way = kBackToThePalm, .loop = "rubbing_cream.mp3", .voices = {"crying1.mp3"}}},
+        {.waiting = Stage::feetTissueWaits, .held = Stage::feetTissueHeld, .done = Stage::feetWiped,
+         .tool = {.thumb = n.tissueBoxButton, .inHand = n.feetTissue, .home = kFeetTissueHome},
+         .work = Rub{.targets = targets(n.feetDust), .scrub = Scrub{.opacityStep = -3}, .bar = n.feetTissueBar,
+                     .finished = finishing(&Care_View::finishFeetTissue)},
+         .use = rubbing},
+        {.waiting = Stage::feetOilWaits, .held = Stage::feetOilHeld, .done = Stage::feetOilPours,
+         .tool = {.thumb = n.feetOilButton, .inHand = n.feetOilBottle, .home = kFeetOilHome},
+         .work = Reach{.targets = {n.feetOilTarget}, .reached = reaching(&Care_View::oilFeetPalm)},
+         .use = intoItsButton},
+        {.waiting = Stage::feetHandWaits, .held = Stage::feetHandHeld, .done = Stage::feetMassaged,
+         .tool = {.thumb = n.feetOilyHand, .inHand = n.feetOilyHand, .home = kPalmAt,
+                  .end = {.box = n.feetMassageProxy}},
+         .work = Rub{.targets = targets(n.footTargets), .scrub = Scrub{.opacityStep = -2}, .bar = n.feetMassageBar,
+                     .finished = finishing(&Care_View::finishFeetMassage)},
+         .use = {.way = kBackToThePalm, .loop = "rubbing_cream.mp3"}},
+        {.waiting = Stage::featherWaits, .held = Stage::featherHeld, .done = Stage::tickling,
+         .tool = {.thumb = n.featherButton, .inHand = n.feather, .home = kFeatherHome,
+                  .end = {.box = n.featherTipProxy, .reach = kFeatherTip}},
+         .work = Reach{.targets = targets(n.featherRings),
+                       .reached = [this](std::size_t foot) { return tickle(foot); }},
+         .use = intoItsButton},
     });
     // clang-format on
 }
@@ -78,23 +93,22 @@ void Care_View::onTouchesBegan(Vec2 point) {
 
 void Care_View::onTouchesMoved(Vec2 point) {
     // The rub that fills a bar leaves the spots of its step at nothing, and they sparkle at the next move.
-    clearDust();
-    clearFeet();
+    clearSpots();
     tools.carry(point);
+    // A spot rubbed away sparkles once the move has rubbed all that the tool meets.
+    if (tools.held()) clearSpots();
 }
 
 void Care_View::onTouchesEnded(Vec2 /*point*/) {
     tools.letGo();
 }
 
-void Care_View::finishRub(ProgressBar* bar, std::span<Sprite* const> targets, Stage done) {
-    toolStep = done;
+void Care_View::finishRub(ProgressBar* bar, std::span<Sprite* const> targets) {
     bar->setPercent(99);
     for (Sprite* target : targets) {
         target->setOpacity(0);
         target->setPosition(kOutOfReach);
     }
-    tools.finish();
     slide({progressBack, bar}, kRight, 1);
 }
 

@@ -208,6 +208,77 @@ TEST_F(BabyCare, AToolPickedAgainOnItsWayHomeStaysUnderTheFinger) {
     }
 }
 
+TEST_F(BabyCare, EveryToolLetGoShortFliesHomeWithItsSoundAndItsLoopStopped) {
+    struct Case {
+        Stage waiting;
+        const Sprite* button;
+        const Sprite* tool;
+        Vec2 home;
+        bool loops;
+    };
+    const Props& p = props();
+    const Case cases[] = {
+        {Stage::powderWaits, p.powderButton, p.powderTool, game::babycare::kPowderHome, false},
+        {Stage::noseTissueWaits, p.tissueButton, p.noseTissue, game::babycare::kNoseTissueHome, true},
+        {Stage::oilWaits, p.oilButton, p.oilBottle, game::babycare::kOilHome, false},
+        {Stage::oilyHandWaits, p.oilyHand, p.oilyHand, game::babycare::kPalmAt, true},
+        {Stage::feetTissueWaits, p.tissueBoxButton, p.feetTissue, game::babycare::kFeetTissueHome, true},
+        {Stage::feetOilWaits, p.feetOilButton, p.feetOilBottle, game::babycare::kFeetOilHome, false},
+        {Stage::feetHandWaits, p.feetOilyHand, p.feetOilyHand, game::babycare::kPalmAt, true},
+        {Stage::featherWaits, p.featherButton, p.feather, game::babycare::kFeatherHome, false},
+    };
+    // Far from every target, below and left of every home.
+    const Vec2 short_{300, 860};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.waiting));
+        reach(each.waiting);
+        const Node* hint = nodesShowing("Hand_Indicator.png").back();
+        pick(each.button);
+        const Vec2 hintStands = hint->position();
+        const float rotation = each.tool->rotation();
+        for (const Vec2 finger : {short_ + Vec2{0, 30}, short_}) play.move(finger);
+        EXPECT_EQ(hint->position(), hintStands) << "the hint moves while a tool is held";
+        EXPECT_FALSE(hint->isVisible());
+        play.takeEvents();
+        play.up();
+
+        Names heard;
+        for (const Event& event : play.events()) {
+            if (event.kind == Event::Kind::sound || event.kind == Event::Kind::audio) heard.push_back(event.name);
+        }
+        Names expected{"general_tools_back_to_place.mp3"};
+        if (each.loops) expected.emplace_back("stop");
+        EXPECT_EQ(heard, expected) << "heard first, and then its loop stops";
+        EXPECT_EQ(stage(), each.waiting);
+
+        // Half a second home along a straight line: a bottle, the powder, a tissue and the feather at an even pace, a
+        // hand springing past its palm and back.
+        const Vec2 way = each.home - short_;
+        const auto along = [&] {
+            const Vec2 from = each.tool->position() - short_;
+            EXPECT_LT(std::abs(from.x * way.y - from.y * way.x) / way.length(), 1) << "off the straight way home";
+            return (from.x * way.x + from.y * way.y) / (way.x * way.x + way.y * way.y);
+        };
+        float furthest = 0;
+        for (int frame = 1; frame <= 30; ++frame) {
+            play.frame();
+            const float gone = along();
+            if (frame == 15 && each.tool != each.button) {
+                EXPECT_NEAR(gone, 0.5f, 0.05f) << "not at an even pace";
+            }
+            furthest = std::max(furthest, gone);
+        }
+        EXPECT_EQ(each.tool->position(), each.home);
+        EXPECT_EQ(each.tool->rotation(), rotation);
+        EXPECT_EQ(each.tool->isVisible(), each.tool == each.button) << "only a hand stays in sight";
+        if (each.tool == each.button) {
+            EXPECT_GT(furthest, 1.02f) << "the hand does not spring back";
+        } else {
+            EXPECT_LE(furthest, 1);
+        }
+    }
+}
+
 TEST_F(BabyCare, TheFeetAreTickledInEitherOrderAndEachOnlyOnce) {
     reach(Stage::featherWaits);
     pick(props().featherButton);

@@ -7,18 +7,46 @@ namespace {
 using game::babycare::Props;
 using game::babycare::Stage;
 
-// Where the baby is drawn.
-constexpr Vec2 kTummy{385, 385};
-constexpr std::array<Vec2, 2> kSoles{{{185, 340}, {580, 355}}};
-
-// Where the feather's tip is drawn, from the finger that holds it.
-constexpr Vec2 kFeatherTip{-200, 0};
+// A hand rubs this far around the middle of what it massages.
+constexpr float kMassage = 70;
 
 Intent chooseDiaper(const Props& props) {
     const auto slots = props.babySkeleton->slotAlphas();  // none, if its file is damaged
     const bool wearsOne = std::ranges::any_of(
         slots, [](const auto& slot) { return slot.first.starts_with("Daiper_") && slot.second > 0; });
     return press(wearsOne || slots.empty() ? props.doneButton : props.panelDiapers[0]);
+}
+
+/// Where the tool works, from the finger that holds it, as its row says.
+Vec2 workingEndFromFinger(const game::Tool& tool) {
+    if (!tool.end.drawn) return tool.grip + tool.end.reach;
+    const Sprite* picture = tool.inHand;
+    return tool.grip + picture->transform().apply(tool.end.drawn->centre) - picture->position();
+}
+
+/// The first target that is left to work on: one that is done goes out of reach, and one rubbed away fades.
+const Sprite* nextTarget(const std::vector<game::Target>& targets, const game::Scrub* scrub) {
+    const auto left = std::ranges::find_if(targets, [scrub](const game::Target& target) {
+        return target.sprite->position() != game::kOutOfReach &&
+               (!scrub || target.sprite->opacity() >= scrub->lastOpacity);
+    });
+    return left == targets.end() ? nullptr : left->sprite;
+}
+
+/// Brings the held tool's working end to its next target: onto it, or rubbing over it.
+Intent work(const game::ToolRow<Stage>& held) {
+    const Vec2 end = workingEndFromFinger(held.tool);
+    if (const auto* reach = std::get_if<game::Reach>(&held.work)) {
+        const Sprite* target = nextTarget(reach->targets, nullptr);
+        return target ? carryTo(boxOf(target).centre() - end) : wait();
+    }
+    const auto* rubbing = std::get_if<game::Rub>(&held.work);
+    const Sprite* target = rubbing ? nextTarget(rubbing->targets, &rubbing->scrub) : nullptr;
+    if (!target) return wait();
+    const Rect box = boxOf(target);
+    // What is drawn of a hand's target is large: it is massaged about its middle.
+    if (box.width > 2 * kMassage && box.height > 2 * kMassage) return rub(box.centre() - end, kMassage);
+    return rub({box.x - end.x, box.y - end.y, box.width, box.height});
 }
 
 /// The first of them that is still in sight, or the last.
@@ -34,29 +62,22 @@ Intent playBabyCare(const Layer& screen) {
     const auto& scene = dynamic_cast<const game::Care_View&>(screen);
     const Props& props = scene.props();
     const Sprite* ring = props.featherRings[firstShown(props.featherRings)];
+    if (const auto* held = scene.heldTool()) return work(*held);
     switch (scene.stage()) {
         case Stage::dirtyDiaperWaits: return press(props.dirtyDiaper);
         case Stage::powderWaits: return press(props.powderButton);
-        case Stage::powderHeld: return carryTo(props.targetRing->position());
         case Stage::diaperButtonWaits: return press(props.diaperButton);
         case Stage::choiceWaits: return chooseDiaper(props);
         case Stage::noseTissueWaits: return press(props.tissueButton);
-        case Stage::noseTissueHeld: return rub(boxOf(props.noseMucus));
         case Stage::oilWaits: return press(props.oilButton);
-        case Stage::oilHeld: return carryTo(props.oilPalm->position());
         case Stage::oilyHandWaits: return press(props.oilyHand);
-        case Stage::oilyHandHeld: return rub(kTummy, 70);
         case Stage::planeWaits: return press(props.planeButton);
         case Stage::firstSockWaits: return press(props.socks[0]);
         case Stage::secondSockWaits: return press(props.socks[1]);
         case Stage::feetTissueWaits: return press(props.tissueBoxButton);
-        case Stage::feetTissueHeld: return rub(boxOf(props.feetDust[firstShown(props.dustHands)]));
         case Stage::feetOilWaits: return press(props.feetOilButton);
-        case Stage::feetOilHeld: return carryTo(props.feetOilPalm->position());
         case Stage::feetHandWaits: return press(props.feetOilyHand);
-        case Stage::feetHandHeld: return rub(kSoles[firstShown(props.footHands)], 70);
         case Stage::featherWaits: return ring->isVisible() ? press(props.featherButton) : wait();
-        case Stage::featherHeld: return ring->isVisible() ? carryTo(ring->position() - kFeatherTip) : wait();
         default: return wait();
     }
 }

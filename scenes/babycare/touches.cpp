@@ -12,11 +12,26 @@ namespace {
 constexpr WayHome kIntoItsButton{.sound = "general_tools_back_to_place.mp3"};
 // A hand has no button to go back into, and stays in sight.
 constexpr WayHome kBackToThePalm{.sound = kIntoItsButton.sound, .ease = easeBackOut};
-constexpr Vec2 kFeatherTip{-200, 0};
+
+// Where each tool's working part is drawn, in its picture (from its lower left).
+constexpr Circle kShakerTop{{112, 138}, 20};
+constexpr Circle kTissue{{64, 64}, 40};
+constexpr Circle kBottleMouth{{82, 168}, 14};
+constexpr Circle kPalm{{85, 97}, 45};
+constexpr Circle kFeatherTip{{16, 42}, 14};
+
+// How far from its middle each target is drawn. A ring's dashes reach 56 from its centre; the hidden boxes of the
+// body and the soles (stretched 7 and 5 times at most) stand in the middle of the shirt and shorts, and of each sole.
+constexpr float kRing = 56;
+constexpr float kTorso = 110.0f / 7;
+constexpr float kSole = 110.0f / 5;
 
 template <typename Targets>
-std::vector<Target> targets(const Targets& sprites) {
-    return {std::begin(sprites), std::end(sprites)};
+std::vector<Target> targets(const Targets& sprites, float circle = 0) {
+    std::vector<Target> all;
+    all.reserve(std::size(sprites));
+    for (Sprite* sprite : sprites) all.emplace_back(sprite, circle);
+    return all;
 }
 
 }  // namespace
@@ -36,42 +51,41 @@ void Care_View::stockTools() {
     // clang-format off
     tools.stock(hintHand, {
         {.waiting = Stage::powderWaits, .held = Stage::powderHeld, .done = Stage::powdering,
-         .tool = {.thumb = n.powderButton, .inHand = n.powderTool, .home = kPowderHome},
-         .work = Reach{.targets = {n.targetRing}, .reached = reaching(&Care_View::powderTummy)},
+         .tool = {.thumb = n.powderButton, .inHand = n.powderTool, .home = kPowderHome, .end = {.drawn = kShakerTop}},
+         .work = Reach{.targets = {{n.targetRing, kRing}}, .reached = reaching(&Care_View::powderTummy)},
          .use = intoItsButton},
         {.waiting = Stage::noseTissueWaits, .held = Stage::noseTissueHeld, .done = Stage::pageTurns,
-         .tool = {.thumb = n.tissueButton, .inHand = n.noseTissue, .home = kNoseTissueHome},
+         .tool = {.thumb = n.tissueButton, .inHand = n.noseTissue, .home = kNoseTissueHome, .end = {.drawn = kTissue}},
          .work = Rub{.targets = {n.noseMucus}, .scrub = Scrub{}, .bar = n.noseBar,
                      .finished = finishing(&Care_View::finishNose)},
          .use = rubbing},
         {.waiting = Stage::oilWaits, .held = Stage::oilHeld, .done = Stage::oilPours,
-         .tool = {.thumb = n.oilButton, .inHand = n.oilBottle, .home = kOilHome},
+         .tool = {.thumb = n.oilButton, .inHand = n.oilBottle, .home = kOilHome, .end = {.drawn = kBottleMouth}},
          .work = Reach{.targets = {n.oilPalm}, .reached = reaching(&Care_View::oilPalm)},
          .use = intoItsButton},
         {.waiting = Stage::oilyHandWaits, .held = Stage::oilyHandHeld, .done = Stage::bodyMassaged,
-         .tool = {.thumb = n.oilyHand, .inHand = n.oilyHand, .home = kPalmAt, .end = {.box = n.massageProxy}},
-         .work = Rub{.targets = {n.bodyTarget}, .scrub = Scrub{}, .bar = n.massageBar,
+         .tool = {.thumb = n.oilyHand, .inHand = n.oilyHand, .home = kPalmAt, .end = {.drawn = kPalm}},
+         .work = Rub{.targets = {{n.bodyTarget, kTorso}}, .scrub = Scrub{}, .bar = n.massageBar,
                      .finished = finishing(&Care_View::finishMassage)},
-         .use = {.way = kBackToThePalm, .loop = "rubbing_cream.mp3", .voices = {"crying1.mp3"}}},
+         .use = {.way = kBackToThePalm, .loop = "rubbing_cream.mp3", .voices = {"crying1.mp3"}, .ridesWhereTaken = true}},
         {.waiting = Stage::feetTissueWaits, .held = Stage::feetTissueHeld, .done = Stage::feetWiped,
-         .tool = {.thumb = n.tissueBoxButton, .inHand = n.feetTissue, .home = kFeetTissueHome},
+         .tool = {.thumb = n.tissueBoxButton, .inHand = n.feetTissue, .home = kFeetTissueHome, .end = {.drawn = kTissue}},
          .work = Rub{.targets = targets(n.feetDust), .scrub = Scrub{.opacityStep = -3}, .bar = n.feetTissueBar,
                      .finished = finishing(&Care_View::finishFeetTissue)},
          .use = rubbing},
         {.waiting = Stage::feetOilWaits, .held = Stage::feetOilHeld, .done = Stage::feetOilPours,
-         .tool = {.thumb = n.feetOilButton, .inHand = n.feetOilBottle, .home = kFeetOilHome},
-         .work = Reach{.targets = {n.feetOilTarget}, .reached = reaching(&Care_View::oilFeetPalm)},
+         .tool = {.thumb = n.feetOilButton, .inHand = n.feetOilBottle, .home = kFeetOilHome,
+                  .end = {.drawn = kBottleMouth}},
+         .work = Reach{.targets = {n.feetOilPalm}, .reached = reaching(&Care_View::oilFeetPalm)},
          .use = intoItsButton},
         {.waiting = Stage::feetHandWaits, .held = Stage::feetHandHeld, .done = Stage::feetMassaged,
-         .tool = {.thumb = n.feetOilyHand, .inHand = n.feetOilyHand, .home = kPalmAt,
-                  .end = {.box = n.feetMassageProxy}},
-         .work = Rub{.targets = targets(n.footTargets), .scrub = Scrub{.opacityStep = -2}, .bar = n.feetMassageBar,
+         .tool = {.thumb = n.feetOilyHand, .inHand = n.feetOilyHand, .home = kPalmAt, .end = {.drawn = kPalm}},
+         .work = Rub{.targets = targets(n.footTargets, kSole), .scrub = Scrub{.opacityStep = -2}, .bar = n.feetMassageBar,
                      .finished = finishing(&Care_View::finishFeetMassage)},
-         .use = {.way = kBackToThePalm, .loop = "rubbing_cream.mp3"}},
+         .use = {.way = kBackToThePalm, .loop = "rubbing_cream.mp3", .ridesWhereTaken = true}},
         {.waiting = Stage::featherWaits, .held = Stage::featherHeld, .done = Stage::tickling,
-         .tool = {.thumb = n.featherButton, .inHand = n.feather, .home = kFeatherHome,
-                  .end = {.box = n.featherTipProxy, .reach = kFeatherTip}},
-         .work = Reach{.targets = targets(n.featherRings),
+         .tool = {.thumb = n.featherButton, .inHand = n.feather, .home = kFeatherHome, .end = {.drawn = kFeatherTip}},
+         .work = Reach{.targets = targets(n.featherRings, kRing),
                        .reached = [this](std::size_t foot) { return tickle(foot); }},
          .use = intoItsButton},
     });

@@ -35,8 +35,9 @@ struct Target {
 
     /// Met by its box, by a working end that is not drawn.
     Sprite* sprite;
-    /// A ring's drawn radius about its picture's centre, which its spin does not change. Without one, what is drawn
-    /// of the target is its ink.
+    /// A ring's drawn radius about its picture's centre, in the picture's own space, which its spin does not change;
+    /// or that of a round part that a puppet draws about an unseen box. Without one, what is drawn of the target is its
+    /// ink.
     float ring;
 };
 

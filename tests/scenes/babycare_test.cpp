@@ -20,7 +20,7 @@ constexpr Vec2 kLeftSole{193, 330};
 constexpr Vec2 kRightSole{595, 368};
 // Where the finger holds the feather, with its tip on a ring.
 constexpr Vec2 kLeftTickle{390, 352};
-constexpr Vec2 kRightTickle{685, 352};
+constexpr Vec2 kRightTickle{760, 352};
 
 class BabyCare : public testing::Test {
 protected:

@@ -56,6 +56,17 @@ ContactRow birth(const char* name, Birth waits, const char* thumb, const char* t
 
 using CareProps = game::babycare::Props;
 
+// Where the baby-care tools' working parts are drawn, in their pictures: the powder's shaker top, the oil bottle's
+// mouth, the oily hand's palm and the feather's tip. A tissue works with all of it.
+constexpr Vec2 kShakerTop{112.0f / 150, 138.0f / 160};
+constexpr Vec2 kBottleMouth{82.0f / 164, 168.0f / 216};
+constexpr Vec2 kPalm{85.0f / 180, 97.0f / 192};
+constexpr Vec2 kFeatherTip{16.0f / 242, 42.0f / 88};
+// The shirt and shorts, where the baby's body is massaged, and the soles, which the feet's puppets draw.
+constexpr Target kTorso = Target::drawnAt({376, 340}, 122);
+constexpr Target kLeftSole = Target::drawnAt({180, 330}, 130);
+constexpr Target kRightSole = Target::drawnAt({582, 335}, 130);
+
 ContactRow care(const char* name, Care waits, const std::function<ToolParts(const CareProps&)>& parts,
                 ContactRow row = {}) {
     row.name = name;
@@ -295,24 +306,54 @@ const std::vector<ContactRow>& rows() {
             care("powder", Care::powderWaits,
                  [](const CareProps& p) {
                      return ToolParts{p.powderButton, p.powderTool, {Target::circleOf(p.targetRing)}};
-                 }),
+                 },
+                 {.workingEnd = kShakerTop, .mended = true}),
             care("noseTissue", Care::noseTissueWaits,
                  [](const CareProps& p) {
                      return ToolParts{p.tissueButton, p.noseTissue, {Target::ink(p.noseMucus)}};
                  },
-                 {.rubs = 245}),
+                 {.rubs = 245, .mended = true}),
             care("oil", Care::oilWaits,
                  [](const CareProps& p) {
                      return ToolParts{p.oilButton, p.oilBottle, {Target::ink(p.oilPalm)}};
                  },
-                 {.noRoom = {Side::east, Side::northEast, Side::south, Side::southEast}}),
+                 {.workingEnd = kBottleMouth,
+                  .noRoom = {Side::east, Side::northEast, Side::south, Side::southEast},
+                  .mended = true}),
+            care("oilyHand", Care::oilyHandWaits,
+                 [](const CareProps& p) {
+                     return ToolParts{p.oilyHand, p.oilyHand, {kTorso}};
+                 },
+                 {.rubs = 245, .workingEnd = kPalm, .mended = true}),
+            care("feetTissue", Care::feetTissueWaits,
+                 [](const CareProps& p) {
+                     return ToolParts{
+                         p.tissueBoxButton,
+                         p.feetTissue,
+                         {Target::ink(p.feetDust[0]), Target::ink(p.feetDust[1]), Target::ink(p.feetDust[2])}};
+                 },
+                 {.rubs = 245, .noRoom = {Side::east, Side::west}, .mended = true}),
+            care("feetOil", Care::feetOilWaits,
+                 [](const CareProps& p) {
+                     return ToolParts{p.feetOilButton, p.feetOilBottle, {Target::ink(p.feetOilPalm)}};
+                 },
+                 {.workingEnd = kBottleMouth,
+                  .noRoom = {Side::east, Side::northEast, Side::south, Side::southEast},
+                  .mended = true}),
+            care("feetHand", Care::feetHandWaits,
+                 [](const CareProps& p) {
+                     return ToolParts{p.feetOilyHand, p.feetOilyHand, {kLeftSole, kRightSole}};
+                 },
+                 {.rubs = 245, .workingEnd = kPalm, .noRoom = {Side::east, Side::west}, .mended = true}),
             care("feather", Care::featherWaits,
                  [](const CareProps& p) {
                      return ToolParts{p.featherButton,
                                       p.feather,
                                       {Target::circleOf(p.featherRings[0]), Target::circleOf(p.featherRings[1])}};
                  },
-                 {.noRoom = {Side::east, Side::northEast, Side::north, Side::northWest, Side::west}}),
+                 {.workingEnd = kFeatherTip,
+                  .noRoom = {Side::east, Side::northEast, Side::north, Side::northWest, Side::west},
+                  .mended = true}),
             spa("faceMask", Spa::faceMask,
                 [](const SpaProps& p) {
                     return ToolParts{p.maskBrush.sprite, p.maskBrush.sprite, {Target::ink(p.faceMask)}};
@@ -352,7 +393,8 @@ TEST_P(Contact, CountsOnlyWhereDrawnMeetingItsTarget) {
     ContactSweep sweep(row);
     std::vector<std::string> faults;
     const std::vector<Probe> probes = sweep.sweep();
-    if (const std::optional<float> gap = sweep.countedAtThePick()) {
+    // A tool that waits drawn on its target meets it as it is taken.
+    if (const std::optional<float> gap = sweep.countedAtThePick(); gap && *gap > 0) {
         faults.push_back("as it is taken (drawn gap " + std::to_string(std::lround(*gap)) + "): a bar moved");
     }
     for (const Probe& probe : probes) {

@@ -116,6 +116,25 @@ TEST_F(Toolbox, AToolThatFliesHomeIsHeardBeforeItsLoopStopsAndHidesInItsButton) 
     EXPECT_EQ(tool->position(), kAloft);
 }
 
+TEST_F(Toolbox, AToolHeldWhereTakenStaysUnderTheFingerThatTookIt) {
+    const Vec2 touched = kButtonAt + Vec2{3, -4};
+    box.stock(hint, {row(game::Reach{.targets = {target}, .reached = [](std::size_t) { return Did::done; }},
+                         {.way = {.sound = "ding.mp3", .seconds = 0}, .ridesWhereTaken = true},
+                         {.thumb = tool, .inHand = tool, .home = kButtonAt, .grip = {0, 50}})});
+    tool->setVisible(true);
+    ASSERT_TRUE(box.pickAt(touched));
+    box.carry(touched);
+    EXPECT_EQ(tool->position(), kButtonAt);
+    box.carry(touched + Vec2{30, 40});
+    EXPECT_EQ(tool->position(), (kButtonAt + Vec2{30, 40}));
+    box.letGo();
+
+    // Taken again elsewhere on it, it keeps that place too.
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    box.carry(kButtonAt + Vec2{0, 10});
+    EXPECT_EQ(tool->position(), (kButtonAt + Vec2{0, 10}));
+}
+
 TEST_F(Toolbox, OneOfSeveralReachesTheFirstTargetItMeetsAndIsUsedOrEndsItsStep) {
     Sprite* other = sprite("small.png");
     other->setPosition(kButtonAt + Vec2{200, 0});

@@ -30,6 +30,8 @@ constexpr float kCircle = 10;
 // A probe stops where the drawn gap is the distance asked for, to within this, measured live as the tool is carried:
 // it may turn, change its picture or hang from a cord as it goes.
 constexpr float kNear = 1.5f;
+// A rub that has counted on a drawn target and then counts no more for this many moves has done it.
+constexpr int kStalled = 6;
 constexpr int kClosing = 30;
 // Frames to wait, at most, for a carried tool to come to rest behind a finger that has stopped.
 constexpr int kSettling = 15;
@@ -368,13 +370,39 @@ void ContactSweep::watch() {
     if (heard || row_.stage(*play_) != before_->stage || barsNow() != before_->bars) countedAt_ = gap;
 }
 
+int ContactSweep::stepsOf(float turn) {
+    return std::max(1, static_cast<int>(std::ceil(std::abs(turn) / 10)));
+}
+
+Vec2 ContactSweep::wayRound(float turn, int step) const {
+    return fingerAt(angle_ + turn * static_cast<float>(step) / static_cast<float>(stepsOf(turn)), kAround);
+}
+
+bool ContactSweep::staysInside(float turn) const {
+    for (int step = 0; step <= stepsOf(turn); ++step) {
+        if (!kWindow.contains(wayRound(turn, step))) return false;
+    }
+    return true;
+}
+
+bool ContactSweep::canGoRound(float degrees) const {
+    const float turn = std::remainder(degrees - angle_, 360.0f);
+    const float other = turn > 0 ? turn - 360 : turn + 360;
+    return staysInside(turn) || staysInside(other) || !reachesFar();
+}
+
+bool ContactSweep::reachesFar() const {
+    // Held at the window's edge, the finger of a tool that reaches this far from it, such as a feather held by its
+    // quill, could drag it onto what it goes round.
+    constexpr float kFarReach = 150;
+    return std::ranges::any_of(toolFromFinger_, [](Vec2 point) { return point.length() > kFarReach; });
+}
+
 /// Round the target, out of reach, to the side of a probe.
 void ContactSweep::travelTo(float degrees) {
     float turn = std::remainder(degrees - angle_, 360.0f);
-    const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(turn) / 10)));
-    for (int step = 0; step <= steps; ++step) {
-        moveTo(insideWindow(fingerAt(angle_ + turn * static_cast<float>(step) / static_cast<float>(steps), kAround)));
-    }
+    if (const float other = turn > 0 ? turn - 360 : turn + 360; !staysInside(turn) && staysInside(other)) turn = other;
+    for (int step = 0; step <= stepsOf(turn); ++step) moveTo(insideWindow(wayRound(turn, step)));
     angle_ = degrees;
     // As it is carried out here, it may have turned or changed its picture.
     measureTool();
@@ -465,7 +493,7 @@ std::vector<Probe> ContactSweep::sweep() {
         for (const int distance : kDistances) {
             if (!held_) pick();
             seeTargets();
-            if (!kWindow.contains(fingerAt(degrees, static_cast<float>(distance)))) {
+            if (!kWindow.contains(fingerAt(degrees, static_cast<float>(distance))) || !canGoRound(degrees)) {
                 roomy = false;
                 continue;
             }
@@ -527,7 +555,25 @@ std::optional<int> ContactSweep::finish() {
         }
         if (done()) return moves;
         if (row_.rubs == 0) continue;
-        const auto gone = [&] { return done() || (target.picture && !target.ring && target.picture->opacity() == 0); };
+        // A target is done once it has faded, or been taken away; one that is only drawn, once it counts no more.
+        const Vec2 stood = target.picture ? target.picture->position() : Vec2{};
+        std::vector<float> bars = barsNow();
+        int still = 0;
+        bool counted = false;
+        const auto gone = [&] {
+            if (done()) return true;
+            if (target.picture && !target.ring) {
+                return target.picture->opacity() == 0 || target.picture->position() != stood;
+            }
+            if (std::vector<float> now = barsNow(); now != bars) {
+                bars = std::move(now);
+                counted = true;
+                still = 0;
+            } else {
+                ++still;
+            }
+            return counted && still >= kStalled;
+        };
         moves += circleUntil(*play_, *play_->finger(), allowed - moves, gone, kCircle);
         if (done()) return moves;
     }

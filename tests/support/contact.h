@@ -112,6 +112,13 @@ private:
     float gapNow() const;
     Vec2 workingEndNow() const;
     void travelTo(float degrees);
+    static int stepsOf(float turn);
+    Vec2 wayRound(float turn, int step) const;
+    /// Whether the way round by this turn stays inside the window.
+    bool staysInside(float turn) const;
+    /// Whether the tool can be carried round to that side without the window's edge dragging it on the way.
+    bool canGoRound(float degrees) const;
+    bool reachesFar() const;
     void moveTo(Vec2 point);
     /// Moves the finger in or out along `way` until the drawn gap is `gap`. False if the window is in the way.
     bool closeIn(Vec2 way, float gap);

@@ -6,21 +6,23 @@ namespace engine {
 namespace {
 
 constexpr int kCell = 32;
+constexpr int kCloseCell = 8;
 // Each patch is a quad to draw, which pays only for a large picture.
 constexpr float kSmallestPatchedArea = 200 * 200;
 
 /// Which cells of a grid over the picture have ink. A cell counts ink one pixel beyond it, which filtering reaches.
 class InkGrid {
 public:
-    explicit InkGrid(const Image& image)
-        : columns_((image.width + kCell - 1) / kCell),
-          rows_((image.height + kCell - 1) / kCell),
+    InkGrid(const Image& image, int cell)
+        : cell_(cell),
+          columns_((image.width + cell - 1) / cell),
+          rows_((image.height + cell - 1) / cell),
           inked_(static_cast<std::size_t>(columns_) * rows_) {}
 
     void markRun(int left, int right, int y) {
-        for (int row = std::max(y - 1, 0) / kCell; row <= std::min((y + 1) / kCell, rows_ - 1); ++row) {
-            const int last = std::min(right / kCell, columns_ - 1);
-            for (int column = std::max(left - 1, 0) / kCell; column <= last; ++column) at(column, row) = 1;
+        for (int row = std::max(y - 1, 0) / cell_; row <= std::min((y + 1) / cell_, rows_ - 1); ++row) {
+            const int last = std::min(right / cell_, columns_ - 1);
+            for (int column = std::max(left - 1, 0) / cell_; column <= last; ++column) at(column, row) = 1;
         }
     }
 
@@ -39,8 +41,8 @@ public:
 private:
     char& at(int column, int row) { return inked_[static_cast<std::size_t>(row) * columns_ + column]; }
 
-    static Rect cells(int first, int end, int row) {
-        return {float(first * kCell), float(row * kCell), float((end - first) * kCell), kCell};
+    Rect cells(int first, int end, int row) const {
+        return {float(first * cell_), float(row * cell_), float((end - first) * cell_), float(cell_)};
     }
 
     static void addOrExtend(std::vector<Rect>& boxes, const Rect& box) {
@@ -53,6 +55,7 @@ private:
         }
     }
 
+    int cell_;
     int columns_;
     int rows_;
     std::vector<char> inked_;
@@ -61,7 +64,8 @@ private:
 }  // namespace
 
 Coverage Coverage::of(const Image& image) {
-    InkGrid grid(image);
+    InkGrid grid(image, kCell);
+    InkGrid close(image, kCloseCell);
     std::optional<Rect> ink;
     std::uint8_t everyAlpha = 255;
     for (int y = 0; y < image.height; ++y) {
@@ -74,6 +78,7 @@ Coverage Coverage::of(const Image& image) {
             while (x < image.width && row[x].alpha != 0) everyAlpha &= row[x++].alpha;
             if (x == left) continue;
             grid.markRun(left, x, y);
+            close.markRun(left, x, y);
             const Rect run{float(left - 1), float(y - 1), float(x - left + 2), 3};
             ink = ink ? ink->unitedWith(run) : run;
         }
@@ -83,7 +88,7 @@ Coverage Coverage::of(const Image& image) {
     const Rect bounds = ink->intersection({0, 0, float(image.width), float(image.height)});
     const bool large = bounds.width * bounds.height >= kSmallestPatchedArea;
     const bool flat = std::ranges::adjacent_find(image.pixels, std::not_equal_to{}) == image.pixels.end();
-    return {bounds, large ? grid.patches(bounds) : std::vector{bounds}, everyAlpha == 255,
+    return {bounds, large ? grid.patches(bounds) : std::vector{bounds}, close.patches(bounds), everyAlpha == 255,
             flat ? std::optional(image.pixels.front()) : std::nullopt};
 }
 

@@ -20,7 +20,9 @@ struct Image {
 /// Where a picture has ink, in its own space (y up), so that its clear parts need not be drawn.
 struct Coverage {
     Rect bounds;
-    std::vector<Rect> patches;        ///< the ink more closely, in boxes that do not overlap
+    std::vector<Rect> patches;  ///< the ink more closely, in boxes that do not overlap
+    /// The ink in small cells, however small the picture: for telling how near a point comes to what is drawn.
+    std::vector<Rect> closeInk;
     bool opaque = false;              ///< no pixel lets anything through
     std::optional<Colour> flat = {};  ///< the colour of every pixel, if they are all alike
 

@@ -30,7 +30,7 @@ bool Sprite::inksWithin(Vec2 pointInParent, float distance) const {
     const auto fromParent = toParent.inverse();
     if (!fromParent) return false;
     const Vec2 point = fromParent->apply(pointInParent);
-    return std::ranges::any_of(texture_->coverage().patches, [&](const Rect& patch) {
+    return std::ranges::any_of(texture_->coverage().closeInk, [&](const Rect& patch) {
         // The nearest point of the patch in its own space, and how far that lies once mapped into the parent's.
         const Vec2 nearest{std::clamp(point.x, patch.x, patch.right()), std::clamp(point.y, patch.y, patch.top())};
         return toParent.applyToOffset(nearest - point).length() <= distance;

@@ -28,7 +28,8 @@ public:
     /// Whether the picture has ink under a point of the parent's space, as closely as its coverage's cells tell:
     /// a finger on a clear corner of a large picture has not touched what is drawn there.
     bool inks(Vec2 pointInParent) const;
-    /// Whether ink lies within `distance` of a point of the parent's space, measured in the parent's space.
+    /// Whether ink lies within `distance` of a point of the parent's space, measured in the parent's space, as closely
+    /// as small cells of the picture tell.
     bool inksWithin(Vec2 pointInParent, float distance) const;
 
 protected:

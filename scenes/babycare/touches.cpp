@@ -14,7 +14,7 @@ constexpr WayHome kIntoItsButton{.sound = "general_tools_back_to_place.mp3"};
 constexpr WayHome kBackToThePalm{.sound = kIntoItsButton.sound, .ease = easeBackOut};
 
 // Where each tool's working part is drawn, in its picture (from its lower left).
-constexpr Circle kShakerTop{{112, 138}, 20};
+constexpr Circle kShakerTop{{112, 138}, 12};
 constexpr Circle kTissue{{64, 64}, 40};
 constexpr Circle kBottleMouth{{82, 168}, 14};
 constexpr Circle kPalm{{85, 97}, 45};

@@ -366,6 +366,21 @@ TEST_F(Contacts, AWorkingEndMeetsWhatIsDrawnOfItsTargetWithAFingertipsSlack) {
     EXPECT_TRUE(meetsFrom(kTargetAt + Vec2{20 + 4 + game::kFingertipSlack - 2, 0}, target));
 }
 
+TEST_F(Contacts, ASmallPictureIsMetOnlyNearItsInkAndNotAcrossItsClearParts) {
+    // Two dots at opposite corners of a picture too small to be drawn in patches: its ink's bounds are nearly all of
+    // it, but its middle is far from any ink.
+    Image& picture = machine.images["corners.png"] = FakeMachine::filled(100, 100, {0, 0, 0, 0});
+    for (int y = 0; y < 10; ++y) {
+        std::fill_n(picture.row(y), 10, kWhite);
+        std::fill_n(picture.row(90 + y) + 90, 10, kWhite);
+    }
+    target->setImage("corners.png");
+    EXPECT_FALSE(meetsFrom(kTargetAt, target));
+    EXPECT_FALSE(meetsFrom(kTargetAt + Vec2{-20, -20}, target));
+    EXPECT_TRUE(meetsFrom(kTargetAt + Vec2{-45, 45}, target)) << "on the top left dot";
+    EXPECT_TRUE(meetsFrom(kTargetAt + Vec2{45 - 14, -45}, target)) << "a fingertip from the bottom right dot";
+}
+
 TEST_F(Contacts, ARingIsMetByItsDrawnCircleWhateverItsSpin) {
     const game::Target ring{target, 50};
     for (const float spin : {0.0f, 45.0f, 80.0f}) {

@@ -32,6 +32,8 @@ constexpr float kCircle = 10;
 constexpr float kNear = 1.5f;
 // A rub that has counted on a drawn target and then counts no more for this many moves has done it.
 constexpr int kStalled = 6;
+// A target that moves this far has been taken away; a nearer move is its own, such as a drop that trickles.
+constexpr float kTakenAway = 100;
 constexpr int kClosing = 30;
 // Frames to wait, at most, for a carried tool to come to rest behind a finger that has stopped.
 constexpr int kSettling = 15;
@@ -563,7 +565,7 @@ std::optional<int> ContactSweep::finish() {
         const auto gone = [&] {
             if (done()) return true;
             if (target.picture && !target.ring) {
-                return target.picture->opacity() == 0 || target.picture->position() != stood;
+                return target.picture->opacity() == 0 || (target.picture->position() - stood).length() > kTakenAway;
             }
             if (std::vector<float> now = barsNow(); now != bars) {
                 bars = std::move(now);

@@ -106,10 +106,7 @@ Did ToolHand::work(const Reach& reach, const Node* picture) {
     const auto met =
         std::ranges::find_if(reach.targets, [&](const Target& target) { return meets(picture, tool->end, target); });
     if (met == reach.targets.end()) return Did::nothing;
-    Sprite* used = tool->inHand;
-    const bool marked = use->ready == Ready::whenMarked;
-    empty();
-    if (marked) mark(used, Marker::used);
+    useUp();
     return reach.reached(static_cast<std::size_t>(met - reach.targets.begin()));
 }
 
@@ -130,7 +127,7 @@ Did ToolHand::work(const Rub& rub, const Node* picture) {
 
 Did ToolHand::work(const Contact& contact, Vec2 finger) {
     if (!contact.meets(finger)) return Did::nothing;
-    empty();
+    useUp();
     return contact.reached();
 }
 
@@ -164,6 +161,13 @@ void ToolHand::letGo() {
     if (how.homeRotation) picture->setRotation(*how.homeRotation);
     if (how.ready == Ready::whenMarked) mark(carried.inHand, Marker::ready);
     if (how.letGo) how.letGo();
+}
+
+void ToolHand::useUp() {
+    Sprite* used = tool->inHand;
+    const bool marked = use->ready == Ready::whenMarked;
+    empty();
+    if (marked) mark(used, Marker::used);
 }
 
 void ToolHand::empty() {

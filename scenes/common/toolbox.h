@@ -208,6 +208,8 @@ private:
     Did work(const Reach& reach, const Node* picture);
     Did work(const Rub& rub, const Node* picture);
     Did work(const Contact& contact, Vec2 finger);
+    /// The tool has reached what it works on: it leaves the hand, and one of several is marked used.
+    void useUp();
     /// The tool's work is over: it leaves the hand, and its loop stops, unless it goes on in the scene.
     void empty();
 

@@ -106,6 +106,10 @@ void dieat_view::sip(float seconds) {
 
 void dieat_view::proceed(Stage& stage, Stage busy, float seconds, Stage next) {
     stage = busy;
+    moveOn(stage, seconds, next);
+}
+
+void dieat_view::moveOn(Stage& stage, float seconds, Stage next) {
     after(seconds, [&stage, next] { stage = next; });
 }
 

@@ -19,6 +19,8 @@ public:
     /// Null while the finger holds nothing.
     const diet::Drag* heldProp() const;
     int chosen() const { return chosenMeal; }
+    /// The way that the hint hand shows, or is about to show.
+    diet::Hint hintPath() const { return {hintFrom, hintTo}; }
     bool isStirring() const;
 
 private:
@@ -36,6 +38,8 @@ private:
     void chew(float seconds);
     void sip(float seconds);
     void proceed(diet::Stage& stage, diet::Stage busy, float seconds, diet::Stage next);
+    /// The stage of a step in progress moves on once it is over.
+    void moveOn(diet::Stage& stage, float seconds, diet::Stage next);
 
     // requests.cpp: from one meal to the next
     void random_popup();
@@ -46,9 +50,11 @@ private:
     void end_particle();
 
     // touches.cpp: pick, follow, drop and release
-    /// A meal whose props, each missed, show their hint again.
     diet::Meal recipe(diet::Stage& stage, void (dieat_view::*begin)(), float arrivalSeconds,
                       std::vector<diet::Tap> taps, std::vector<diet::Drag> drags);
+    /// The usual prop: taken where it is drawn, held and laid at home upright, and, missed, hinted at again.
+    diet::Drag drag(diet::Stage waiting, diet::Stage held, diet::Stage done, Sprite* prop, Vec2 home, Work work,
+                    diet::Return way, diet::Again again);
     void onTouchesBegan(Vec2 point) override;
     void onTouchesMoved(Vec2 point) override;
     void onTouchesEnded(Vec2 point) override;
@@ -118,7 +124,8 @@ private:
     void finishSoup();
     void turnStoveOff();
     void pourSoup();
-    void dipSpoon(diet::Stage busy);
+    /// Its stage moves on to `next` once the spoon is full.
+    void dipSpoon(diet::Stage next);
     Action feedSpoonful();
     void feedFirstSpoonful();
     void feedLastSpoonful();

@@ -16,11 +16,12 @@ Meal dieat_view::fruitMeal() {
     std::vector<Drag> drags;
     for (std::size_t index = 0; index < kApplesAt.size(); ++index) {
         Sprite* apple = kitchen.apples[index];
+        // She eats one at a time.
         Drag& row =
-            drags.emplace_back(drag(Stage::appleWaits, Stage::appleHeld, apple, kitchen.mouthZone, kApplesAt[index],
-                                    kFliesHintingSooner, kAppleHint, [this, apple] { eatApple(apple); }));
-        row.use.marked = true;
-        row.dropsSoFar = &applesEaten;
+            drags.emplace_back(drag(Stage::appleWaits, Stage::appleHeld, Stage::appleHeld, apple, kApplesAt[index],
+                                    onto(kitchen.mouthZone, [this, apple] { eatApple(apple); }), kFliesHintingSooner,
+                                    {kAppleHint, &applesEaten}));
+        row.use.ready = Ready::whenMarked;
     }
     return recipe(fruitStage, &dieat_view::beginFruit, 1, {}, std::move(drags));
 }
@@ -42,7 +43,7 @@ void dieat_view::eatApple(Sprite* apple) {
     chew(2);
     praiseAfter(2);
     scheduleEvery(&dieat_view::apple_finish, 0.1f);
-    proceed(fruitStage, Stage::appleHeld, 2, Stage::appleWaits);
+    moveOn(fruitStage, 2, Stage::appleWaits);
 }
 
 void dieat_view::apple_finish() {

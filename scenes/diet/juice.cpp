@@ -12,7 +12,6 @@ constexpr Vec2 kOverTheJar{586, 639};
 constexpr Vec2 kGlassAt{205, 246};
 constexpr Vec2 kStrawAt{566, 145};
 constexpr Vec2 kGlassRim[] = {{148, 388}, {158, 358}, {148, 319}};
-// The jar's zone floats above its rim; a fruit held anywhere over the glass below is in it all the same.
 constexpr Rect kInTheJar = Rect::between({522, 430}, {658, 600});
 
 constexpr Hint kFruitHint{{321, 276}, {585, 667}};
@@ -33,32 +32,32 @@ Meal dieat_view::juiceMeal() {
         {Stage::powerWaits, kitchen.powerZone, [this] { mixJuice(); }},
         {Stage::mixed, kitchen.mixerCap, [this] { takeCapOff(kJarHint, Stage::capComingOffAgain); }},
     };
-    const auto strawIsIn = [this] {
-        putStrawIn(kitchen.juiceStrawButton, kitchen.juiceStraw, kGlassHint);
-        juiceStage = Stage::juiceWaits;
-    };
-    Drag jar = drag(Stage::jarWaits, Stage::jarHeld, kitchen.mixerJar, kitchen.juiceGlassFront, kJarAt, kSnaps,
-                    kJarHint, [this] { pourJuice(); });
-    jar.use.onPick = [this](Vec2 /*finger*/) { kitchen.mixerLayer->setZ(12); };
-    Drag straw = drag(Stage::juiceStrawWaits, Stage::juiceStrawHeld, kitchen.juiceStrawButton, nullptr, kStrawAt,
-                      kSnaps, kStrawHint, strawIsIn);
-    arriveAt(straw, kGlassRim);
-    straw.use.heldRotation = 90;
-    straw.use.onPick = [this](Vec2 /*finger*/) { kitchen.juiceStrawButton->setZ(kitchen.juiceGlassFront->z() + 1); };
-    Drag glass = drag(Stage::juiceWaits, Stage::juiceHeld, kitchen.juiceGlassBack, kitchen.mouthZone, kGlassAt, kSnaps,
-                      kGlassHint, [this] { drinkJuice(); });
-    glass.use.companions = {kitchen.juiceGlassFront};
+    Sprite* straw = kitchen.juiceStrawButton;
+    Drag jar = drag(Stage::jarWaits, Stage::jarHeld, Stage::pouringJuice, kitchen.mixerJar, kJarAt,
+                    onto(kitchen.juiceGlassFront, [this] { pourJuice(); }), kSnaps, {kJarHint});
+    jar.use.picked = [this](Vec2 /*finger*/) { kitchen.mixerLayer->setZ(12); };
+    Drag strawRow = drag(
+        Stage::juiceStrawWaits, Stage::juiceStrawHeld, Stage::juiceWaits, straw, kStrawAt,
+        arriving(coveringAnyOf(straw, kGlassRim), [this, straw] { putStrawIn(straw, kitchen.juiceStraw, kGlassHint); }),
+        kSnaps, {kStrawHint});
+    strawRow.use.heldRotation = 90;
+    strawRow.use.picked = [this, straw](Vec2 /*finger*/) { straw->setZ(kitchen.juiceGlassFront->z() + 1); };
+    Drag glass = drag(Stage::juiceWaits, Stage::juiceHeld, Stage::juiceServed, kitchen.juiceGlassBack, kGlassAt,
+                      onto(kitchen.mouthZone, [this] { drinkJuice(); }), kSnaps, {kGlassHint});
+    glass.tool.companions = {{kitchen.juiceGlassFront}};
 
-    std::vector<Drag> drags{std::move(jar), std::move(straw), std::move(glass)};
+    std::vector<Drag> drags{std::move(jar), std::move(strawRow), std::move(glass)};
     for (std::size_t index = 0; index < kJuiceFruitsAt.size(); ++index) {
         Sprite* fruit = kitchen.juiceFruits[index];
-        Drag& row =
-            drags.emplace_back(drag(Stage::juiceFruitWaits, Stage::juiceFruitWaits, fruit, kitchen.jarZone,
-                                    kJuiceFruitsAt[index], kFlies, kFruitHint, [this, fruit] { dropFruit(fruit); }));
-        arriveAt(row, {}, kInTheJar);
-        row.use.marked = true;
-        row.use.onPick = [this, fruit](Vec2 /*finger*/) { fruit->setZ(kitchen.mixerJar->z() + 1); };
-        row.dropsSoFar = &juiceFruitsIn;
+        // The jar's zone floats above its rim; a fruit held anywhere over the glass below is in it all the same.
+        const auto inTheJar = [fruit, zone = kitchen.jarZone] {
+            return fruit->meets(zone) || kInTheJar.contains(fruit->position());
+        };
+        Drag& row = drags.emplace_back(
+            drag(Stage::juiceFruitWaits, Stage::juiceFruitWaits, Stage::juiceFruitFalling, fruit, kJuiceFruitsAt[index],
+                 arriving(inTheJar, [this, fruit] { dropFruit(fruit); }), kFlies, {kFruitHint, &juiceFruitsIn}));
+        row.use.ready = Ready::whenMarked;
+        row.use.picked = [this, fruit](Vec2 /*finger*/) { fruit->setZ(kitchen.mixerJar->z() + 1); };
     }
     return recipe(juiceStage, &dieat_view::beginJuice, 2, std::move(taps), std::move(drags));
 }
@@ -104,7 +103,7 @@ void dieat_view::dropFruit(Sprite* fruit) {
                                           together(moveTo(kFalling, kFruitsInJar[juiceFruitsIn - 1]),
                                                    scaleTo(kFalling, kFruitInJarScale), rotateBy(kFalling, 200))));
     inJar->setScale(kFruitInJarScale * 0.6f);
-    proceed(juiceStage, Stage::juiceFruitFalling, 1, Stage::juiceFruitWaits);
+    moveOn(juiceStage, 1, Stage::juiceFruitWaits);
     praiseAfter(1);
     scheduleEvery(&dieat_view::orange_layer_go, 0.1f);
 }
@@ -172,7 +171,7 @@ void dieat_view::pourJuice() {
     kitchen.mixerLayer->after(3.7f, easeBackOut(moveTo(1, kLayerOffRight)));
     fillGlass(kitchen.juiceInGlass);
     kitchen.juiceStrawButton->after(4.7f, coming(slideTo(kStrawAt)));
-    proceed(juiceStage, Stage::pouringJuice, 5.7f, Stage::juiceStrawWaits);
+    moveOn(juiceStage, 5.7f, Stage::juiceStrawWaits);
 }
 
 void dieat_view::drinkJuice() {
@@ -183,7 +182,6 @@ void dieat_view::drinkJuice() {
     kitchen.juiceGlassBack->after(5.2f, sequence(moveTo(0.5f, kGlassAt), going(moveTo(0.5f, kAway))));
     kitchen.juiceGlassFront->after(5.2f, sequence(moveTo(0.5f, kGlassAt), moveTo(0.5f, kAway)));
     endMeal(6.2f);
-    juiceStage = Stage::juiceServed;
 }
 
 }  // namespace game

@@ -4,23 +4,24 @@
 
 namespace game::diet {
 
-Drag drag(Stage waiting, Stage held, Sprite* prop, Sprite* zone, Vec2 home, Return way, Hint hint,
-          std::function<void()> onDrop) {
-    // Every prop is held upright and lies at home upright, unless its row says otherwise.
-    ToolUse use{.way = way.way,
-                .onReach = [onDrop = std::move(onDrop)](std::size_t /*target*/) { onDrop(); },
-                .heldRotation = 0,
-                .homeRotation = 0};
-    if (zone) use.targets = {zone};
-    return {{waiting, held, {prop, prop, home}, std::move(use)}, hint, way.hintAfter};
+Reach onto(Sprite* zone, std::function<void()> step) {
+    return {.targets = {zone}, .reached = [step = std::move(step)](std::size_t /*target*/) {
+                step();
+                return Did::done;
+            }};
 }
 
-void arriveAt(Drag& drag, std::span<const Vec2> points, Rect opening) {
-    const Sprite* prop = drag.tool.inHand;
-    drag.use.arrives = [prop, points, opening] {
-        if (!opening.isEmpty() && opening.contains(prop->position())) return true;
-        return std::ranges::any_of(points, [prop](Vec2 point) { return prop->contains(point); });
-    };
+Contact arriving(std::function<bool()> there, std::function<void()> step) {
+    return {.meets = [there = std::move(there)](Vec2 /*finger*/) { return there(); },
+            .reached =
+                [step = std::move(step)] {
+                    step();
+                    return Did::done;
+                }};
+}
+
+std::function<bool()> coveringAnyOf(const Sprite* prop, std::span<const Vec2> points) {
+    return [prop, points] { return std::ranges::any_of(points, [prop](Vec2 point) { return prop->contains(point); }); };
 }
 
 Action withSound(const char* file, Action action) {

@@ -8,7 +8,7 @@
 
 #include "app/motions.h"
 #include "engine/sprite.h"
-#include "scenes/common/tool.h"
+#include "scenes/common/toolbox.h"
 #include "scenes/diet/stages.h"
 
 namespace game::diet {
@@ -30,7 +30,7 @@ constexpr Hint kPlateHint{{143, 283}, {418, 358}};
 
 /// How a prop goes back when it is let go short of its target, and how soon its hint shows again.
 struct Return {
-    OldWayHome way;
+    WayHome way;
     float hintAfter;
 };
 
@@ -44,18 +44,21 @@ struct Tap {
     std::function<void()> then;
 };
 
-/// A prop that the finger carries to its target, and the hint that shows the way again after a miss.
-struct Drag : ToolRule<Stage> {
+using Drag = ToolRow<Stage>;
+
+/// The hint that shows the way again after a miss.
+struct Again {
     Hint hint;
-    float hintAfter;
-    const int* dropsSoFar = nullptr;  ///< of its group: after the first, a miss brings no hint
+    /// Of its group: after the first drop, a miss brings no hint.
+    const int* dropsSoFar = nullptr;
 };
 
-/// The usual prop: taken up where it is drawn, and there when its box meets the zone's.
-Drag drag(Stage waiting, Stage held, Sprite* prop, Sprite* zone, Vec2 home, Return way, Hint hint,
-          std::function<void()> onDrop);
-/// The prop also counts as there when it covers one of the points, or its middle is in the opening as drawn.
-void arriveAt(Drag& drag, std::span<const Vec2> points, Rect opening = {});
+/// The prop reaches the zone, and the step is taken: the prop's work is done.
+Reach onto(Sprite* zone, std::function<void()> step);
+/// The prop is there once `there` holds, and the step is taken.
+Contact arriving(std::function<bool()> there, std::function<void()> step);
+/// There when the prop covers one of the points.
+std::function<bool()> coveringAnyOf(const Sprite* prop, std::span<const Vec2> points);
 
 struct Meal {
     Stage* stage;
@@ -63,7 +66,7 @@ struct Meal {
     std::function<void()> begin;
     float arrivalSeconds;
     std::vector<Tap> taps;
-    OldToolbox<Stage, Drag> drags;
+    Toolbox<Stage> drags;
 };
 
 /// The sound starts with the action.

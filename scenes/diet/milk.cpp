@@ -18,19 +18,17 @@ constexpr Hint kGlassHint{{475, 246}, {375, 500}};
 }  // namespace
 
 Meal dieat_view::milkMeal() {
-    const auto strawIsIn = [this] {
-        putStrawIn(kitchen.milkStrawButton, kitchen.milkStraw, kGlassHint);
-        milkStage = Stage::milkWaits;
-    };
-    Drag straw = drag(Stage::milkStrawWaits, Stage::milkStrawHeld, kitchen.milkStrawButton, kitchen.milkGlass, kStrawAt,
-                      kSnaps, kStrawHint, strawIsIn);
+    Sprite* glass = kitchen.milkGlass;
+    Drag straw = drag(Stage::milkStrawWaits, Stage::milkStrawHeld, Stage::milkWaits, kitchen.milkStrawButton, kStrawAt,
+                      onto(glass, [this] { putStrawIn(kitchen.milkStrawButton, kitchen.milkStraw, kGlassHint); }),
+                      kSnaps, {kStrawHint});
     straw.use.heldRotation = 90;
     std::vector<Drag> drags{
-        drag(Stage::milkBottleWaits, Stage::milkBottleHeld, kitchen.milkBottle, kitchen.milkGlass, kBottleAt,
-             kFliesHintingSooner, kBottleHint, [this] { pourMilk(); }),
+        drag(Stage::milkBottleWaits, Stage::milkBottleHeld, Stage::pouringMilk, kitchen.milkBottle, kBottleAt,
+             onto(glass, [this] { pourMilk(); }), kFliesHintingSooner, {kBottleHint}),
         std::move(straw),
-        drag(Stage::milkWaits, Stage::milkHeld, kitchen.milkGlass, kitchen.mouthZone, kGlassAt, kSnaps, kGlassHint,
-             [this] { drinkMilk(); }),
+        drag(Stage::milkWaits, Stage::milkHeld, Stage::milkServed, glass, kGlassAt,
+             onto(kitchen.mouthZone, [this] { drinkMilk(); }), kSnaps, {kGlassHint}),
     };
     return recipe(milkStage, &dieat_view::beginMilk, 2.6f, {}, std::move(drags));
 }
@@ -49,7 +47,7 @@ void dieat_view::pourMilk() {
     fillGlass(kitchen.milkInGlass);
     kitchen.milkStrawButton->after(4.2f, coming(slideTo(kStrawAt)));
     praiseAfter(2.7f);
-    proceed(milkStage, Stage::pouringMilk, 5.2f, Stage::milkStrawWaits);
+    moveOn(milkStage, 5.2f, Stage::milkStrawWaits);
 }
 
 void dieat_view::drinkMilk() {
@@ -57,7 +55,6 @@ void dieat_view::drinkMilk() {
     drain(kitchen.milkInGlass, "delicious.mp3");
     kitchen.milkGlass->after(5.2f, sequence(moveTo(0.5f, {205, 246}), going(moveTo(0.5f, {1200, 251}))));
     endMeal(6.2f);
-    milkStage = Stage::milkServed;
 }
 
 void dieat_view::fillGlass(Sprite* drink) {

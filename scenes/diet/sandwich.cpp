@@ -43,20 +43,22 @@ void clearAway(Sprite* part) {
 }  // namespace
 
 Meal dieat_view::sandwichMeal() {
+    Sprite* plate = kitchen.plateZone;
     std::vector<Drag> drags{
-        drag(Stage::breadWaits, Stage::breadHeld, kitchen.bread, kitchen.plateZone, kBreadAt, kFlies, kBreadHint,
-             [this] { layBread(); }),
-        drag(Stage::topBreadWaits, Stage::topBreadHeld, kitchen.topBread, kitchen.plateZone, kBreadAt, kFlies,
-             kTopBreadHint, [this] { closeSandwich(); }),
-        drag(Stage::sandwichWaits, Stage::sandwichHeld, kitchen.finishedSandwich, kitchen.mouthZone, kSandwichAt,
-             kFlies, kSandwichHint, [this] { eatSandwich(); }),
+        drag(Stage::breadWaits, Stage::breadHeld, Stage::breadLaid, kitchen.bread, kBreadAt,
+             onto(plate, [this] { layBread(); }), kFlies, {kBreadHint}),
+        drag(Stage::topBreadWaits, Stage::topBreadHeld, Stage::sandwichClosed, kitchen.topBread, kBreadAt,
+             onto(plate, [this] { closeSandwich(); }), kFlies, {kTopBreadHint}),
+        drag(Stage::sandwichWaits, Stage::sandwichHeld, Stage::sandwichServed, kitchen.finishedSandwich, kSandwichAt,
+             onto(kitchen.mouthZone, [this] { eatSandwich(); }), kFlies, {kSandwichHint}),
     };
     for (int filling = 0; filling < kFillings; ++filling) {
+        // Each filling has one stage, in which it waits and is carried, and which lasts until the next one comes.
         const Stage turn = Stage::firstFillingWaits + filling;
-        Drag& row = drags.emplace_back(drag(turn, turn, kitchen.sandwichVeg[filling], kitchen.plateZone,
-                                            kFillingRows[filling].home, kSnaps, kFillingRows[filling].hint(),
-                                            [this, filling] { layFilling(filling); }));
-        row.use.marked = true;
+        Drag& row = drags.emplace_back(drag(turn, turn, turn, kitchen.sandwichVeg[filling], kFillingRows[filling].home,
+                                            onto(plate, [this, filling] { layFilling(filling); }), kSnaps,
+                                            {kFillingRows[filling].hint()}));
+        row.use.ready = Ready::whenMarked;
         // The slice can be taken off its whole vegetable too.
         row.use.takenAt = [slice = kitchen.sandwichVeg[filling], whole = kitchen.plateVeg[filling]](Vec2 point) {
             return slice->contains(point) || whole->contains(point);
@@ -81,7 +83,7 @@ void dieat_view::lay(Sprite* part, Vec2 at) {
 void dieat_view::layBread() {
     lay(kitchen.bread, {566, 180});
     bringFilling(0, 0);
-    proceed(sandwichStage, Stage::breadLaid, 1, Stage::firstFillingWaits);
+    moveOn(sandwichStage, 1, Stage::firstFillingWaits);
 }
 
 void dieat_view::bringFilling(int filling, float delay) {
@@ -98,11 +100,11 @@ void dieat_view::layFilling(int filling) {
     kitchen.plateVeg[filling]->run(moveTo(0.3f, kCarrierAway));
     if (filling + 1 < kFillings) {
         bringFilling(filling + 1, 0.5f);
-        proceed(sandwichStage, sandwichStage, 1.5f, sandwichStage + 1);
+        moveOn(sandwichStage, 1.5f, Stage::firstFillingWaits + filling + 1);
     } else {
         hint(kTopBreadHint, 1.5f);
         kitchen.topBread->after(0.5f, coming(slideTo(kBreadAt)));
-        proceed(sandwichStage, sandwichStage, 2, Stage::topBreadWaits);
+        moveOn(sandwichStage, 2, Stage::topBreadWaits);
     }
 }
 
@@ -116,7 +118,7 @@ void dieat_view::closeSandwich() {
     for (Sprite* filling : kitchen.sandwichVeg) clearAway(filling);
     kitchen.sandwichPlate->after(1.1f, coming(moveTo(1, kPlateAt)));
     kitchen.finishedSandwich->after(1.1f, moveTo(1, kSandwichAt));
-    proceed(sandwichStage, Stage::sandwichClosed, 2.1f, Stage::sandwichWaits);
+    moveOn(sandwichStage, 2.1f, Stage::sandwichWaits);
 }
 
 void dieat_view::eatSandwich() {
@@ -128,7 +130,6 @@ void dieat_view::eatSandwich() {
     praiseAfter(1.5f);
     clearAway(kitchen.sandwichPlate);
     endMeal(2);
-    sandwichStage = Stage::sandwichServed;
 }
 
 void dieat_view::sandwich_particle() {

@@ -32,13 +32,14 @@ Meal dieat_view::soupMeal() {
         {Stage::panSpoonInBatter, kitchen.panSpoon, [this] { startStirring(Stage::stirringBatter); }},
     };
     std::vector<Drag> drags{
-        drag(Stage::waterWaits, Stage::waterHeld, kitchen.waterBottle, pan, kWaterAt, kFlies, kWaterHint,
-             [this] { pourWater(); }),
-        drag(Stage::scoopWaits, Stage::scoopHeld, kitchen.flourSpoon, kitchen.packetZone, kScoopAt, kFlies, kScoopHint,
-             [this] { scoopFlour(); }),
-        drag(Stage::flourWaits, Stage::flourHeld, kitchen.flourSpoon, pan, kOverThePacket, kFlies, kFlourHint,
-             [this] { tipFlour(); }),
-        drag(Stage::oilWaits, Stage::oilHeld, kitchen.oilBottle, pan, kOilAt, kFlies, kOilHint, [this] { pourOil(); }),
+        drag(Stage::waterWaits, Stage::waterHeld, Stage::pouringWater, kitchen.waterBottle, kWaterAt,
+             onto(pan, [this] { pourWater(); }), kFlies, {kWaterHint}),
+        drag(Stage::scoopWaits, Stage::scoopHeld, Stage::scooping, kitchen.flourSpoon, kScoopAt,
+             onto(kitchen.packetZone, [this] { scoopFlour(); }), kFlies, {kScoopHint}),
+        drag(Stage::flourWaits, Stage::flourHeld, Stage::tippingFlour, kitchen.flourSpoon, kOverThePacket,
+             onto(pan, [this] { tipFlour(); }), kFlies, {kFlourHint}),
+        drag(Stage::oilWaits, Stage::oilHeld, Stage::pouringOil, kitchen.oilBottle, kOilAt,
+             onto(pan, [this] { pourOil(); }), kFlies, {kOilHint}),
         panSpoonDrag(Stage::panSpoonWaits, kPanSpoonHint),
     };
     addServingSteps(taps, drags);
@@ -69,7 +70,7 @@ void dieat_view::pourWater() {
     // The spoon can be picked just before it lands, and must then stop as it would on its way home.
     toolReturn(kitchen.flourSpoon, sequence(delay(4.3f), moveTo(1, kScoopAt)));
     scheduleOnce(&dieat_view::pan_particle, 3.1f);
-    proceed(soupStage, Stage::pouringWater, 5.2f, Stage::scoopWaits);
+    moveOn(soupStage, 5.2f, Stage::scoopWaits);
 }
 
 void dieat_view::scoopFlour() {
@@ -78,7 +79,7 @@ void dieat_view::scoopFlour() {
     spoon->setPosition(kOverThePacket);
     spoon->run(tilting(0.5f, withSound("Boing-sound-effect.mp3", becomes(spoon, "flour-spoon-2.png"))));
     praiseAfter(1);
-    proceed(soupStage, Stage::scooping, 1.1f, Stage::flourWaits);
+    moveOn(soupStage, 1.1f, Stage::flourWaits);
 }
 
 void dieat_view::tipFlour() {
@@ -91,7 +92,7 @@ void dieat_view::tipFlour() {
                         moveTo(0.5f, {-300, 348})));
     kitchen.flourPacket->after(1.5f, going(moveTo(0.5f, {-300, 230})));
     kitchen.oilBottle->after(2, coming(slideTo(kOilAt)));
-    proceed(soupStage, Stage::tippingFlour, 3.1f, Stage::oilWaits);
+    moveOn(soupStage, 3.1f, Stage::oilWaits);
 }
 
 void dieat_view::pourOil() {
@@ -101,18 +102,18 @@ void dieat_view::pourOil() {
     kitchen.oilInPan->after(1.4f, scaleTo(1.2f, 1));
     scheduleOnce(&dieat_view::pan_particle, 2.6f);
     kitchen.panSpoon->after(3.8f, coming(slideTo(kBesideTheStove)));
-    proceed(soupStage, Stage::pouringOil, 4.8f, Stage::panSpoonWaits);
+    moveOn(soupStage, 4.8f, Stage::panSpoonWaits);
 }
 
 Drag dieat_view::panSpoonDrag(Stage waiting, Hint path) {
-    const auto standInPan = [this, waiting] {
+    // It stands in the pan until it is tapped to stir.
+    const auto standInPan = [this] {
         hintTap({447, 510}, 0);
         kitchen.panSpoon->setPosition({415, 326});
         scheduleOnce(&dieat_view::pan_particle, 0.1f);
-        soupStage = waiting + 2;
     };
-    Drag spoon =
-        drag(waiting, waiting + 1, kitchen.panSpoon, kitchen.panZone, kBesideTheStove, kSnaps, path, standInPan);
+    Drag spoon = drag(waiting, waiting + 1, waiting + 2, kitchen.panSpoon, kBesideTheStove,
+                      onto(kitchen.panZone, standInPan), kSnaps, {path});
     spoon.use.homeRotation = kPanSpoonLying;
     return spoon;
 }

@@ -34,35 +34,35 @@ void dieat_view::addServingSteps(std::vector<Tap>& soupTaps, std::vector<Drag>& 
     Sprite* spoon = kitchen.soupSpoon;
     const auto dip = [this, spoon] {
         spoon->setPosition(kInTheBowl);
-        dipSpoon(Stage::dipping);
+        dipSpoon(Stage::spoonfulWaits);
     };
     const auto dipAgain = [this] {
         audio().play("button_touch.mp3");
-        dipSpoon(Stage::dippingAgain);
+        soupStage = Stage::dippingAgain;
+        dipSpoon(Stage::lastSpoonfulWaits);
     };
     const Tap taps[] = {
         {Stage::panSpoonInSoup, kitchen.panSpoon, [this] { startStirring(Stage::stirringSoup); }},
         {Stage::stoveIsOn, kitchen.stoveButton, [this] { turnStoveOff(); }},
         {Stage::spoonInBowl, spoon, dipAgain},
     };
-    Drag dipping =
-        drag(Stage::soupSpoonWaits, Stage::soupSpoonHeld, spoon, nullptr, kSoupSpoonAt, kSnaps, kDipHint, dip);
-    arriveAt(dipping, kDipPoints);
     const Drag drags[] = {
         panSpoonDrag(Stage::panSpoonWaitsAgain, kPanSpoonHint),
         // The bowl stands where the flour did, and has its zone.
-        drag(Stage::panWaits, Stage::panHeld, kitchen.readyPan, kitchen.packetZone, kPanAt, kSnaps, kPanHint,
-             [this] { pourSoup(); }),
-        dipping,
-        drag(Stage::spoonfulWaits, Stage::spoonfulHeld, spoon, kitchen.mouthZone, kInTheBowl, kSnaps, kSpoonfulHint,
-             [this] { feedFirstSpoonful(); }),
-        drag(Stage::lastSpoonfulWaits, Stage::lastSpoonfulHeld, spoon, kitchen.mouthZone, kInTheBowl, kSnaps,
-             kSpoonfulHint, [this] { feedLastSpoonful(); }),
+        drag(Stage::panWaits, Stage::panHeld, Stage::pouringSoup, kitchen.readyPan, kPanAt,
+             onto(kitchen.packetZone, [this] { pourSoup(); }), kSnaps, {kPanHint}),
+        drag(Stage::soupSpoonWaits, Stage::soupSpoonHeld, Stage::dipping, spoon, kSoupSpoonAt,
+             arriving(coveringAnyOf(spoon, kDipPoints), dip), kSnaps, {kDipHint}),
+        drag(Stage::spoonfulWaits, Stage::spoonfulHeld, Stage::sipping, spoon, kInTheBowl,
+             onto(kitchen.mouthZone, [this] { feedFirstSpoonful(); }), kSnaps, {kSpoonfulHint}),
+        drag(Stage::lastSpoonfulWaits, Stage::lastSpoonfulHeld, Stage::soupServed, spoon, kInTheBowl,
+             onto(kitchen.mouthZone, [this] { feedLastSpoonful(); }), kSnaps, {kSpoonfulHint}),
     };
     for (int vegetable = 0; vegetable < kPlates; ++vegetable) {
-        soupDrags.push_back(drag(plateWaits(vegetable), plateWaits(vegetable) + 1, kitchen.vegetablePlates[vegetable],
-                                 kitchen.panZone, kBesideTheStove, kFlies, kPlateHint,
-                                 [this, vegetable] { tipPlate(vegetable); }));
+        soupDrags.push_back(drag(plateWaits(vegetable), plateWaits(vegetable) + 1, plateWaits(vegetable) + 2,
+                                 kitchen.vegetablePlates[vegetable], kBesideTheStove,
+                                 onto(kitchen.panZone, [this, vegetable] { tipPlate(vegetable); }), kFlies,
+                                 {kPlateHint}));
     }
     std::ranges::copy(taps, std::back_inserter(soupTaps));
     std::ranges::copy(drags, std::back_inserter(soupDrags));
@@ -82,7 +82,7 @@ void dieat_view::tipPlate(int vegetable) {
     kitchen.panVegetables[vegetable]->run(fadeTo(1.2f, 255));
     scheduleOnce(&dieat_view::pan_particle, 1.5f);
     next->after(2.4f, coming(slideTo(kBesideTheStove)));
-    proceed(soupStage, plateWaits(vegetable) + 2, 3.4f, plateWaits(vegetable + 1));
+    moveOn(soupStage, 3.4f, plateWaits(vegetable + 1));
 }
 
 void dieat_view::stirSoup() {
@@ -133,12 +133,12 @@ void dieat_view::pourSoup() {
     proceed(soupStage, Stage::pouringSoup, 6.2f, Stage::soupSpoonWaits);
 }
 
-void dieat_view::dipSpoon(Stage busy) {
+void dieat_view::dipSpoon(Stage next) {
     Sprite* spoon = kitchen.soupSpoon;
     turnHand(kPointingRight);
     hint(kSpoonfulHint, 0.9f);
     spoon->after(0.2f, tilting(0.3f, withSound("Boing-sound-effect.mp3", becomes(spoon, "soup-spoon.png"))));
-    proceed(soupStage, busy, 0.9f, busy + 1);
+    moveOn(soupStage, 0.9f, next);
 }
 
 /// Returns the spoon's part: it is emptied, and goes back to the bowl.
@@ -153,14 +153,13 @@ void dieat_view::feedFirstSpoonful() {
     turnHand(kPointingDown);
     hintTap({536, 301}, 1.5f);
     kitchen.soupSpoon->run(feedSpoonful());
-    proceed(soupStage, Stage::sipping, 1.5f, Stage::spoonInBowl);
+    moveOn(soupStage, 1.5f, Stage::spoonInBowl);
 }
 
 void dieat_view::feedLastSpoonful() {
     kitchen.soupSpoon->run(sequence(feedSpoonful(), moveTo(0.5f, {1200, 231})));
     kitchen.bowlLayer->after(1.5f, coming(slideTo(kBowlBeforeHer + kLayerOffRight)));
     endMeal(2.5f);
-    soupStage = Stage::soupServed;
 }
 
 }  // namespace game

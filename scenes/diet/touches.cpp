@@ -7,20 +7,31 @@ using namespace diet;
 
 namespace {
 
-constexpr OldPickSound kPick{"button_touch.mp3"};
+constexpr PickSound kPick{"button_touch.mp3"};
 
 }  // namespace
 
 Meal dieat_view::recipe(Stage& stage, void (dieat_view::*begin)(), float arrivalSeconds, std::vector<Tap> taps,
                         std::vector<Drag> drags) {
-    for (Drag& row : drags) {
-        row.use.onLetGo = [this, path = row.hint, delay = row.hintAfter, drops = row.dropsSoFar] {
-            if (!drops || *drops == 0) hint(path, delay);
-        };
-    }
     Meal meal{&stage, [this, begin] { (this->*begin)(); }, arrivalSeconds, std::move(taps), {stage, kPick}};
     meal.drags.stock(kitchen.hintHand, std::move(drags));
     return meal;
+}
+
+Drag dieat_view::drag(Stage waiting, Stage held, Stage done, Sprite* prop, Vec2 home, Work work, Return way,
+                      Again again) {
+    return {waiting,
+            held,
+            done,
+            {.thumb = prop, .inHand = prop, .home = home},
+            std::move(work),
+            {.way = way.way,
+             .letGo =
+                 [this, again, delay = way.hintAfter] {
+                     if (!again.dropsSoFar || *again.dropsSoFar == 0) hint(again.hint, delay);
+                 },
+             .heldRotation = 0,
+             .homeRotation = 0}};
 }
 
 const Drag* dieat_view::heldProp() const {

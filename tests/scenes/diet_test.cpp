@@ -61,6 +61,14 @@ public:
         return told;
     }
 
+    /// Whether none of the props that wait with it in its stage has been used yet: after the first, a miss brings
+    /// no hint.
+    bool firstOfItsGroup(const Drag& drag) const {
+        return std::ranges::none_of(scene().meals()[scene().chosen()].drags.stocked(), [&](const Drag& other) {
+            return other.waiting == drag.waiting && game::opacityMarker(other.tool.inHand) == game::Marker::used;
+        });
+    }
+
     std::set<const Drag*> tried;
 };
 
@@ -172,31 +180,55 @@ TEST(Diet, OnlyTheMealAskedForCanBeChosenAndOnlyOnce) {
     EXPECT_EQ(std::ranges::count(play.story(), "item_selection_1"), 1);
 }
 
-// Every prop of every meal, when its turn comes.
+// Every prop of every meal, when its turn comes: let go short of its target, it goes home as it flies or snaps, with
+// its sound, lying as it lay, with what rides with it, and with its hint again.
 TEST(Diet, APropLetGoGoesHomeEvenIfCaughtOnTheWay) {
     Kitchen play;
+    const Sprite* hand = play.props().hintHand;
     while (const Drag* drag = play.nextProp()) {
-        SCOPED_TRACE(drag->tool.inHand->image());
-        const Vec2 home = drag->tool.inHand->position();
-        EXPECT_TRUE((Rect{0, 0, 768, 1024}).contains(drag->tool.inHand->screenBox()));
+        const Sprite* prop = drag->tool.inHand;
+        SCOPED_TRACE(prop->image());
+        const Vec2 home = prop->position();
+        // Only the pan spoon lies aslant at home.
+        const float lying = prop->image() == "pan-spoon.png" ? -120 : 0;
+        const bool straw = prop->image() == "straw-btn.png";
+        // The juice glass is carried in two halves.
+        const Sprite* otherHalf = prop == play.props().juiceGlassBack ? play.props().juiceGlassFront : nullptr;
+        EXPECT_TRUE((Rect{0, 0, 768, 1024}).contains(prop->screenBox()));
 
         play.move(home);
         ASSERT_EQ(play.scene().heldProp(), drag) << "it meets its target while at rest";
         const Vec2 astray{home.x < 384 ? 10.0f : 760.0f, 820};
         play.move(astray);
+        EXPECT_EQ(prop->rotation(), straw ? 90 : 0) << "held upright, or a straw on its side";
+        if (otherHalf) {
+            EXPECT_EQ(otherHalf->position(), astray);
+        }
+        // The hint is put away as the prop is taken, and stays put away while it is held.
+        const Vec2 handAt = hand->position();
+        play.wait(0.5);
+        EXPECT_FALSE(play.sees(kHand));
+        EXPECT_EQ(hand->position(), handAt);
+        play.takeEvents();
         play.up();
-        if (drag->use.way.seconds > 0) {
+        const bool snaps = prop->position() == home;
+        EXPECT_THAT(play.sounds(), ElementsAre(snaps ? "woosh-03.mp3" : "return_tool.mp3"));
+        EXPECT_EQ(prop->rotation(), lying);
+        if (otherHalf) {
+            EXPECT_EQ(otherHalf->position(), home) << "the front half snapped home with the glass";
+        }
+        if (!snaps) {
             play.wait(0.1);
-            play.down(drag->tool.inHand->position());
+            play.down(prop->position());
             play.move(astray);
             play.wait(0.5);
-            EXPECT_EQ(drag->tool.inHand->position(), astray) << "it left the finger";
+            EXPECT_EQ(prop->position(), astray) << "it left the finger";
             EXPECT_FALSE(play.sees(kHand)) << "the hint for the first miss came during the second try";
             play.up();
         }
         play.wait(0.35);
-        EXPECT_EQ(drag->tool.inHand->position(), home);
-        EXPECT_EQ(play.sees(kHand), !drag->dropsSoFar || *drag->dropsSoFar == 0);
+        EXPECT_EQ(prop->position(), home);
+        EXPECT_EQ(play.sees(kHand), play.firstOfItsGroup(*drag));
     }
     EXPECT_EQ(play.tried.size(), 3 + 8 + 7 + 3 + 16);
 }
@@ -208,14 +240,15 @@ TEST(Diet, FollowingTheFingertipCarriesEachPropToItsTarget) {
         Kitchen play(seed);
         const Sprite* hand = play.props().hintHand;
         while (const Drag* drag = play.nextProp()) {
-            if (drag->dropsSoFar && *drag->dropsSoFar > 0) continue;
+            if (!play.firstOfItsGroup(*drag)) continue;
             SCOPED_TRACE(drag->tool.inHand->image() + ", seed " + std::to_string(seed));
             play.up();
             play.wait(0.4);
             const Vec2 tip = hand->toScreen(kFingertip) - hand->position();
-            play.down(drag->hint.from + tip);
+            const game::diet::Hint path = play.scene().hintPath();
+            play.down(path.from + tip);
             EXPECT_TRUE(play.scene().heldProp()) << "the hint starts beside it";
-            play.move(drag->hint.to + tip);
+            play.move(path.to + tip);
             EXPECT_FALSE(play.scene().heldProp()) << "the hint ends short of the target";
             play.up();
         }

@@ -299,6 +299,17 @@ TEST_F(Toolbox, ALoopThatGoesOnInTheSceneOutlastsTheToolsWorkButNotARelease) {
     EXPECT_THAT(loops(), IsEmpty());
 }
 
+TEST_F(Toolbox, OneOfSeveralThatItsSceneFindsThereIsUsed) {
+    tool->setVisible(true);
+    box.stock(hint, {row(game::Contact{.meets = [](Vec2 finger) { return finger == kTargetAt; },
+                                       .reached = [] { return Did::placed; }},
+                         {.way = {.sound = "ding.mp3"}, .ready = game::Ready::whenMarked})});
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    box.carry(kTargetAt);
+    EXPECT_EQ(opacityMarker(tool), Marker::used);
+    EXPECT_FALSE(box.pickAt(kButtonAt));
+}
+
 TEST_F(Toolbox, APickEndsTheHintUnlessTheHintIsAboutAnotherTool) {
     frames(1);
     for (const bool endsTheHint : {false, true}) {

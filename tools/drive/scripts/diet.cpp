@@ -20,12 +20,12 @@ constexpr Rect kInThePan{370, 270, 150, 70};
 
 Vec2 aimOf(const Drag& drag, const Props& props) {
     const Sprite* prop = drag.tool.inHand;
-    const std::vector<Sprite*>& zones = drag.use.targets;
-    const Sprite* zone = zones.empty() ? nullptr : zones.front();
+    const auto* reach = std::get_if<game::Reach>(&drag.work);
+    const Sprite* zone = reach ? reach->targets.front().sprite : nullptr;
     if (prop == props.mixerJar || prop == props.juiceStrawButton) return kJuiceGlassRim;
     if (zone == props.mouthZone) return kMouth;
     if (zone == props.plateZone) return kSandwichPlate;
-    if (zone == props.jarZone) return kJarOpening;
+    if (std::ranges::find(props.juiceFruits, prop) != props.juiceFruits.end()) return kJarOpening;
     if (zone == props.milkGlass) return kMilkGlassRim;
     if (zone == props.packetZone) return kFlourOrBowl;
     if (zone == props.panZone) return kPan;
@@ -38,7 +38,7 @@ const Sprite* waitingIn(const Meal& meal) {
         if (tap.waiting == *meal.stage) return tap.on;
     }
     for (const Drag& drag : meal.drags.stocked()) {
-        const game::OldTool& tool = drag.tool;
+        const game::Tool& tool = drag.tool;
         if (drag.waiting == *meal.stage && game::opacityMarker(tool.inHand) == game::Marker::ready) {
             return tool.thumb;
         }

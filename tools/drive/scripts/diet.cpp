@@ -7,29 +7,20 @@ namespace {
 
 using namespace game::diet;
 
-// Where things are drawn.
-constexpr Vec2 kMouth{437, 508};
-constexpr Vec2 kSandwichPlate{565, 160};
-constexpr Vec2 kJarOpening{590, 590};
-constexpr Vec2 kJuiceGlassRim{205, 360};
-constexpr Vec2 kMilkGlassRim{570, 364};
-constexpr Vec2 kFlourOrBowl{120, 290};
-constexpr Vec2 kPan{434, 260};
-constexpr Vec2 kBowlBeforeHer{434, 215};
-constexpr Rect kInThePan{370, 270, 150, 70};
+/// What a prop is carried to, as the scene draws it.
+const Sprite* targetOf(const Drag& drag, const Props& props) {
+    if (const auto* reach = std::get_if<game::Reach>(&drag.work)) return reach->targets.front().sprite;
+    // The props whose scene finds them there: a straw in the juice, the spoon in the soup and a fruit in the jar.
+    if (drag.tool.inHand == props.juiceStrawButton) return props.juiceGlassFront;
+    if (drag.tool.inHand == props.soupSpoon) return props.soupInBowl;
+    return props.mixerJar;
+}
 
-Vec2 aimOf(const Drag& drag, const Props& props) {
+/// Where the prop's working end is drawn, from the finger that carries it.
+Vec2 workingEnd(const Drag& drag) {
     const Sprite* prop = drag.tool.inHand;
-    const auto* reach = std::get_if<game::Reach>(&drag.work);
-    const Sprite* zone = reach ? reach->targets.front().sprite : nullptr;
-    if (prop == props.mixerJar || prop == props.juiceStrawButton) return kJuiceGlassRim;
-    if (zone == props.mouthZone) return kMouth;
-    if (zone == props.plateZone) return kSandwichPlate;
-    if (std::ranges::find(props.juiceFruits, prop) != props.juiceFruits.end()) return kJarOpening;
-    if (zone == props.milkGlass) return kMilkGlassRim;
-    if (zone == props.packetZone) return kFlourOrBowl;
-    if (zone == props.panZone) return kPan;
-    return kBowlBeforeHer;
+    if (!drag.tool.end.drawn) return {};
+    return prop->toScreen(drag.tool.end.drawn->centre) - prop->parent()->toScreen(prop->position());
 }
 
 /// What waits for a touch in a meal's present stage, if anything does.
@@ -50,8 +41,11 @@ const Sprite* waitingIn(const Meal& meal) {
 
 Intent playDiet(const Layer& screen) {
     const auto& scene = dynamic_cast<const game::dieat_view&>(screen);
-    if (scene.isStirring()) return rub(kInThePan);
-    if (const Drag* held = scene.heldProp()) return carryTo(aimOf(*held, scene.props()));
+    // Every move stirs, so the finger goes round where the spoon stands.
+    if (scene.isStirring()) return rub(scene.props().panSpoon->screenBox().centre(), 40);
+    if (const Drag* held = scene.heldProp()) {
+        return carryTo(targetOf(*held, scene.props())->screenBox().centre() - workingEnd(*held));
+    }
     for (int index = 0; index < kMeals; ++index) {
         const Meal& meal = scene.meals()[index];
         if (*meal.stage == Stage::asked) return press(scene.props().mealButtons[index]);

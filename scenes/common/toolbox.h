@@ -32,6 +32,12 @@ constexpr float kFingertipSlack = 12;
 /// What a tool works on.
 struct Target {
     Target(Sprite* sprite, float ring = 0) : sprite(sprite), ring(ring) {}  // NOLINT(google-explicit-constructor)
+    /// Only a part of the picture, drawn as a circle in its own space, such as the flour at the mouth of a packet.
+    static Target partOf(Sprite* sprite, Circle part) {
+        Target target{sprite};
+        target.part = part;
+        return target;
+    }
 
     /// Met by its box, by a working end that is not drawn.
     Sprite* sprite;
@@ -39,6 +45,7 @@ struct Target {
     /// or that of a round part that a puppet draws about an unseen box. Without one, what is drawn of the target is its
     /// ink.
     float ring;
+    std::optional<Circle> part = {};
 };
 
 /// Where a tool works.
@@ -52,7 +59,7 @@ struct WorkingEnd {
     Vec2 reach = {};
 };
 
-/// Whether a working end on its picture meets a target that stands beside the picture, in the same parent.
+/// Whether a working end on its picture meets a target. A drawn end may meet a target in another layer.
 bool meets(const Node* picture, const WorkingEnd& end, const Target& target);
 /// Where a working end on its picture works, in the picture's parent: its drawn circle's centre, or the middle of the
 /// box that it meets by.

@@ -53,8 +53,10 @@ private:
     diet::Meal recipe(diet::Stage& stage, void (dieat_view::*begin)(), float arrivalSeconds,
                       std::vector<diet::Tap> taps, std::vector<diet::Drag> drags);
     /// The usual prop: taken where it is drawn, held and laid at home upright, and, missed, hinted at again.
-    diet::Drag drag(diet::Stage waiting, diet::Stage held, diet::Stage done, Sprite* prop, Vec2 home, Work work,
+    diet::Drag drag(diet::Stage waiting, diet::Stage held, diet::Stage done, diet::Prop prop, Work work,
                     diet::Return way, diet::Again again);
+    /// Her mouth, which the food and the drinks are brought to.
+    Target mouth() const { return {kitchen.mouthZone, diet::kMouthRadius}; }
     void onTouchesBegan(Vec2 point) override;
     void onTouchesMoved(Vec2 point) override;
     void onTouchesEnded(Vec2 point) override;

@@ -9,6 +9,8 @@ namespace {
 constexpr std::array<Vec2, 3> kApplesAt{{{399, 227}, {404, 181}, {478, 199}}};
 constexpr Hint kAppleHint{{346, 232}, {375, 500}};
 constexpr Vec2 kAtHerMouth{464, 497};
+// The apple itself.
+constexpr Circle kApple{{54, 52}, 22};
 
 }  // namespace
 
@@ -17,10 +19,9 @@ Meal dieat_view::fruitMeal() {
     for (std::size_t index = 0; index < kApplesAt.size(); ++index) {
         Sprite* apple = kitchen.apples[index];
         // She eats one at a time.
-        Drag& row =
-            drags.emplace_back(drag(Stage::appleWaits, Stage::appleHeld, Stage::appleHeld, apple, kApplesAt[index],
-                                    onto(kitchen.mouthZone, [this, apple] { eatApple(apple); }), kFliesHintingSooner,
-                                    {kAppleHint, &applesEaten}));
+        Drag& row = drags.emplace_back(
+            drag(Stage::appleWaits, Stage::appleHeld, Stage::appleHeld, {apple, kApplesAt[index], kApple},
+                 onto(mouth(), [this, apple] { eatApple(apple); }), kFliesHintingSooner, {kAppleHint, &applesEaten}));
         row.use.ready = Ready::whenMarked;
     }
     return recipe(fruitStage, &dieat_view::beginFruit, 1, {}, std::move(drags));

@@ -11,13 +11,15 @@ constexpr Vec2 kCapOnTable{435, 64};
 constexpr Vec2 kOverTheJar{586, 639};
 constexpr Vec2 kGlassAt{205, 246};
 constexpr Vec2 kStrawAt{566, 145};
-constexpr Vec2 kGlassRim[] = {{148, 388}, {158, 358}, {148, 319}};
-constexpr Rect kInTheJar = Rect::between({522, 430}, {658, 600});
 
 constexpr Hint kFruitHint{{321, 276}, {585, 667}};
 constexpr Hint kJarHint{{589, 669}, {202, 439}};
 constexpr Hint kStrawHint{{556, 251}, {161, 419}};
 constexpr Hint kGlassHint{{87, 233}, {375, 500}};
+
+// Where each meets its target, in its picture: the fruit itself, and the jar's belly that is held over the glass.
+constexpr Circle kFruit{{54, 52}, 28};
+constexpr Circle kJarBelly{{95, 190}, 40};
 
 Action spinTo(Vec2 point) {
     return together(moveTo(0.3f, point), rotateTo(0.3f, 720));
@@ -33,29 +35,27 @@ Meal dieat_view::juiceMeal() {
         {Stage::mixed, kitchen.mixerCap, [this] { takeCapOff(kJarHint, Stage::capComingOffAgain); }},
     };
     Sprite* straw = kitchen.juiceStrawButton;
-    Drag jar = drag(Stage::jarWaits, Stage::jarHeld, Stage::pouringJuice, kitchen.mixerJar, kJarAt,
-                    onto(kitchen.juiceGlassFront, [this] { pourJuice(); }), kSnaps, {kJarHint});
+    const Target glassFront = kitchen.juiceGlassFront;
+    Drag jar = drag(Stage::jarWaits, Stage::jarHeld, Stage::pouringJuice, {kitchen.mixerJar, kJarAt, kJarBelly},
+                    onto(glassFront, [this] { pourJuice(); }), kSnaps, {kJarHint});
     jar.use.picked = [this](Vec2 /*finger*/) { kitchen.mixerLayer->setZ(12); };
     Drag strawRow = drag(
-        Stage::juiceStrawWaits, Stage::juiceStrawHeld, Stage::juiceWaits, straw, kStrawAt,
-        arriving(coveringAnyOf(straw, kGlassRim), [this, straw] { putStrawIn(straw, kitchen.juiceStraw, kGlassHint); }),
-        kSnaps, {kStrawHint});
-    strawRow.use.heldRotation = 90;
+        Stage::juiceStrawWaits, Stage::juiceStrawHeld, Stage::juiceWaits, {straw, kStrawAt, kStrawEnd, kStrawGrip},
+        onto(glassFront, [this, straw] { putStrawIn(straw, kitchen.juiceStraw, kGlassHint); }), kSnaps, {kStrawHint});
+    strawRow.use.heldRotation = kStrawHeld;
     strawRow.use.picked = [this, straw](Vec2 /*finger*/) { straw->setZ(kitchen.juiceGlassFront->z() + 1); };
-    Drag glass = drag(Stage::juiceWaits, Stage::juiceHeld, Stage::juiceServed, kitchen.juiceGlassBack, kGlassAt,
-                      onto(kitchen.mouthZone, [this] { drinkJuice(); }), kSnaps, {kGlassHint});
+    Drag glass =
+        drag(Stage::juiceWaits, Stage::juiceHeld, Stage::juiceServed, {kitchen.juiceGlassBack, kGlassAt, kGlassMiddle},
+             onto(mouth(), [this] { drinkJuice(); }), kSnaps, {kGlassHint});
     glass.tool.companions = {{kitchen.juiceGlassFront}};
 
     std::vector<Drag> drags{std::move(jar), std::move(strawRow), std::move(glass)};
     for (std::size_t index = 0; index < kJuiceFruitsAt.size(); ++index) {
         Sprite* fruit = kitchen.juiceFruits[index];
-        // The jar's zone floats above its rim; a fruit held anywhere over the glass below is in it all the same.
-        const auto inTheJar = [fruit, zone = kitchen.jarZone] {
-            return fruit->meets(zone) || kInTheJar.contains(fruit->position());
-        };
-        Drag& row = drags.emplace_back(
-            drag(Stage::juiceFruitWaits, Stage::juiceFruitWaits, Stage::juiceFruitFalling, fruit, kJuiceFruitsAt[index],
-                 arriving(inTheJar, [this, fruit] { dropFruit(fruit); }), kFlies, {kFruitHint, &juiceFruitsIn}));
+        Drag& row = drags.emplace_back(drag(Stage::juiceFruitWaits, Stage::juiceFruitWaits, Stage::juiceFruitFalling,
+                                            {fruit, kJuiceFruitsAt[index], kFruit},
+                                            onto(kitchen.mixerJar, [this, fruit] { dropFruit(fruit); }), kFlies,
+                                            {kFruitHint, &juiceFruitsIn}));
         row.use.ready = Ready::whenMarked;
         row.use.picked = [this, fruit](Vec2 /*finger*/) { fruit->setZ(kitchen.mixerJar->z() + 1); };
     }

@@ -4,24 +4,11 @@
 
 namespace game::diet {
 
-Reach onto(Sprite* zone, std::function<void()> step) {
-    return {.targets = {zone}, .reached = [step = std::move(step)](std::size_t /*target*/) {
+Reach onto(Target target, std::function<void()> step) {
+    return {.targets = {target}, .reached = [step = std::move(step)](std::size_t /*target*/) {
                 step();
                 return Did::done;
             }};
-}
-
-Contact arriving(std::function<bool()> there, std::function<void()> step) {
-    return {.meets = [there = std::move(there)](Vec2 /*finger*/) { return there(); },
-            .reached =
-                [step = std::move(step)] {
-                    step();
-                    return Did::done;
-                }};
-}
-
-std::function<bool()> coveringAnyOf(const Sprite* prop, std::span<const Vec2> points) {
-    return [prop, points] { return std::ranges::any_of(points, [prop](Vec2 point) { return prop->contains(point); }); };
 }
 
 Action withSound(const char* file, Action action) {

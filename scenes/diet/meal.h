@@ -3,7 +3,6 @@
 // A meal is a list of things to tap and to drag, each in its own stage. touches.cpp plays any such list.
 
 #include <functional>
-#include <span>
 #include <vector>
 
 #include "app/motions.h"
@@ -53,12 +52,28 @@ struct Again {
     const int* dropsSoFar = nullptr;
 };
 
-/// The prop reaches the zone, and the step is taken: the prop's work is done.
-Reach onto(Sprite* zone, std::function<void()> step);
-/// The prop is there once `there` holds, and the step is taken.
-Contact arriving(std::function<bool()> there, std::function<void()> step);
-/// There when the prop covers one of the points.
-std::function<bool()> coveringAnyOf(const Sprite* prop, std::span<const Vec2> points);
+/// A prop at home, and where it works: a small circle in its picture's own space, from its lower left, where the part
+/// that meets its target is drawn.
+struct Prop {
+    Sprite* sprite;
+    Vec2 home;
+    Circle end;
+    Vec2 grip = {};  ///< where the picture rides from the finger, which holds it on what is drawn of it
+};
+
+// What the two drinks have in common, in their pictures: the straw's straight end, which goes into the glass as the
+// straw is held upright, and the middle of the glass, which is held to her mouth.
+constexpr Circle kStrawEnd{{272, 106}, 10};
+constexpr float kStrawHeld = 90;
+/// Upright, the straw rides with the finger on its tube, which is drawn above its picture's middle.
+constexpr Vec2 kStrawGrip{-26, 0};
+constexpr Circle kGlassMiddle{{72, 160}, 40};
+
+/// Her mouth as the rig draws it, round the zone that marks it, in the zone's own space.
+constexpr float kMouthRadius = 35;
+
+/// The prop's working end meets what is drawn of the target, and the step is taken: the prop's work is done.
+Reach onto(Target target, std::function<void()> step);
 
 struct Meal {
     Stage* stage;

@@ -15,20 +15,25 @@ constexpr Hint kBottleHint{{195, 450}, {562, 436}};
 constexpr Hint kStrawHint{{189, 251}, {531, 422}};
 constexpr Hint kGlassHint{{475, 246}, {375, 500}};
 
+// The bottle's belly, held over the glass, in its picture.
+constexpr Circle kBottleBelly{{85, 140}, 40};
+
 }  // namespace
 
 Meal dieat_view::milkMeal() {
     Sprite* glass = kitchen.milkGlass;
-    Drag straw = drag(Stage::milkStrawWaits, Stage::milkStrawHeld, Stage::milkWaits, kitchen.milkStrawButton, kStrawAt,
+    Drag straw = drag(Stage::milkStrawWaits, Stage::milkStrawHeld, Stage::milkWaits,
+                      {kitchen.milkStrawButton, kStrawAt, kStrawEnd, kStrawGrip},
                       onto(glass, [this] { putStrawIn(kitchen.milkStrawButton, kitchen.milkStraw, kGlassHint); }),
                       kSnaps, {kStrawHint});
-    straw.use.heldRotation = 90;
+    straw.use.heldRotation = kStrawHeld;
     std::vector<Drag> drags{
-        drag(Stage::milkBottleWaits, Stage::milkBottleHeld, Stage::pouringMilk, kitchen.milkBottle, kBottleAt,
-             onto(glass, [this] { pourMilk(); }), kFliesHintingSooner, {kBottleHint}),
+        drag(Stage::milkBottleWaits, Stage::milkBottleHeld, Stage::pouringMilk,
+             {kitchen.milkBottle, kBottleAt, kBottleBelly}, onto(glass, [this] { pourMilk(); }), kFliesHintingSooner,
+             {kBottleHint}),
         std::move(straw),
-        drag(Stage::milkWaits, Stage::milkHeld, Stage::milkServed, glass, kGlassAt,
-             onto(kitchen.mouthZone, [this] { drinkMilk(); }), kSnaps, {kGlassHint}),
+        drag(Stage::milkWaits, Stage::milkHeld, Stage::milkServed, {glass, kGlassAt, kGlassMiddle},
+             onto(mouth(), [this] { drinkMilk(); }), kSnaps, {kGlassHint}),
     };
     return recipe(milkStage, &dieat_view::beginMilk, 2.6f, {}, std::move(drags));
 }

@@ -56,7 +56,6 @@ void addFruitAndSandwich(Node* layer, Props& props) {
                     place(layer, {"apple.png", {-200, 199}})};
 
     props.sandwichPlate = place(layer, {"sandwich-plate.png", {1200, 160}});
-    props.plateZone = hitProxy(layer, {kZone, {565, 170}});
     props.bread = place(layer, {"bread.png", {-200, 160}});
     for (int filling = 0; filling < kFillings; ++filling) {
         props.plateVeg[filling] = place(layer, {numbered("sandwich-veg-in-plate-%d.png", filling + 1), {-200, 170}});
@@ -83,7 +82,6 @@ void addJuice(Node* layer, Props& props) {
     props.juiceInJar = place(props.mixerJar, {.image = "jar-orange-juice.png", .at = jarMiddle, .hidden = true});
     props.mixerLight = place(mixer, {.image = "mixer-btn.png", .at = {588, 160}, .hidden = true});
     props.mixerCap = place(mixer, {"mixer-cap.png", kCapAt});
-    props.jarZone = hitProxy(mixer, {kZone, {586, 629}});
     props.powerZone = hitProxy(layer, {.image = "A_dummy_dot.png", .at = {588, 165}, .z = 100000000, .scale = 5});
 
     props.juiceLayer = addLayer(layer, kLayerOffLeft);
@@ -109,7 +107,7 @@ void addMilk(Node* layer, Props& props) {
 
 void addBowlAndStove(Node* layer, Props& props) {
     props.bowlLayer = addLayer(layer, kLayerOffLeft);
-    place(props.bowlLayer, {"soup-bowl.png", {134, 185}});
+    props.soupBowl = place(props.bowlLayer, {"soup-bowl.png", {134, 185}});
     props.soupInBowl = place(props.bowlLayer, {.image = "bowl-soup.png", .at = {133, 215}, .scale = 0});
 
     Layer* stove = props.panLayer = addLayer(layer, kLayerOffRight);
@@ -136,7 +134,6 @@ void addIngredients(Node* layer, Props& props) {
     props.waterBottle = place(layer, {"water-bottle.png", {-300, 260}});
     props.flourPacket = place(layer, {"flour-packet.png", {-300, 230}});
     props.flourSpoon = place(layer, {"flour-spoon.png", {-300, 109}});
-    props.packetZone = hitProxy(layer, {kZone, {103, 308}});
     props.oilBottle = place(layer, {"oil-bottle.png", {-300, 234}});
     props.panSpoon = place(layer, {.image = "pan-spoon.png", .at = {-300, 186}, .rotation = kPanSpoonLying});
     for (const int vegetable : kPlateOrder) {
@@ -144,7 +141,6 @@ void addIngredients(Node* layer, Props& props) {
         props.vegetablePlates[vegetable] = place(layer, {std::string(kVegetables[vegetable]) + "-plate.png", at});
     }
     props.soupSpoon = place(layer, {"empty-spoon.png", {-300, 180}});
-    props.panZone = hitProxy(layer, {kZone, {415, 334}});
 }
 
 }  // namespace

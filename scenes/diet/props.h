@@ -41,12 +41,12 @@ struct Props {
     Sprite* fruitPlate;  ///< also brings the sandwich's fillings
     std::array<Sprite*, 3> apples;
 
-    Sprite *sandwichPlate, *plateZone, *bread, *topBread, *finishedSandwich;
+    Sprite *sandwichPlate, *bread, *topBread, *finishedSandwich;
     std::array<Sprite*, kFillings> plateVeg, sandwichVeg;
 
     Layer *juiceLayer, *mixerLayer;
     std::array<Sprite*, kJuiceFruitsAt.size()> juiceFruits;
-    Sprite *mixerJar, *mixerCap, *mixerLight, *jarZone, *powerZone;
+    Sprite *mixerJar, *mixerCap, *mixerLight, *powerZone;
     Sprite *juiceGlassBack, *juiceGlassFront, *juiceInGlass, *juiceStraw, *juiceStrawButton;
     /// What shows in the jar's glass: each fruit once it has dropped in, then the juice, churning and at rest.
     std::array<Sprite*, kJuiceFruitsAt.size()> fruitsInJar;
@@ -55,9 +55,10 @@ struct Props {
     Sprite *milkBottle, *milkGlass, *milkInGlass, *milkStraw, *milkStrawButton;
 
     Layer *bowlLayer, *panLayer;
+    Sprite* soupBowl;
     Label* stoveLabel;
     Sprite* stoveHeat;  ///< its rings aglow while it is on
-    Sprite *stoveButton, *pan, *readyPan, *panZone, *packetZone;
+    Sprite *stoveButton, *pan, *readyPan;
     Sprite *waterBottle, *flourPacket, *flourSpoon, *oilBottle, *panSpoon, *soupSpoon;
     Sprite *waterInPan, *flourInPan, *oilInPan, *mix, *veggiesMix, *soupInBowl;
     std::array<Sprite*, kVegetables.size()> vegetablePlates, panVegetables;

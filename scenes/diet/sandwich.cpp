@@ -19,6 +19,11 @@ constexpr Hint kBreadHint{{157, 233}, {560, 267}};
 constexpr Hint kTopBreadHint{{160, 232}, kOverThePlate};
 constexpr Hint kSandwichHint{{439, 174}, {375, 500}};
 
+// The middle of each, in its picture.
+constexpr Circle kBread{{135, 66}, 40};
+constexpr Circle kSandwich{{132, 70}, 40};
+constexpr float kFillingReach = 30;
+
 struct Filling {
     Vec2 wholeAt;  ///< the vegetable that it was cut from, which stays on the carrier plate
     Vec2 home;
@@ -43,24 +48,27 @@ void clearAway(Sprite* part) {
 }  // namespace
 
 Meal dieat_view::sandwichMeal() {
-    Sprite* plate = kitchen.plateZone;
+    const Target plate = kitchen.sandwichPlate;
     std::vector<Drag> drags{
-        drag(Stage::breadWaits, Stage::breadHeld, Stage::breadLaid, kitchen.bread, kBreadAt,
+        drag(Stage::breadWaits, Stage::breadHeld, Stage::breadLaid, {kitchen.bread, kBreadAt, kBread},
              onto(plate, [this] { layBread(); }), kFlies, {kBreadHint}),
-        drag(Stage::topBreadWaits, Stage::topBreadHeld, Stage::sandwichClosed, kitchen.topBread, kBreadAt,
+        drag(Stage::topBreadWaits, Stage::topBreadHeld, Stage::sandwichClosed, {kitchen.topBread, kBreadAt, kBread},
              onto(plate, [this] { closeSandwich(); }), kFlies, {kTopBreadHint}),
-        drag(Stage::sandwichWaits, Stage::sandwichHeld, Stage::sandwichServed, kitchen.finishedSandwich, kSandwichAt,
-             onto(kitchen.mouthZone, [this] { eatSandwich(); }), kFlies, {kSandwichHint}),
+        drag(Stage::sandwichWaits, Stage::sandwichHeld, Stage::sandwichServed,
+             {kitchen.finishedSandwich, kSandwichAt, kSandwich}, onto(mouth(), [this] { eatSandwich(); }), kFlies,
+             {kSandwichHint}),
     };
     for (int filling = 0; filling < kFillings; ++filling) {
         // Each filling has one stage, in which it waits and is carried, and which lasts until the next one comes.
         const Stage turn = Stage::firstFillingWaits + filling;
-        Drag& row = drags.emplace_back(drag(turn, turn, turn, kitchen.sandwichVeg[filling], kFillingRows[filling].home,
+        Sprite* slice = kitchen.sandwichVeg[filling];
+        const Circle middle{{slice->size().width / 2, slice->size().height / 2}, kFillingReach};
+        Drag& row = drags.emplace_back(drag(turn, turn, turn, {slice, kFillingRows[filling].home, middle},
                                             onto(plate, [this, filling] { layFilling(filling); }), kSnaps,
                                             {kFillingRows[filling].hint()}));
         row.use.ready = Ready::whenMarked;
         // The slice can be taken off its whole vegetable too.
-        row.use.takenAt = [slice = kitchen.sandwichVeg[filling], whole = kitchen.plateVeg[filling]](Vec2 point) {
+        row.use.takenAt = [slice, whole = kitchen.plateVeg[filling]](Vec2 point) {
             return slice->contains(point) || whole->contains(point);
         };
     }

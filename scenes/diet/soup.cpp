@@ -19,6 +19,13 @@ constexpr Hint kFlourHint{{134, 435}, {422, 343}};
 constexpr Hint kOilHint{{137, 376}, {415, 369}};
 constexpr Hint kPanSpoonHint{{141, 264}, {424, 339}};
 
+// Where each meets its target, in its picture: a bottle's belly, held over the pan, and the scoop's bowl.
+constexpr Circle kBottleBelly{{78, 120}, 40};
+constexpr Circle kScoop{{40, 44}, 24};
+constexpr Circle kPanSpoonBowl{{37, 97}, 28};
+// The flour at the packet's mouth.
+constexpr Circle kFlourInThePacket{{95, 204}, 45};
+
 /// Where the spoon may go while it stirs.
 constexpr Rect kStirring = Rect::between({371, 282}, {526, 336});
 constexpr Scrub kThickening{.opacityStep = 2, .lastOpacity = 245};
@@ -26,19 +33,20 @@ constexpr Scrub kThickening{.opacityStep = 2, .lastOpacity = 245};
 }  // namespace
 
 Meal dieat_view::soupMeal() {
-    Sprite* pan = kitchen.panZone;
+    const Target pan = kitchen.pan;
     std::vector<Tap> taps{
         {Stage::stoveIsOff, kitchen.stoveButton, [this] { lightStove(); }},
         {Stage::panSpoonInBatter, kitchen.panSpoon, [this] { startStirring(Stage::stirringBatter); }},
     };
     std::vector<Drag> drags{
-        drag(Stage::waterWaits, Stage::waterHeld, Stage::pouringWater, kitchen.waterBottle, kWaterAt,
+        drag(Stage::waterWaits, Stage::waterHeld, Stage::pouringWater, {kitchen.waterBottle, kWaterAt, kBottleBelly},
              onto(pan, [this] { pourWater(); }), kFlies, {kWaterHint}),
-        drag(Stage::scoopWaits, Stage::scoopHeld, Stage::scooping, kitchen.flourSpoon, kScoopAt,
-             onto(kitchen.packetZone, [this] { scoopFlour(); }), kFlies, {kScoopHint}),
-        drag(Stage::flourWaits, Stage::flourHeld, Stage::tippingFlour, kitchen.flourSpoon, kOverThePacket,
+        drag(Stage::scoopWaits, Stage::scoopHeld, Stage::scooping, {kitchen.flourSpoon, kScoopAt, kScoop},
+             onto(Target::partOf(kitchen.flourPacket, kFlourInThePacket), [this] { scoopFlour(); }), kFlies,
+             {kScoopHint}),
+        drag(Stage::flourWaits, Stage::flourHeld, Stage::tippingFlour, {kitchen.flourSpoon, kOverThePacket, kScoop},
              onto(pan, [this] { tipFlour(); }), kFlies, {kFlourHint}),
-        drag(Stage::oilWaits, Stage::oilHeld, Stage::pouringOil, kitchen.oilBottle, kOilAt,
+        drag(Stage::oilWaits, Stage::oilHeld, Stage::pouringOil, {kitchen.oilBottle, kOilAt, kBottleBelly},
              onto(pan, [this] { pourOil(); }), kFlies, {kOilHint}),
         panSpoonDrag(Stage::panSpoonWaits, kPanSpoonHint),
     };
@@ -112,8 +120,8 @@ Drag dieat_view::panSpoonDrag(Stage waiting, Hint path) {
         kitchen.panSpoon->setPosition({415, 326});
         scheduleOnce(&dieat_view::pan_particle, 0.1f);
     };
-    Drag spoon = drag(waiting, waiting + 1, waiting + 2, kitchen.panSpoon, kBesideTheStove,
-                      onto(kitchen.panZone, standInPan), kSnaps, {path});
+    Drag spoon = drag(waiting, waiting + 1, waiting + 2, {kitchen.panSpoon, kBesideTheStove, kPanSpoonBowl},
+                      onto(kitchen.pan, standInPan), kSnaps, {path});
     spoon.use.homeRotation = kPanSpoonLying;
     return spoon;
 }

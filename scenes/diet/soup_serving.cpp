@@ -10,13 +10,19 @@ namespace {
 
 constexpr Vec2 kSoupSpoonAt{150, 180};
 constexpr Vec2 kInTheBowl{523, 231};
-constexpr Vec2 kDipPoints[] = {{461, 268}, {464, 221}, {496, 185}};
 constexpr Vec2 kBowlBeforeHer{300, 0};
 
 constexpr Hint kPanSpoonHint{{123, 262}, {418, 384}};
 constexpr Hint kPanHint{{602, 335}, {111, 321}};
 constexpr Hint kDipHint{{127, 254}, {479, 293}};
 constexpr Hint kSpoonfulHint{{440, 246}, {375, 500}};
+
+// Where each meets its target, in its picture: the food on a plate, the ready pan's belly, and the soup spoon's bowl.
+constexpr Circle kOnThePlate{{112, 150}, 40};
+constexpr Circle kPanBelly{{150, 215}, 60};
+constexpr Circle kSpoonBowl{{60, 58}, 30};
+// The spoon's handle is drawn just above its picture's middle.
+constexpr Vec2 kByItsHandle{0, -4};
 
 constexpr int kPlates = kVegetables.size();
 constexpr Scrub kCookingDown{.opacityStep = -2, .lastOpacity = 50};
@@ -48,21 +54,20 @@ void dieat_view::addServingSteps(std::vector<Tap>& soupTaps, std::vector<Drag>& 
     };
     const Drag drags[] = {
         panSpoonDrag(Stage::panSpoonWaitsAgain, kPanSpoonHint),
-        // The bowl stands where the flour did, and has its zone.
-        drag(Stage::panWaits, Stage::panHeld, Stage::pouringSoup, kitchen.readyPan, kPanAt,
-             onto(kitchen.packetZone, [this] { pourSoup(); }), kSnaps, {kPanHint}),
-        drag(Stage::soupSpoonWaits, Stage::soupSpoonHeld, Stage::dipping, spoon, kSoupSpoonAt,
-             arriving(coveringAnyOf(spoon, kDipPoints), dip), kSnaps, {kDipHint}),
-        drag(Stage::spoonfulWaits, Stage::spoonfulHeld, Stage::sipping, spoon, kInTheBowl,
-             onto(kitchen.mouthZone, [this] { feedFirstSpoonful(); }), kSnaps, {kSpoonfulHint}),
-        drag(Stage::lastSpoonfulWaits, Stage::lastSpoonfulHeld, Stage::soupServed, spoon, kInTheBowl,
-             onto(kitchen.mouthZone, [this] { feedLastSpoonful(); }), kSnaps, {kSpoonfulHint}),
+        drag(Stage::panWaits, Stage::panHeld, Stage::pouringSoup, {kitchen.readyPan, kPanAt, kPanBelly},
+             onto(kitchen.soupBowl, [this] { pourSoup(); }), kSnaps, {kPanHint}),
+        drag(Stage::soupSpoonWaits, Stage::soupSpoonHeld, Stage::dipping,
+             {spoon, kSoupSpoonAt, kSpoonBowl, kByItsHandle}, onto(kitchen.soupInBowl, dip), kSnaps, {kDipHint}),
+        drag(Stage::spoonfulWaits, Stage::spoonfulHeld, Stage::sipping, {spoon, kInTheBowl, kSpoonBowl, kByItsHandle},
+             onto(mouth(), [this] { feedFirstSpoonful(); }), kSnaps, {kSpoonfulHint}),
+        drag(Stage::lastSpoonfulWaits, Stage::lastSpoonfulHeld, Stage::soupServed,
+             {spoon, kInTheBowl, kSpoonBowl, kByItsHandle}, onto(mouth(), [this] { feedLastSpoonful(); }), kSnaps,
+             {kSpoonfulHint}),
     };
     for (int vegetable = 0; vegetable < kPlates; ++vegetable) {
         soupDrags.push_back(drag(plateWaits(vegetable), plateWaits(vegetable) + 1, plateWaits(vegetable) + 2,
-                                 kitchen.vegetablePlates[vegetable], kBesideTheStove,
-                                 onto(kitchen.panZone, [this, vegetable] { tipPlate(vegetable); }), kFlies,
-                                 {kPlateHint}));
+                                 {kitchen.vegetablePlates[vegetable], kBesideTheStove, kOnThePlate},
+                                 onto(kitchen.pan, [this, vegetable] { tipPlate(vegetable); }), kFlies, {kPlateHint}));
     }
     std::ranges::copy(taps, std::back_inserter(soupTaps));
     std::ranges::copy(drags, std::back_inserter(soupDrags));

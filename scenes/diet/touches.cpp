@@ -18,20 +18,20 @@ Meal dieat_view::recipe(Stage& stage, void (dieat_view::*begin)(), float arrival
     return meal;
 }
 
-Drag dieat_view::drag(Stage waiting, Stage held, Stage done, Sprite* prop, Vec2 home, Work work, Return way,
-                      Again again) {
-    return {waiting,
-            held,
-            done,
-            {.thumb = prop, .inHand = prop, .home = home},
-            std::move(work),
-            {.way = way.way,
-             .letGo =
-                 [this, again, delay = way.hintAfter] {
-                     if (!again.dropsSoFar || *again.dropsSoFar == 0) hint(again.hint, delay);
-                 },
-             .heldRotation = 0,
-             .homeRotation = 0}};
+Drag dieat_view::drag(Stage waiting, Stage held, Stage done, Prop prop, Work work, Return way, Again again) {
+    return {
+        waiting,
+        held,
+        done,
+        {.thumb = prop.sprite, .inHand = prop.sprite, .home = prop.home, .grip = prop.grip, .end = {.drawn = prop.end}},
+        std::move(work),
+        {.way = way.way,
+         .letGo =
+             [this, again, delay = way.hintAfter] {
+                 if (!again.dropsSoFar || *again.dropsSoFar == 0) hint(again.hint, delay);
+             },
+         .heldRotation = 0,
+         .homeRotation = 0}};
 }
 
 const Drag* dieat_view::heldProp() const {

@@ -90,18 +90,35 @@ ContactRow spa(const char* name, Spa waits, const std::function<ToolParts(const 
     return row;
 }
 
-// Level 3 keeps a stage for each meal; the juice is the third.
-ContactRow diet(const char* name, game::diet::Stage waits,
-                const std::function<ToolParts(const game::diet::Props&)>& parts, ContactRow row = {}) {
-    constexpr std::size_t kJuice = 2;
+// Level 3 keeps a stage for each meal, in the order of the table's buttons.
+enum Meal { fruitMeal, sandwichMeal, juiceMeal, milkMeal, soupMeal };
+using Diet = game::diet::Stage;
+using DietProps = game::diet::Props;
+
+ContactRow diet(const char* name, Meal meal, Diet waits, const std::function<ToolParts(const DietProps&)>& parts,
+                ContactRow row = {}) {
     row.name = name;
     row.level = 3;
-    row.waits = [waits](const Play& play) { return *play.screen<game::dieat_view>().meals()[kJuice].stage == waits; };
-    row.stage = [](const Play& play) {
-        return static_cast<int>(*play.screen<game::dieat_view>().meals()[kJuice].stage);
+    row.waits = [meal, waits](const Play& play) {
+        return *play.screen<game::dieat_view>().meals()[meal].stage == waits;
+    };
+    row.stage = [meal](const Play& play) {
+        return static_cast<int>(*play.screen<game::dieat_view>().meals()[meal].stage);
     };
     row.parts = [parts](const Play& play) { return parts(play.screen<game::dieat_view>().props()); };
+    row.mended = true;
     return row;
+}
+
+// Where the mother's rig draws her mouth, in level 3.
+constexpr Target kHerMouth = Target::drawnAt({437, 508}, 26);
+
+// The flour at the mouth of its packet.
+constexpr Target kFlourInThePacket = Target::drawnAt({103, 312}, 40);
+
+// A prop that is its own thumb, carried to one target.
+ToolParts prop(const Sprite* sprite, Target target) {
+    return {sprite, sprite, {target}};
 }
 
 using Bath = game::bathroom::Step;
@@ -209,11 +226,66 @@ const std::vector<ContactRow>& rows() {
                   {.mended = true}),
             birth("glass", Birth::glassWaits, "glass_thumb_2_princess.png", "glass_thumb_2_princess.png", drawn(kMouth),
                   {.workingEnd = Vec2{0.53f, 0.9f}, .mended = true}),
-            diet("juiceFruit", game::diet::Stage::juiceFruitWaits,
-                 [](const game::diet::Props& p) {
-                     return ToolParts{p.juiceFruits[0], p.juiceFruits[0], {Target::ink(p.mixerJar)}};
-                 },
+            diet("apple", fruitMeal, Diet::appleWaits, [](const DietProps& p) { return prop(p.apples[0], kHerMouth); }),
+            diet("bread", sandwichMeal, Diet::breadWaits,
+                 [](const DietProps& p) { return prop(p.bread, Target::ink(p.sandwichPlate)); },
+                 {.noRoom = {Side::east, Side::northEast, Side::southWest, Side::south, Side::southEast}}),
+            diet("filling", sandwichMeal, Diet::firstFillingWaits,
+                 [](const DietProps& p) { return prop(p.sandwichVeg[0], Target::ink(p.sandwichPlate)); },
+                 {.noRoom = {Side::east, Side::northEast, Side::southWest, Side::south, Side::southEast}}),
+            diet("topBread", sandwichMeal, Diet::topBreadWaits,
+                 [](const DietProps& p) { return prop(p.topBread, Target::ink(p.sandwichPlate)); },
+                 {.noRoom = {Side::east, Side::northEast, Side::southWest, Side::south, Side::southEast}}),
+            diet("sandwich", sandwichMeal, Diet::sandwichWaits,
+                 [](const DietProps& p) { return prop(p.finishedSandwich, kHerMouth); }),
+            diet("juiceFruit", juiceMeal, Diet::juiceFruitWaits,
+                 [](const DietProps& p) { return prop(p.juiceFruits[0], Target::ink(p.mixerJar)); },
                  {.noRoom = {Side::east, Side::northEast, Side::southEast}}),
+            diet("jar", juiceMeal, Diet::jarWaits,
+                 [](const DietProps& p) { return prop(p.mixerJar, Target::ink(p.juiceGlassFront)); },
+                 {.noRoom = {Side::northWest, Side::west, Side::southWest, Side::south, Side::southEast}}),
+            diet("juiceStraw", juiceMeal, Diet::juiceStrawWaits,
+                 [](const DietProps& p) { return prop(p.juiceStrawButton, Target::ink(p.juiceGlassFront)); },
+                 {.noRoom = {Side::south, Side::southEast}}),
+            diet("juiceGlass", juiceMeal, Diet::juiceWaits,
+                 [](const DietProps& p) {
+                     ToolParts parts = prop(p.juiceGlassBack, kHerMouth);
+                     parts.alsoDrawn = p.juiceGlassFront;
+                     return parts;
+                 }),
+            diet("milkBottle", milkMeal, Diet::milkBottleWaits,
+                 [](const DietProps& p) { return prop(p.milkBottle, Target::ink(p.milkGlass)); },
+                 {.noRoom = {Side::east, Side::northEast, Side::south, Side::southEast}}),
+            diet("milkStraw", milkMeal, Diet::milkStrawWaits,
+                 [](const DietProps& p) { return prop(p.milkStrawButton, Target::ink(p.milkGlass)); },
+                 {.noRoom = {Side::east, Side::northEast, Side::south, Side::southEast}}),
+            diet("milkGlass", milkMeal, Diet::milkWaits,
+                 [](const DietProps& p) { return prop(p.milkGlass, kHerMouth); }),
+            diet("waterBottle", soupMeal, Diet::waterWaits,
+                 [](const DietProps& p) { return prop(p.waterBottle, Target::ink(p.pan)); },
+                 {.noRoom = {Side::east, Side::southWest, Side::south}}),
+            diet("scoop", soupMeal, Diet::scoopWaits,
+                 [](const DietProps& p) { return prop(p.flourSpoon, kFlourInThePacket); },
+                 {.workingEnd = Vec2{0.2f, 0.42f}, .noRoom = {Side::northWest, Side::west, Side::southWest}}),
+            diet("flour", soupMeal, Diet::flourWaits,
+                 [](const DietProps& p) { return prop(p.flourSpoon, Target::ink(p.pan)); },
+                 {.workingEnd = Vec2{0.2f, 0.42f}, .noRoom = {Side::east, Side::south}}),
+            diet("oilBottle", soupMeal, Diet::oilWaits,
+                 [](const DietProps& p) { return prop(p.oilBottle, Target::ink(p.pan)); },
+                 {.noRoom = {Side::east, Side::southWest, Side::south}}),
+            diet("panSpoon", soupMeal, Diet::panSpoonWaits,
+                 [](const DietProps& p) { return prop(p.panSpoon, Target::ink(p.pan)); },
+                 {.noRoom = {Side::east, Side::southWest, Side::south, Side::southEast}}),
+            diet("vegetablePlate", soupMeal, Diet::firstPlateWaits,
+                 [](const DietProps& p) { return prop(p.vegetablePlates[0], Target::ink(p.pan)); },
+                 {.noRoom = {Side::east, Side::south}}),
+            diet("readyPan", soupMeal, Diet::panWaits,
+                 [](const DietProps& p) { return prop(p.readyPan, Target::ink(p.soupBowl)); },
+                 {.noRoom = {Side::northWest, Side::west, Side::southWest, Side::south, Side::southEast}}),
+            diet("soupSpoon", soupMeal, Diet::soupSpoonWaits,
+                 [](const DietProps& p) { return prop(p.soupSpoon, Target::ink(p.soupInBowl)); }),
+            diet("spoonful", soupMeal, Diet::spoonfulWaits,
+                 [](const DietProps& p) { return prop(p.soupSpoon, kHerMouth); }),
             bath("tube", Bath::tubeWaits,
                  [](const BathProps& p) {
                      return fromColumn(p.tube, {Target::circleOf(p.leaks[0].ring), Target::circleOf(p.leaks[1].ring)});

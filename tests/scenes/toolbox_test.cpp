@@ -402,5 +402,24 @@ TEST_F(Contacts, ARingIsMetByItsDrawnCircleWhateverItsSpin) {
     }
 }
 
+TEST_F(Contacts, APartOfAPictureIsMetByItsCircleAndNotByTheRestOfItsInk) {
+    // Round the lower left corner of the dot's ink.
+    const game::Target corner = game::Target::partOf(target, {{90, 90}, 5});
+    const Vec2 cornerAt = kTargetAt + Vec2{-10, -10};
+    EXPECT_TRUE(meetsFrom(cornerAt + Vec2{-(5 + 4 + game::kFingertipSlack - 1), 0}, corner));
+    EXPECT_FALSE(meetsFrom(cornerAt + Vec2{-(5 + 4 + game::kFingertipSlack + 1), 0}, corner));
+    EXPECT_FALSE(meetsFrom(kTargetAt + Vec2{10 + 4 + game::kFingertipSlack - 2, 0}, corner)) << "by the ink's right";
+    EXPECT_TRUE(meetsFrom(kTargetAt + Vec2{10 + 4 + game::kFingertipSlack - 2, 0}, target));
+}
+
+TEST_F(Contacts, ATargetInAnotherLayerIsMetWhereItIsDrawn) {
+    auto* layer = screen->add<Layer>();
+    layer->setPosition({300, 0});
+    Sprite* away = layer->add<Sprite>(dot);
+    away->setPosition(kTargetAt);
+    EXPECT_TRUE(meetsFrom(kTargetAt + Vec2{300, 0}, away));
+    EXPECT_FALSE(meetsFrom(kTargetAt, away)) << "where it would stand in the tool's own layer";
+}
+
 }  // namespace
 }  // namespace engine

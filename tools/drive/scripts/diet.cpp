@@ -7,20 +7,17 @@ namespace {
 
 using namespace game::diet;
 
-/// What a prop is carried to, as the scene draws it.
-const Sprite* targetOf(const Drag& drag, const Props& props) {
-    if (const auto* reach = std::get_if<game::Reach>(&drag.work)) return reach->targets.front().sprite;
-    // The props whose scene finds them there: a straw in the juice, the spoon in the soup and a fruit in the jar.
-    if (drag.tool.inHand == props.juiceStrawButton) return props.juiceGlassFront;
-    if (drag.tool.inHand == props.soupSpoon) return props.soupInBowl;
-    return props.mixerJar;
+/// Where what a prop is carried to is drawn: the part of its picture that the prop works on, or the middle of it.
+Vec2 targetOf(const Drag& drag) {
+    const game::Target& target = std::get<game::Reach>(drag.work).targets.front();
+    return target.part ? target.sprite->toScreen(target.part->centre) : target.sprite->screenBox().centre();
 }
 
 /// Where the prop's working end is drawn, from the finger that carries it.
 Vec2 workingEnd(const Drag& drag) {
     const Sprite* prop = drag.tool.inHand;
-    if (!drag.tool.end.drawn) return {};
-    return prop->toScreen(drag.tool.end.drawn->centre) - prop->parent()->toScreen(prop->position());
+    const Vec2 finger = prop->parent()->toScreen(prop->position()) - drag.tool.grip;
+    return prop->toScreen(drag.tool.end.drawn->centre) - finger;
 }
 
 /// What waits for a touch in a meal's present stage, if anything does.
@@ -44,7 +41,7 @@ Intent playDiet(const Layer& screen) {
     // Every move stirs, so the finger goes round where the spoon stands.
     if (scene.isStirring()) return rub(scene.props().panSpoon->screenBox().centre(), 40);
     if (const Drag* held = scene.heldProp()) {
-        return carryTo(targetOf(*held, scene.props())->screenBox().centre() - workingEnd(*held));
+        return carryTo(targetOf(*held) - workingEnd(*held));
     }
     for (int index = 0; index < kMeals; ++index) {
         const Meal& meal = scene.meals()[index];

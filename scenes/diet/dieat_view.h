@@ -56,7 +56,7 @@ private:
     diet::Drag drag(diet::Stage waiting, diet::Stage held, diet::Stage done, diet::Prop prop, Work work,
                     diet::Return way, diet::Again again);
     /// Her mouth, which the food and the drinks are brought to.
-    Target mouth() const { return {kitchen.mouthZone, diet::kMouthRadius}; }
+    Target mouth() const { return Target::partOf(kitchen.mouthZone, diet::kMouth); }
     void onTouchesBegan(Vec2 point) override;
     void onTouchesMoved(Vec2 point) override;
     void onTouchesEnded(Vec2 point) override;

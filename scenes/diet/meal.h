@@ -69,8 +69,8 @@ constexpr float kStrawHeld = 90;
 constexpr Vec2 kStrawGrip{-26, 0};
 constexpr Circle kGlassMiddle{{72, 160}, 40};
 
-/// Her mouth as the rig draws it, round the zone that marks it, in the zone's own space.
-constexpr float kMouthRadius = 35;
+/// Her mouth as the rig draws it, in the own space of the zone that marks it, a little below it.
+constexpr Circle kMouth{{30, 37.5f}, 32};
 
 /// The prop's working end meets what is drawn of the target, and the step is taken: the prop's work is done.
 Reach onto(Target target, std::function<void()> step);

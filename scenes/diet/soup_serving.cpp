@@ -15,12 +15,13 @@ constexpr Vec2 kBowlBeforeHer{300, 0};
 constexpr Hint kPanSpoonHint{{123, 262}, {418, 384}};
 constexpr Hint kPanHint{{602, 335}, {111, 321}};
 constexpr Hint kDipHint{{127, 254}, {479, 293}};
-constexpr Hint kSpoonfulHint{{440, 246}, {375, 500}};
+// It ends where the spoon's bowl, and not only its box, is at her mouth.
+constexpr Hint kSpoonfulHint{{440, 246}, {415, 500}};
 
 // Where each meets its target, in its picture: the food on a plate, the ready pan's belly, and the soup spoon's bowl.
 constexpr Circle kOnThePlate{{112, 150}, 40};
 constexpr Circle kPanBelly{{150, 215}, 60};
-constexpr Circle kSpoonBowl{{60, 58}, 30};
+constexpr Circle kSpoonBowl{{42, 59}, 20};
 // The spoon's handle is drawn just above its picture's middle.
 constexpr Vec2 kByItsHandle{0, -4};
 

@@ -246,7 +246,7 @@ const std::vector<ContactRow>& rows() {
                  {.noRoom = {Side::northWest, Side::west, Side::southWest, Side::south, Side::southEast}}),
             diet("juiceStraw", juiceMeal, Diet::juiceStrawWaits,
                  [](const DietProps& p) { return prop(p.juiceStrawButton, Target::ink(p.juiceGlassFront)); },
-                 {.noRoom = {Side::south, Side::southEast}}),
+                 {.noRoom = {Side::northWest, Side::west, Side::southWest, Side::south, Side::southEast}}),
             diet("juiceGlass", juiceMeal, Diet::juiceWaits,
                  [](const DietProps& p) {
                      ToolParts parts = prop(p.juiceGlassBack, kHerMouth);
@@ -258,7 +258,7 @@ const std::vector<ContactRow>& rows() {
                  {.noRoom = {Side::east, Side::northEast, Side::south, Side::southEast}}),
             diet("milkStraw", milkMeal, Diet::milkStrawWaits,
                  [](const DietProps& p) { return prop(p.milkStrawButton, Target::ink(p.milkGlass)); },
-                 {.noRoom = {Side::east, Side::northEast, Side::south, Side::southEast}}),
+                 {.noRoom = {Side::east, Side::northEast, Side::southWest, Side::south, Side::southEast}}),
             diet("milkGlass", milkMeal, Diet::milkWaits,
                  [](const DietProps& p) { return prop(p.milkGlass, kHerMouth); }),
             diet("waterBottle", soupMeal, Diet::waterWaits,

@@ -18,6 +18,8 @@ public:
 
     spa::Stage stage() const { return present; }
     bool isHolding() const { return tools.held() != nullptr; }
+    const spa::Row* heldTool() const { return tools.held(); }
+    Vec2 finger() const { return touchPoint; }
     const spa::Props& props() const { return room; }
 
 private:
@@ -81,6 +83,7 @@ private:
 
     spa::Props room{};
     spa::Stage present = spa::Stage::faceMask;
+    Vec2 touchPoint;
     Toolbox<spa::Stage> tools{present, {.click = "category_selection_1.mp3", .beforeLoop = true}};
     LoopSound pourSound;
     /// Crackles from the lighting of the steam box until the towel's pick silences everything.

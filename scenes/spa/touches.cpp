@@ -39,6 +39,7 @@ std::function<void()> Spa_view::putAwayAndHint(Hint again, float seconds) {
 }
 
 void Spa_view::onTouchesBegan(Vec2 point) {
+    touchPoint = point;
     if (present == Stage::steamBox && room.steamFire->contains(point)) return lightSteamBox();
     // One stone at a time lands on the embers.
     if (present == Stage::stones && stoneIsLanding) return;
@@ -46,6 +47,7 @@ void Spa_view::onTouchesBegan(Vec2 point) {
 }
 
 void Spa_view::onTouchesMoved(Vec2 point) {
+    touchPoint = point;
     tools.carry(point);
 }
 

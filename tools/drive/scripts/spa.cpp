@@ -8,19 +8,22 @@ namespace {
 using game::spa::Props;
 using game::spa::Stage;
 
-// Where things are drawn.
-constexpr Vec2 kFace{304, 810};
-constexpr Vec2 kHair{304, 930};
-constexpr Vec2 kChest{304, 640};
-constexpr Vec2 kTummy{304, 528};
-constexpr Vec2 kEmbers{398, 80};
+Vec2 middleOf(const Node* node) {
+    return boxOf(node).centre();
+}
 
-// Where each tool's working end is drawn, from the finger that holds it.
-constexpr Vec2 kBristles{-36, -62};
-constexpr Vec2 kSpray{-40, 100};
-constexpr Vec2 kSpout{-112, 100};
-constexpr Vec2 kTowelMiddle{0, 80};
-constexpr Vec2 kNozzle{-80, 50};
+/// Where the lather is raised and rinsed: amid its bubbles.
+Vec2 hair(const Props& props) {
+    Vec2 sum{};
+    for (const Sprite* bubble : props.bubbles) sum = sum + bubble->position();
+    return sum * (1.0f / static_cast<float>(props.bubbles.size()));
+}
+
+/// Where the dress is put on: her chest, just above the tummy's mask.
+Vec2 chest(const Props& props) {
+    const Rect tummy = boxOf(props.tummyMask);
+    return {tummy.centre().x, tummy.top()};
+}
 
 Intent pressNextStone(const Props& props) {
     for (const game::spa::Slider& stone : props.stones) {
@@ -46,7 +49,7 @@ Intent pickUp(Stage stage, const Props& props) {
         case Stage::hairRinse: return press(props.shower.sprite);
         case Stage::shampoo: return press(props.shampooBottle.sprite);
         case Stage::lather: return press(props.shampooHand.sprite);
-        case Stage::steamBox: return props.hintHand->isVisible() ? press(kEmbers) : wait();
+        case Stage::steamBox: return props.hintHand->isVisible() ? press(middleOf(props.steamFire)) : wait();
         case Stage::stones: return pressNextStone(props);
         case Stage::aromaOil: return press(props.oilBottles[1].sprite);
         case Stage::jug: return press(props.waterJug.sprite);
@@ -57,19 +60,20 @@ Intent pickUp(Stage stage, const Props& props) {
     }
 }
 
-Intent use(Stage stage, const Props& props) {
+/// Brings the held tool's working end, wherever the tool draws it, to what it works on.
+Intent use(Stage stage, const Props& props, Vec2 end) {
     switch (stage) {
-        case Stage::faceMask: return rub(kFace - kBristles, 60);
-        case Stage::faceRinse: return rub(kFace - kSpray, 60);
-        case Stage::tummyMask: return rub(kTummy - kBristles, 50);
-        case Stage::tummyRinse: return rub(kTummy - kSpray, 50);
-        case Stage::shampoo: return carryTo(kHair - kSpout);
-        case Stage::lather: return rub(kHair, 50);
-        case Stage::hairRinse: return rub(kHair - kSpray, 50);
-        case Stage::towel: return dry(props.bodyDrops, 10, kTowelMiddle);
-        case Stage::dryer: return dry(props.hairDrops, 255, kNozzle);
-        case Stage::dress: return carryTo(kChest);
-        default: return carryTo(kEmbers);
+        case Stage::faceMask:
+        case Stage::faceRinse: return rub(middleOf(props.faceMask) - end, 60);
+        case Stage::tummyMask:
+        case Stage::tummyRinse: return rub(middleOf(props.tummyMask) - end, 50);
+        case Stage::shampoo: return carryTo(middleOf(props.shampooBlob) - end);
+        case Stage::lather:
+        case Stage::hairRinse: return rub(hair(props) - end, 50);
+        case Stage::towel: return dry(props.bodyDrops, 10, end);
+        case Stage::dryer: return dry(props.hairDrops, 255, end);
+        case Stage::dress: return carryTo(chest(props) - end);
+        default: return carryTo(middleOf(props.steamFire) - end);
     }
 }
 
@@ -77,7 +81,9 @@ Intent use(Stage stage, const Props& props) {
 
 Intent playSpa(const Layer& screen) {
     const auto& scene = dynamic_cast<const game::Spa_view&>(screen);
-    return scene.isHolding() ? use(scene.stage(), scene.props()) : pickUp(scene.stage(), scene.props());
+    const game::spa::Row* held = scene.heldTool();
+    if (!held) return pickUp(scene.stage(), scene.props());
+    return use(scene.stage(), scene.props(), game::whereItWorks(held->tool.inHand, held->tool.end) - scene.finger());
 }
 
 }  // namespace drive

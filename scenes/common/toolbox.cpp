@@ -49,6 +49,12 @@ bool meets(const Node* picture, const WorkingEnd& end, const Target& target) {
     return target.sprite->inksWithin(centre, reach);
 }
 
+bool meets(const Node* picture, const Circle& end, const Circle& drawn) {
+    const Transform toParent = picture->transform();
+    const float reach = end.radius * stretch(toParent) + kFingertipSlack;
+    return (toParent.apply(end.centre) - drawn.centre).length() <= drawn.radius + reach;
+}
+
 Vec2 whereItWorks(const Node* picture, const WorkingEnd& end) {
     if (end.drawn) return picture->transform().apply(end.drawn->centre);
     return (end.box ? end.box : picture)->box().centre();

@@ -61,6 +61,8 @@ struct WorkingEnd {
 
 /// Whether a working end on its picture meets a target. A drawn end may meet a target in another layer.
 bool meets(const Node* picture, const WorkingEnd& end, const Target& target);
+/// The same, for a target that a rig draws, as the circle where it is drawn in the picture's parent.
+bool meets(const Node* picture, const Circle& end, const Circle& drawn);
 /// Where a working end on its picture works, in the picture's parent: its drawn circle's centre, or the middle of the
 /// box that it meets by.
 Vec2 whereItWorks(const Node* picture, const WorkingEnd& end);

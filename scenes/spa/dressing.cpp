@@ -21,9 +21,13 @@ constexpr Scrub kBlowAway{
 };
 constexpr int kWiped = 30;  // opacity
 
-constexpr Vec2 kTowelReach{0, 80};
+// Where each tool's working part is drawn, in its picture: the middle of the cloth, the air just out of the nozzle,
+// and the dress's bodice.
+constexpr Circle kCloth{{100, 230}, 70};
+constexpr Circle kAir{{5, 150}, 20};
+constexpr Circle kBodice{{135, 250}, 40};
+
 constexpr Vec2 kDryerNozzle{-80, 50};
-constexpr Vec2 kChest{299, 661};
 
 constexpr Burst kFinale{.effect = "Background_New.plist", .z = 50, .seconds = 5, .sound = "last_cheer_new.mp3"};
 
@@ -41,32 +45,28 @@ void dryUp(std::span<Sprite* const> drops) {
 void Spa_view::dressingTools(Rows& rows) {
     const Props& r = room;
     // The towel is carried as the cloth in use, while its folded picture waits at home.
-    rows.push_back(row(Stage::towel,
-                       {.thumb = r.towel.sprite,
-                        .inHand = r.towelInUse,
-                        .home = r.towel.home,
-                        .end = {.box = r.towelProxy, .reach = kTowelReach}},
-                       Rub{.targets = {r.bodyDrops.begin(), r.bodyDrops.end()},
-                           .scrub = kWipe,
-                           .bar = r.progressBar,
-                           .finished = [this](std::size_t) { finishTowel(); },
-                           .fullAt = kEnough,
-                           .ends = RubEnds::whenFullAndTargetDone,
-                           .doneAt = kWiped},
-                       {.way = kPutBack,
-                        .loop = "towel_wipe.mp3",
-                        // This is what ends the fire's crackle, before the pick is heard.
-                        .picked =
-                            [this](Vec2) {
-                                audio().stopAll();
-                                room.towel.settle();
-                                room.towel->setVisible(false);
-                            },
-                        .letGo = putAway(),
-                        .homeRotation = 0,
-                        .endsTheHint = false}));
-    rows.push_back(row(Stage::dryer,
-                       carried(r.dryer, {.box = r.dryerProxy, .reach = kDryerNozzle}, {{r.dryerAir, kDryerNozzle}}),
+    rows.push_back(row(
+        Stage::towel, {.thumb = r.towel.sprite, .inHand = r.towelInUse, .home = r.towel.home, .end = {.drawn = kCloth}},
+        Rub{.targets = {r.bodyDrops.begin(), r.bodyDrops.end()},
+            .scrub = kWipe,
+            .bar = r.progressBar,
+            .finished = [this](std::size_t) { finishTowel(); },
+            .fullAt = kEnough,
+            .ends = RubEnds::whenFullAndTargetDone,
+            .doneAt = kWiped},
+        {.way = kPutBack,
+         .loop = "towel_wipe.mp3",
+         // This is what ends the fire's crackle, before the pick is heard.
+         .picked =
+             [this](Vec2) {
+                 audio().stopAll();
+                 room.towel.settle();
+                 room.towel->setVisible(false);
+             },
+         .letGo = putAway(),
+         .homeRotation = 0,
+         .endsTheHint = false}));
+    rows.push_back(row(Stage::dryer, carried(r.dryer, kAir, {{r.dryerAir, kDryerNozzle}}),
                        Rub{.targets = {r.hairDrops.begin(), r.hairDrops.end()},
                            .scrub = kBlowAway,
                            .bar = r.progressBar,
@@ -74,11 +74,15 @@ void Spa_view::dressingTools(Rows& rows) {
                            .fullAt = kEnough,
                            .rubbed = [this](std::size_t drop) { driftAway(room.hairDrops[drop]); }},
                        putBack(r.dryer, "dryer_new.mp3")));
-    rows.push_back(
-        row(Stage::dress, carried(r.hanger),
-            Contact{.meets = [this](Vec2) { return room.hanger->contains(kChest); },
-                    .reached = [this] { return putOnDress(); }},
-            {.way = kHungUp, .picked = settle(r.hanger), .letGo = putAway(), .homeRotation = 0, .endsTheHint = false}));
+    rows.push_back(row(Stage::dress, carried(r.hanger, kBodice),
+                       Contact{.meets = [this](Vec2) { return game::meets(room.hanger.sprite, kBodice, kChestDrawn); },
+                               .reached = [this] { return putOnDress(); }},
+                       {.way = kHungUp,
+                        .picked = halt(r.hanger),
+                        .letGo = putAway(),
+                        .ridesWhereTaken = true,
+                        .homeRotation = 0,
+                        .endsTheHint = false}));
 }
 
 void Spa_view::finishTowel() {

@@ -12,7 +12,6 @@ namespace {
 constexpr int kEntranceTag = 1;
 constexpr float kWingsX = 1200;
 constexpr Vec2 kByTheHandle{0.5f, 0.1f};
-constexpr const char* kProxy = "pointing_hand_hidden.png";
 
 constexpr Vec2 kStonesOnPlate[] = {{604, 478}, {643, 469}, {625, 489}, {671, 473},
                                    {714, 483}, {674, 495}, {701, 473}, {638, 478}};
@@ -47,7 +46,6 @@ void addWashing(Node* layer, Props& props) {
     props.maskBowl = placeInWings(layer, {"mask-bowl.png", {650, 481}});
     props.faceMask = place(layer, {.image = "face-mask.png", .at = kFaceAt, .opacity = 0});
     props.tummyMask = place(layer, {.image = "tummy-mask.png", .at = kTummyAt, .opacity = 0});
-    props.showerProxy = hitProxy(layer, {.image = kProxy, .at = kParked, .scale = 0.3f});
     props.maskBrush = placeInWings(layer, {"mask-brush.png", {692, 570}});
     props.shampooBottle =
         placeInWings(layer, {.image = "shampoo-bottle.png", .at = {629, 466}, .anchor = kByTheHandle});
@@ -94,9 +92,7 @@ void addDrying(Node* layer, Props& props) {
     addDrops(layer, props.hairDrops, kHairDropsAt);
     props.towel = placeInWings(layer, {"towel-btn.png", {648, 484}, 17});
     props.towelInUse = place(layer, {"towel-use.png", kParked, 17});
-    props.towelProxy = hitProxy(layer, {.image = kProxy, .at = kParked, .z = 17, .scale = 0.5f});
     props.dryer = placeInWings(layer, {"dryer.png", {647, 521}, 17});
-    props.dryerProxy = hitProxy(layer, {.image = kProxy, .at = kParked, .z = 17, .scale = 0.3f});
 }
 
 void addDressing(Node* layer, Props& props) {
@@ -120,6 +116,10 @@ void addParticles(Node* layer, Props& props) {
 void Slider::enter(float wait, Action meanwhile, Action then) const {
     const Action slide = together(easeBackOut(goHome(1)), std::move(meanwhile));
     sprite->after(wait, sequence(slide, std::move(then)), kEntranceTag);
+}
+
+void Slider::halt() const {
+    sprite->stopActions(kEntranceTag);
 }
 
 void Slider::settle() const {

@@ -7,6 +7,7 @@
 #include "engine/progress_bar.h"
 #include "engine/skeleton.h"
 #include "scenes/common/hint_hand.h"
+#include "scenes/common/toolbox.h"
 
 namespace game::spa {
 
@@ -22,6 +23,8 @@ struct Slider {
     void enter(float wait, Action meanwhile = delay(0), Action then = delay(0)) const;
     /// Calls off what is left of enter(), and puts the tool where that would have left it.
     void settle() const;
+    /// Calls off what is left of enter(), and leaves the tool where it is: it is taken there.
+    void halt() const;
     Action goHome(float seconds) const { return moveTo(seconds, home); }
     Action leave() const { return easeBackIn(moveTo(1, wings)); }
 };
@@ -35,7 +38,7 @@ struct Props {
     std::array<Sprite*, 20> hairDrops;
 
     Slider maskBowl, maskBrush, shower, shampooBottle, shampooHand, waterJug, towel, dryer, hanger;
-    Sprite *towelInUse, *showerProxy, *towelProxy, *dryerProxy;
+    Sprite* towelInUse;
 
     Sprite *steamFire, *stoneIndicator, *jugPour;
     Slider stonePlate, oilPlate;
@@ -54,6 +57,10 @@ constexpr Vec2 kFarAway{20000, 20000};
 
 constexpr Vec2 kFaceAt{302.08f, 822.88f};
 constexpr Vec2 kTummyAt{310.27f, 536.56f};
+
+// What her rig draws, where a tool meets it.
+constexpr Circle kHairDrawn{{304, 928}, 60};
+constexpr Circle kChestDrawn{{299, 661}, 40};
 
 /// Adds the props to the layer, in front of what it has.
 Props buildProps(Node* layer);

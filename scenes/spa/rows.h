@@ -24,17 +24,22 @@ inline Row row(Stage stage, Tool tool, Work work, Handling use) {
 }
 
 /// A tool that is its own thumb, and goes back to where it slid in to.
-inline Tool carried(const Slider& slider, WorkingEnd end = {}, std::vector<Companion> riders = {}) {
+inline Tool carried(const Slider& slider, Circle end, std::vector<Companion> riders = {}) {
     return {.thumb = slider.sprite,
             .inHand = slider.sprite,
             .home = slider.home,
-            .end = end,
+            .end = {.drawn = end},
             .companions = std::move(riders)};
 }
 
 /// Once taken, a tool slides in no further.
 inline auto settle(const Slider& slider) {
     return [&slider](Vec2 /*finger*/) { slider.settle(); };
+}
+
+/// The same, for a tool that rides where it is taken, even on its way in.
+inline auto halt(const Slider& slider) {
+    return [&slider](Vec2 /*finger*/) { slider.halt(); };
 }
 
 }  // namespace game::spa

@@ -12,6 +12,11 @@ namespace {
 
 constexpr Vec2 kStonesOnSteamBox[] = {{457, 53}, {357, 100}, {466, 93},  {528, 66},
                                       {308, 75}, {377, 63},  {544, 103}, {247, 74}};
+// Each is met where it is drawn: the stone, the bottle and the jug themselves.
+constexpr Circle kStone{{51, 46}, 30};
+constexpr Circle kBottle{{48, 80}, 38};
+constexpr Circle kJug{{100, 90}, 55};
+
 constexpr Vec2 kOilPoursAt{507, 163};
 constexpr Vec2 kJugPoursAt{506, 231};
 
@@ -36,8 +41,9 @@ std::vector<std::string> jugFrames() {
 void Spa_view::steamBoxTools(Rows& rows) {
     const Props& r = room;
     // One of several stones or bottles, each of which may be the one to be taken.
-    const auto choice = [&](Stage stage, const Slider& one, int& chosen, int which, Did (Spa_view::*lands)()) {
-        return row(stage, carried(one),
+    const auto choice = [&](Stage stage, const Slider& one, Circle drawn, int& chosen, int which,
+                            Did (Spa_view::*lands)()) {
+        return row(stage, carried(one, drawn),
                    Reach{.targets = {r.steamFire}, .reached = [this, lands](std::size_t) { return (this->*lands)(); }},
                    {.way = kPutBack,
                     .picked =
@@ -52,12 +58,12 @@ void Spa_view::steamBoxTools(Rows& rows) {
     };
     // The stones lie on one another, and the one on top, drawn last, is taken first.
     for (int i = std::ssize(r.stones) - 1; i >= 0; --i) {
-        rows.push_back(choice(Stage::stones, r.stones[i], selStone, i, &Spa_view::placeStone));
+        rows.push_back(choice(Stage::stones, r.stones[i], kStone, selStone, i, &Spa_view::placeStone));
     }
     for (int i = 0; i < std::ssize(r.oilBottles); ++i) {
-        rows.push_back(choice(Stage::aromaOil, r.oilBottles[i], selFlavour, i, &Spa_view::pourOil));
+        rows.push_back(choice(Stage::aromaOil, r.oilBottles[i], kBottle, selFlavour, i, &Spa_view::pourOil));
     }
-    rows.push_back(row(Stage::jug, carried(r.waterJug),
+    rows.push_back(row(Stage::jug, carried(r.waterJug, kJug),
                        Reach{.targets = {r.steamFire}, .reached = [this](std::size_t) { return pourJug(); }},
                        putBack(r.waterJug)));
 }

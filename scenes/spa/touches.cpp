@@ -15,13 +15,14 @@ void Spa_view::stockTools() {
     tools.stock(room.hintHand, std::move(rows));
 }
 
-/// How most tools are handled: put back at once and upright, with what rode with them put away, and with the hint of
-/// the moment left alone.
+/// How most tools are handled: held where they are touched, put back at once and upright, with what rode with them put
+/// away, and with the hint of the moment left alone.
 Handling Spa_view::putBack(const Slider& slider, const char* loop) {
     return {.way = kPutBack,
             .loop = loop,
-            .picked = settle(slider),
+            .picked = halt(slider),
             .letGo = putAway(),
+            .ridesWhereTaken = true,
             .homeRotation = 0,
             .endsTheHint = false};
 }

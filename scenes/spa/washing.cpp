@@ -20,9 +20,14 @@ constexpr int kCovered = 220;
 constexpr int kRinsed = 30;
 constexpr float kEnoughHairRinse = 80;
 
-constexpr Vec2 kShowerReach{-20, 110};
+// Where each tool's working part is drawn, in its picture: the bristles, the spray's mist just under the rose, the
+// bottle's spout and the gloved palm.
+constexpr Circle kBristles{{40, 38}, 25};
+constexpr Circle kMist{{60, 110}, 30};
+constexpr Circle kSpout{{16, 144}, 8};
+constexpr Circle kPalm{{85, 90}, 45};
+
 constexpr Vec2 kShowerRose{-20, 140};
-constexpr Vec2 kCrown{320, 916};
 constexpr Vec2 kShampooPoursAt{412.67f, 872.78f};
 
 }  // namespace
@@ -30,7 +35,7 @@ constexpr Vec2 kShampooPoursAt{412.67f, 872.78f};
 void Spa_view::washingTools(Rows& rows) {
     const Props& r = room;
     const auto brush = [&](Stage stage, Sprite* mask, Hint again) {
-        return row(stage, carried(r.maskBrush),
+        return row(stage, carried(r.maskBrush, kBristles),
                    Rub{.targets = {mask},
                        .scrub = kPaintMask,
                        .bar = r.progressBar,
@@ -44,8 +49,7 @@ void Spa_view::washingTools(Rows& rows) {
                     .letGo = putAwayAndHint(again, 0.5f),
                     .homeRotation = 0});
     };
-    const Tool shower =
-        carried(r.shower, {.box = r.showerProxy, .reach = kShowerReach}, {{r.showerWater, kShowerRose}});
+    const Tool shower = carried(r.shower, kMist, {{r.showerWater, kShowerRose}});
     const Handling showering = putBack(r.shower, "shower_new.mp3");
     const std::vector<Target> bubbles{r.bubbles.begin(), r.bubbles.end()};
 
@@ -70,15 +74,17 @@ void Spa_view::washingTools(Rows& rows) {
                            .ends = RubEnds::whenFullAndTargetDone,
                            .doneAt = kRinsed},
                        showering));
-    rows.push_back(row(Stage::shampoo, carried(r.shampooBottle),
-                       Contact{.meets = [this](Vec2) { return room.shampooBottle->contains(kCrown); },
-                               .reached = [this] { return pourShampoo(); }},
-                       {.way = kPutBack,
-                        .picked = settle(r.shampooBottle),
-                        .letGo = putAwayAndHint(Hint::shampooToHair, 0),
-                        .heldRotation = -30,
-                        .homeRotation = 0}));
-    rows.push_back(row(Stage::lather, carried(r.shampooHand, {}, {{r.soapBubbles}}),
+    rows.push_back(
+        row(Stage::shampoo, carried(r.shampooBottle, kSpout),
+            Contact{.meets = [this](Vec2) { return game::meets(room.shampooBottle.sprite, kSpout, kHairDrawn); },
+                    .reached = [this] { return pourShampoo(); }},
+            {.way = kPutBack,
+             .picked = halt(r.shampooBottle),
+             .letGo = putAwayAndHint(Hint::shampooToHair, 0),
+             .ridesWhereTaken = true,
+             .heldRotation = -30,
+             .homeRotation = 0}));
+    rows.push_back(row(Stage::lather, carried(r.shampooHand, kPalm, {{r.soapBubbles}}),
                        Rub{.targets = bubbles,
                            .scrub = kRaiseLather,
                            .bar = r.progressBar,

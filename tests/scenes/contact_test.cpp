@@ -85,7 +85,15 @@ ContactRow spa(const char* name, Spa waits, const std::function<ToolParts(const 
     row.name = name;
     row.level = 9;
     row.waits = [waits](const Play& play) { return play.screen<game::Spa_view>().stage() == waits; };
-    row.stage = [](const Play& play) { return static_cast<int>(play.screen<game::Spa_view>().stage()); };
+    // Each stone that lands is a step of its own.
+    row.stage = [](const Play& play) {
+        const game::Spa_view& view = play.screen<game::Spa_view>();
+        const auto landed =
+            std::ranges::count(view.props().stones, game::Marker::used,
+                               [](const game::spa::Slider& stone) { return game::opacityMarker(stone.sprite); });
+        return static_cast<int>(view.stage()) * 10 + static_cast<int>(landed);
+    };
+    row.mended = true;
     row.parts = [parts](const Play& play) { return parts(play.screen<game::Spa_view>().props()); };
     return row;
 }
@@ -438,7 +446,7 @@ const std::vector<ContactRow>& rows() {
                 [](const SpaProps& p) {
                     return ToolParts{p.shower.sprite, p.shower.sprite, {Target::ink(p.faceMask)}};
                 },
-                {.rubs = 213, .noRoom = {Side::north, Side::west}}),
+                {.rubs = 213, .noRoom = {Side::northEast, Side::north, Side::northWest, Side::west}}),
             spa("tummyMask", Spa::tummyMask,
                 [](const SpaProps& p) {
                     return ToolParts{p.maskBrush.sprite, p.maskBrush.sprite, {Target::ink(p.tummyMask)}};
@@ -449,6 +457,20 @@ const std::vector<ContactRow>& rows() {
                     return ToolParts{p.shower.sprite, p.shower.sprite, {Target::ink(p.tummyMask)}};
                 },
                 {.rubs = 225}),
+            spa("shampoo", Spa::shampoo,
+                [](const SpaProps& p) {
+                    return ToolParts{p.shampooBottle.sprite,
+                                     p.shampooBottle.sprite,
+                                     {Target::drawnAt(game::spa::kHairDrawn.centre, game::spa::kHairDrawn.radius)}};
+                },
+                {.workingEnd = Vec2{0.13f, 0.8f}, .noRoom = {Side::northEast, Side::north, Side::northWest}}),
+            spa("dress", Spa::dress,
+                [](const SpaProps& p) {
+                    return ToolParts{p.hanger.sprite,
+                                     p.hanger.sprite,
+                                     {Target::drawnAt(game::spa::kChestDrawn.centre, game::spa::kChestDrawn.radius)}};
+                },
+                {.noRoom = {Side::north, Side::northWest, Side::west}}),
             spa("stone", Spa::stones, [](const SpaProps& p) { return onFire(p.stones.back(), p); },
                 {.noRoom = {Side::southWest, Side::south, Side::southEast}}),
             spa("oil", Spa::aromaOil, [](const SpaProps& p) { return onFire(p.oilBottles.front(), p); },

@@ -173,19 +173,20 @@ TEST_F(Spa, MasksAreCountedExactlyAndKeptOverARelease) {
 }
 
 TEST_F(Spa, EveryBubbleUnderTheToolCountsForTheLatherAndItsRinse) {
-    // The glove misses the two bubbles on the left, so each move makes 18 of the 4251 contacts, and then of the 2000.
+    // The palm amid the lather meets what is drawn of every bubble but one or two at the edge while they pulse, about
+    // 19 of the 4251 contacts a move; the mist under the shower's rose meets all 20, 20 of the 2000.
     reach(Stage::lather);
     pick(props().shampooHand);
-    play.rubAt({365, 930}, 236);
+    play.rubAt({304, 928}, 219);
     EXPECT_EQ(scene().stage(), Stage::lather);
-    play.move({365, 930});
+    play.move({304, 928});
     ASSERT_EQ(scene().stage(), Stage::hairRinse);
 
     reach(Stage::hairRinse);
     pick(props().shower);
-    play.rubAt({324, 820}, 111);
+    play.rubAt({330, 930}, 99);
     EXPECT_EQ(scene().stage(), Stage::hairRinse);
-    play.move({324, 820});
+    play.move({330, 930});
     EXPECT_EQ(scene().stage(), Stage::steamBox);
     EXPECT_FALSE(play.sees("bubbles.png"));
 }
@@ -239,6 +240,20 @@ TEST_F(Spa, AToolCaughtOnItsWayInStaysUnderTheFingerAndKeepsItsHome) {
     EXPECT_EQ(brush->position(), kNowhere);
     play.up();
     EXPECT_EQ(brush->position(), (Vec2{692, 570}));
+}
+
+TEST_F(Spa, AShowerCaughtOnItsWayInRidesWhereItWasTakenAndKeepsItsHome) {
+    begin(Stage::faceRinse);
+    const Slider& shower = props().shower;
+    while (shower->box().x > 700 || !shower->isShown()) play.frame();
+    const Vec2 taken = shower->box().centre();
+    const Vec2 lay = shower->position();
+    play.down(taken);
+    play.move(taken + Vec2{-300, 0});
+    play.wait(1);
+    EXPECT_EQ(shower->position(), (lay + Vec2{-300, 0})) << "nothing jumps from under the finger";
+    play.up();
+    EXPECT_EQ(shower->position(), shower.home);
 }
 
 TEST_F(Spa, AHintThatComesTooLateStaysAway) {

@@ -392,6 +392,16 @@ TEST_F(Contacts, ASmallPictureIsMetOnlyNearItsInkAndNotAcrossItsClearParts) {
     EXPECT_TRUE(meetsFrom(kTargetAt + Vec2{45 - 14, -45}, target)) << "a fingertip from the bottom right dot";
 }
 
+TEST_F(Contacts, ACircleThatARigDrawsIsMetWithAFingertipsSlack) {
+    const game::Circle mouth{kTargetAt, 20};
+    tool->setScale(2);
+    for (const float off : {-1.0f, 1.0f}) {
+        // The end is a circle of 4 at the picture's centre, made 8 by its scale.
+        tool->setPosition(kTargetAt + Vec2{0, 20 + 8 + game::kFingertipSlack + off});
+        EXPECT_EQ(game::meets(tool, game::Circle{{5, 5}, 4}, mouth), off < 0) << off;
+    }
+}
+
 TEST_F(Contacts, ARingIsMetByItsDrawnCircleWhateverItsSpin) {
     const game::Target ring{target, 50};
     for (const float spin : {0.0f, 45.0f, 80.0f}) {

@@ -13,16 +13,10 @@ Vec2 middleOf(const Node* node) {
 }
 
 /// Where the lather is raised and rinsed: amid its bubbles.
-Vec2 hair(const Props& props) {
+Vec2 lather(const Props& props) {
     Vec2 sum{};
     for (const Sprite* bubble : props.bubbles) sum = sum + bubble->position();
     return sum * (1.0f / static_cast<float>(props.bubbles.size()));
-}
-
-/// Where the dress is put on: her chest, just above the tummy's mask.
-Vec2 chest(const Props& props) {
-    const Rect tummy = boxOf(props.tummyMask);
-    return {tummy.centre().x, tummy.top()};
 }
 
 Intent pressNextStone(const Props& props) {
@@ -67,12 +61,12 @@ Intent use(Stage stage, const Props& props, Vec2 end) {
         case Stage::faceRinse: return rub(middleOf(props.faceMask) - end, 60);
         case Stage::tummyMask:
         case Stage::tummyRinse: return rub(middleOf(props.tummyMask) - end, 50);
-        case Stage::shampoo: return carryTo(middleOf(props.shampooBlob) - end);
+        case Stage::shampoo: return carryTo(game::spa::kHairDrawn.centre - end);
         case Stage::lather:
-        case Stage::hairRinse: return rub(hair(props) - end, 50);
+        case Stage::hairRinse: return rub(lather(props) - end, 50);
         case Stage::towel: return dry(props.bodyDrops, 10, end);
         case Stage::dryer: return dry(props.hairDrops, 255, end);
-        case Stage::dress: return carryTo(chest(props) - end);
+        case Stage::dress: return carryTo(game::spa::kChestDrawn.centre - end);
         default: return carryTo(middleOf(props.steamFire) - end);
     }
 }

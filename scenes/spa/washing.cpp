@@ -23,7 +23,7 @@ constexpr float kEnoughHairRinse = 80;
 // Where each tool's working part is drawn, in its picture: the bristles, the spray's mist just under the rose, the
 // bottle's spout and the gloved palm.
 constexpr Circle kBristles{{40, 38}, 25};
-constexpr Circle kMist{{60, 110}, 30};
+constexpr Circle kMist{{85, 105}, 30};
 constexpr Circle kSpout{{16, 144}, 8};
 constexpr Circle kPalm{{85, 90}, 45};
 

@@ -184,9 +184,9 @@ TEST_F(Spa, EveryBubbleUnderTheToolCountsForTheLatherAndItsRinse) {
 
     reach(Stage::hairRinse);
     pick(props().shower);
-    play.rubAt({330, 930}, 99);
+    play.rubAt({305, 930}, 99);
     EXPECT_EQ(scene().stage(), Stage::hairRinse);
-    play.move({330, 930});
+    play.move({305, 930});
     EXPECT_EQ(scene().stage(), Stage::steamBox);
     EXPECT_FALSE(play.sees("bubbles.png"));
 }

@@ -67,9 +67,9 @@ Bath_View::Bath_View() : Chores("BathView", choresTopBar(7, 970, 160)) {
     addProxiesAndBars();
     addHintHand();
     // Of the toys, the first under the finger is taken.
-    Rules rules = mendingTools();
-    for (Rules more : {floorTools(), wallTools(), tubTools()}) std::ranges::move(more, std::back_inserter(rules));
-    tools.stock(hintHand, std::move(rules));
+    Rows rows = mendingTools();
+    for (Rows more : {floorTools(), wallTools(), tubTools()}) std::ranges::move(more, std::back_inserter(rows));
+    tools.stock(hintHand, std::move(rows));
     hintIn(1);
 }
 
@@ -85,18 +85,13 @@ void Bath_View::onTouchesBegan(Vec2 point) {
 }
 
 void Bath_View::onTouchesMoved(Vec2 point) {
-    // The move that mends a leak tests nothing else.
+    // The move that ends a tool's work tests nothing else: the wall's end has cheered what that move rubbed away.
     const Step before = toolStep;
     tools.carry(point);
-    if (before == Step::tubeHeld && toolStep == Step::leakMended) return;
+    if (toolStep != before) return;
     acknowledgeLeaks();
     if (stickerCopy) stickerCopy->setPosition(point);
-
-    // Finishing the wall zeroes its counters, so the move after that cheers all three spots once more.
-    cheerSprayedSpots();
-    if (room.spray.bar->isFull()) finishSpray();
-    cheerWipedSpots();
-    if (room.sponge.bar->isFull()) finishSponge();
+    cheerSpots();
 }
 
 void Bath_View::onTouchesEnded(Vec2 point) {
@@ -115,14 +110,13 @@ void Bath_View::showBubbles() {
     room.spongeBubbles->setVisible(true);
 }
 
-Action Bath_View::slide(float wait, Vec2 way) {
-    return sequence(delay(wait), moveBy(1, way));
+/// A rub's bar leaves one short of full.
+void Bath_View::settleBar(ProgressBar* bar) {
+    bar->setPercent(99);
 }
 
-void Bath_View::finishRubbing(Step done, ProgressBar* bar) {
-    tools.finish();
-    toolStep = done;
-    bar->setPercent(99);  // so that it is found full only once
+Action Bath_View::slide(float wait, Vec2 way) {
+    return sequence(delay(wait), moveBy(1, way));
 }
 
 void Bath_View::GenVar(Step next, float delay) {

@@ -6,14 +6,14 @@
 #include "scenes/bathroom/stages.h"
 #include "scenes/common/chores.h"
 #include "scenes/common/feedback.h"
-#include "scenes/common/tool.h"
+#include "scenes/common/toolbox.h"
 
 namespace game {
 
 namespace bathroom {
 
 /// A tool let go short of its work flies back into its button.
-constexpr OldWayHome kBackToItsButton{.sound = "general_tools_back_to_place.mp3"};
+constexpr WayHome kBackToItsButton{.sound = "general_tools_back_to_place.mp3"};
 
 }  // namespace bathroom
 
@@ -36,7 +36,7 @@ public:
 
 private:
     using Step = bathroom::Step;
-    using Rules = std::vector<ToolRule<Step>>;
+    using Rows = std::vector<ToolRow<Step>>;
 
     // props.cpp
     void addWall();
@@ -53,16 +53,16 @@ private:
     void onTouchesEnded(Vec2 point) override;
     static void putAway(std::initializer_list<Node*> inHand, Vec2 home, float seconds);
     void showBubbles();
+    static void settleBar(ProgressBar* bar);
     static Action slide(float wait, Vec2 way);
-    void finishRubbing(Step done, ProgressBar* bar);
     void GenVar(Step next, float delay);
     void hintIn(float delay);
     void GenRightPointer_Method();
     void Etc_Method();
 
     // mending.cpp: the leaks and the stickers
-    Rules mendingTools();
-    void mendLeak(std::size_t leak);
+    Rows mendingTools();
+    Did mendLeak(std::size_t leak);
     void acknowledgeLeaks();
     void GenVar_3();
     void Cream_Sound();
@@ -73,11 +73,11 @@ private:
     void finishStickers();
 
     // floor.cpp: the toys, the broom, the shower and the water broom
-    Rules floorTools();
+    Rows floorTools();
     bool isInBasket(std::size_t toy) const;
     void pulseToy(std::size_t toy) const;
     void pickToy(std::size_t toy);
-    void dropInBasket(std::size_t toy);
+    Did dropInBasket(std::size_t toy);
     void letToyGo(std::size_t toy);
     void finishToys();
     void ThrowTrash_Sound();
@@ -90,10 +90,11 @@ private:
     void finishWaterBroom();
 
     // wall.cpp: the spray and the sponge
-    Rules wallTools();
+    Rows wallTools();
     void pickSpray();
     void SprayShowHide_Method();
-    void sprayWall();
+    void foamStain(std::size_t spot);
+    void cheerSpots();
     void cheerSprayedSpots();
     void cheerSpot(const bathroom::WallSpot& spot, Sprite* counter);
     void putSprayAway(float seconds);
@@ -102,20 +103,19 @@ private:
     void finishSponge();
 
     // tub.cpp: the liquid, the scrub and the new pipe
-    Rules tubTools();
+    Rows tubTools();
     void openTub();
-    void pourLiquid();
+    Did pourLiquid();
     void LeftZoomLiquid_MethodStart();
     void LeftZoomLiquid_Method();
     void pickTubSponge();
-    void scrubTub();
     void finishTub();
-    void fitPipe();
+    Did fitPipe();
     void Water_Sound();
 
     bathroom::Props room{};
     Step toolStep = Step::tubeWaits;
-    OldToolbox<Step> tools{toolStep, {"button_touch123.mp3"}};
+    Toolbox<Step> tools{toolStep, {"button_touch123.mp3"}};
     std::array<bathroom::LeakState, bathroom::kLeakCount> leakFlags{};
 
     /// Set while a panel sticker's copy is held or flying back.

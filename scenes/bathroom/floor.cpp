@@ -31,7 +31,7 @@ constexpr Burst kDust{.effect = "broomDust15.plist", .z = 2};
 
 constexpr float kShowerFrameSeconds = 0.2f;
 
-constexpr OldWayHome kBackToItsPlace{.sound = "general_tools_back_to_place123.mp3", .ease = easeBackOut};
+constexpr WayHome kBackToItsPlace{.sound = "general_tools_back_to_place123.mp3", .ease = easeBackOut};
 
 std::string pulseTimer(std::size_t toy) {
     return numbered("TrashScale_%d", static_cast<int>(toy) + 1);
@@ -39,46 +39,47 @@ std::string pulseTimer(std::size_t toy) {
 
 }  // namespace
 
-Bath_View::Rules Bath_View::floorTools() {
-    Rules rules;
+Bath_View::Rows Bath_View::floorTools() {
+    Rows rows;
     for (std::size_t toy = 0; toy < kToyCount; ++toy) {
-        rules.push_back({.waiting = Step::tidying,
-                         .held = Step::tidying,
-                         .tool = {room.toys[toy], room.toys[toy], kToyPlaces[toy].at},
-                         .use = {.way = kBackToItsPlace,
-                                 .targets = {room.toyBasketFront},
-                                 .onReach = [this, toy](std::size_t) { dropInBasket(toy); },
-                                 .onPick = [this, toy](Vec2) { pickToy(toy); },
-                                 .onLetGo = [this, toy] { letToyGo(toy); },
-                                 .marked = true}});
+        rows.push_back({.waiting = Step::tidying,
+                        .held = Step::tidying,
+                        .done = Step::toysDone,
+                        .tool = {.thumb = room.toys[toy], .inHand = room.toys[toy], .home = kToyPlaces[toy].at},
+                        .work = Reach{.targets = {room.toyBasketFront},
+                                      .reached = [this, toy](std::size_t) { return dropInBasket(toy); }},
+                        .use = {.way = kBackToItsPlace,
+                                .picked = [this, toy](Vec2) { pickToy(toy); },
+                                .letGo = [this, toy] { letToyGo(toy); },
+                                .ready = Ready::whenMarked}});
     }
-    const auto sweeps = [this](const ColumnTool& broom, Sprite* dirt, const char* loop, void (Bath_View::*finish)()) {
-        return ToolUse{.way = kBackToItsButton,
-                       .loop = loop,
-                       .targets = {dirt},
-                       .scrub = Scrub{},
-                       .bar = broom.bar,
-                       .afterMove = [this, bar = broom.bar, finish](Vec2) {
-                           if (bar->isFull()) (this->*finish)();
-                       }};
+    const auto sweep = [this](const ColumnTool& broom, Sprite* dirt, void (Bath_View::*finish)()) {
+        return Rub{.targets = {dirt}, .scrub = Scrub{}, .bar = broom.bar, .finished = [this, finish](std::size_t) {
+                       (this->*finish)();
+                   }};
     };
-    ToolUse broom = sweeps(room.broom, room.floorMess, "clean_floor.mp3", &Bath_View::finishBroom);
-    broom.onPick = [this](Vec2) { scheduleEvery(&Bath_View::BroomParticle_Method, 1); };
-    broom.onLetGo = [this] { unschedule(&Bath_View::BroomParticle_Method); };
-    ToolUse waterBroom = sweeps(room.waterBroom, room.floorWater, "towel.mp3", &Bath_View::finishWaterBroom);
-    waterBroom.unseenAtHome = true;
-    rules.push_back({.waiting = Step::broomWaits,
-                     .held = Step::broomHeld,
-                     .tool = {room.broom.button, room.broom.inHand, kBroomHome, {}, room.broom.proxy, kBroomHead},
-                     .use = std::move(broom)});
+    // Both brooms ride their heads below the finger.
+    const auto broomTool = [](const ColumnTool& broom, Sprite* thumb, Vec2 home) {
+        return Tool{
+            .thumb = thumb, .inHand = broom.inHand, .home = home, .end = {.box = broom.proxy, .reach = kBroomHead}};
+    };
+    rows.push_back({.waiting = Step::broomWaits,
+                    .held = Step::broomHeld,
+                    .done = Step::broomDone,
+                    .tool = broomTool(room.broom, room.broom.button, kBroomHome),
+                    .work = sweep(room.broom, room.floorMess, &Bath_View::finishBroom),
+                    .use = {.way = kBackToItsButton,
+                            .loop = "clean_floor.mp3",
+                            .picked = [this](Vec2) { scheduleEvery(&Bath_View::BroomParticle_Method, 1); },
+                            .letGo = [this] { unschedule(&Bath_View::BroomParticle_Method); }}});
     // The water broom waits unseen on its button, and is picked by its own box.
-    rules.push_back(
-        {.waiting = Step::waterBroomWaits,
-         .held = Step::waterBroomHeld,
-         .tool =
-             {room.waterBroom.inHand, room.waterBroom.inHand, kWaterBroomHome, {}, room.waterBroom.proxy, kBroomHead},
-         .use = std::move(waterBroom)});
-    return rules;
+    rows.push_back({.waiting = Step::waterBroomWaits,
+                    .held = Step::waterBroomHeld,
+                    .done = Step::sprayWaits,
+                    .tool = broomTool(room.waterBroom, room.waterBroom.inHand, kWaterBroomHome),
+                    .work = sweep(room.waterBroom, room.floorWater, &Bath_View::finishWaterBroom),
+                    .use = {.way = kBackToItsButton, .loop = "towel.mp3", .atHome = AtHome::unseen}});
+    return rows;
 }
 
 bool Bath_View::isInBasket(std::size_t toy) const {
@@ -108,8 +109,8 @@ void Bath_View::pickToy(std::size_t toy) {
     room.toys[toy]->setZ(5);
 }
 
-/// The toy is counted in the basket already.
-void Bath_View::dropInBasket(std::size_t toy) {
+/// The toy is counted in the basket already. The last one ends the tidying.
+Did Bath_View::dropInBasket(std::size_t toy) {
     const auto landed = static_cast<std::size_t>(std::ranges::count(toys(), ToyState::inBasket));
     const OnPile& onPile = kPile[landed - 1];
     const Vec2 spot = (toy == kLongToy ? kLongToyInBasket : kInBasket) + onPile.offset;
@@ -120,7 +121,9 @@ void Bath_View::dropInBasket(std::size_t toy) {
               sequence(delay(1), rotateTo(0.1f, -5), rotateTo(0.1f, 5), rotateTo(0.1f, 0)));
     scheduleOnce(&Bath_View::ThrowTrash_Sound, 0.5f);
     scheduleOnce(&Bath_View::Dustbin_Particle, 1);
-    if (landed == kToyCount) finishToys();
+    if (landed < kToyCount) return Did::placed;
+    finishToys();
+    return Did::done;
 }
 
 void Bath_View::letToyGo(std::size_t toy) {
@@ -129,7 +132,6 @@ void Bath_View::letToyGo(std::size_t toy) {
 }
 
 void Bath_View::finishToys() {
-    toolStep = Step::toysDone;
     const Action leave = sequence(delay(1), easeBackIn(moveBy(1, kRight)));
     toolSlide({room.toyBasketBack, room.toyBasketFront}, leave);
     for (Sprite* toy : room.toys) toy->run(leave);
@@ -163,7 +165,7 @@ void Bath_View::BroomParticle_Method() {
 }
 
 void Bath_View::finishBroom() {
-    finishRubbing(Step::broomDone, room.broom.bar);
+    settleBar(room.broom.bar);
     room.floorMess->setOpacity(0);
     unschedule(&Bath_View::BroomParticle_Method);
     putAway({room.broom.inHand}, kBroomHome, 1);
@@ -192,7 +194,7 @@ void Bath_View::pullShower() {
 }
 
 void Bath_View::finishWaterBroom() {
-    finishRubbing(Step::sprayWaits, room.waterBroom.bar);
+    settleBar(room.waterBroom.bar);
     room.floorWater->setOpacity(0);
     putAway({room.waterBroom.inHand}, kWaterBroomHome, 1);
 

@@ -27,20 +27,23 @@ constexpr Mend kMends[kLeakCount] = {
 
 }  // namespace
 
-Bath_View::Rules Bath_View::mendingTools() {
+Bath_View::Rows Bath_View::mendingTools() {
     const ColumnTool& tube = room.tube;
     return {{.waiting = Step::tubeWaits,
              .held = Step::tubeHeld,
-             .tool = {tube.button, tube.inHand, kTubeHome, {}, tube.proxy, kTubeNozzle},
-             .use = {.way = kBackToItsButton,
-                     .targets = {room.leaks[0].ring, room.leaks[1].ring},
-                     .onReach = [this](std::size_t leak) { mendLeak(leak); }}}};
+             .done = Step::leakMended,
+             .tool = {.thumb = tube.button,
+                      .inHand = tube.inHand,
+                      .home = kTubeHome,
+                      .end = {.box = tube.proxy, .reach = kTubeNozzle}},
+             .work = Reach{.targets = {room.leaks[0].ring, room.leaks[1].ring},
+                           .reached = [this](std::size_t leak) { return mendLeak(leak); }},
+             .use = {.way = kBackToItsButton}}};
 }
 
-void Bath_View::mendLeak(std::size_t leak) {
+Did Bath_View::mendLeak(std::size_t leak) {
     const Mend& mend = kMends[leak];
     leakFlags[leak] = LeakState::fixed;
-    toolStep = Step::leakMended;
     audio().play("open_the_popup.mp3");
     room.leaks[leak].ring->setPosition(kOutOfReach);
     room.leaks[leak].ring->setVisible(false);
@@ -50,6 +53,7 @@ void Bath_View::mendLeak(std::size_t leak) {
     scheduleOnce(&Bath_View::Cream_Sound, 0.5f);
     GenVar(Step::tubeWaits, 3);
     scheduleOnce(mend.sparkleTimer, 2, [this, at = mend.sparkleAt] { celebrate(at, 0.25f); });
+    return Did::done;
 }
 
 void Bath_View::acknowledgeLeaks() {
@@ -99,7 +103,7 @@ void Bath_View::pickSticker(Vec2 point) {
 void Bath_View::releaseSticker(Vec2 point) {
     Sprite* copy = std::exchange(stickerCopy, nullptr);
     if (!room.stickerDropZone->meets(copy)) {
-        audio().play("general_tools_back_to_place.mp3");
+        audio().play(kBackToItsButton.sound);
         const Action arrive = call([this, sticker = currentSticker] { stickerFlags[sticker] = false; });
         copy->run(sequence(moveTo(0.5f, room.panelStickers[currentSticker]->position()), arrive, removeSelf()));
         return;

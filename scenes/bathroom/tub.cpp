@@ -21,40 +21,48 @@ Action standBottleUp() {
     return rotateTo(0.01f, kBottleUpright);
 }
 
-constexpr OldWayHome kBackToThePanel{.sound = kBackToItsButton.sound, .ease = easeBackOut};
-constexpr OldWayHome kUprightToThePanel{.sound = kBackToItsButton.sound, .ease = easeBackOut, .first = standBottleUp};
+constexpr WayHome kBackToThePanel{.sound = kBackToItsButton.sound, .ease = easeBackOut};
+constexpr WayHome kUprightToThePanel{.sound = kBackToItsButton.sound, .ease = easeBackOut, .first = standBottleUp};
 
 }  // namespace
 
-Bath_View::Rules Bath_View::tubTools() {
+Bath_View::Rows Bath_View::tubTools() {
     return {
         {.waiting = Step::bottleWaits,
          .held = Step::bottleHeld,
-         .tool = {room.liquidBottle, room.liquidBottle, kBottleHome},
-         .use = {.way = kUprightToThePanel,
-                 .targets = {room.tubDirt},
-                 .onReach = [this](std::size_t) { pourLiquid(); },
-                 .heldRotation = 0}},
+         .done = Step::liquidPoured,
+         .tool = {.thumb = room.liquidBottle, .inHand = room.liquidBottle, .home = kBottleHome},
+         .work = Reach{.targets = {room.tubDirt}, .reached = [this](std::size_t) { return pourLiquid(); }},
+         .use = {.way = kUprightToThePanel, .heldRotation = 0}},
         {.waiting = Step::tubSpongeWaits,
          .held = Step::tubSpongeHeld,
-         .tool = {room.tubSponge, room.tubSponge, kTubSpongeHome, {}, room.tubSpongeProxy},
+         .done = Step::pipeWaits,
+         .tool = {.thumb = room.tubSponge,
+                  .inHand = room.tubSponge,
+                  .home = kTubSpongeHome,
+                  .end = {.box = room.tubSpongeProxy},
+                  .companions = {{room.spongeBubbles}}},
+         // The liquid is scrubbed away with the dirt.
+         .work = Rub{.targets = {room.tubDirt},
+                     .scrub = Scrub{},
+                     .bar = room.tubSpongeBar,
+                     .finished = [this](std::size_t) { finishTub(); },
+                     .rubbed = [this](std::size_t) { room.liquidBar->setOpacity(room.tubDirt->opacity()); }},
          .use = {.way = kBackToThePanel,
                  .loop = "brush_brushing_hair.mp3",
-                 .targets = {room.tubDirt},
-                 .scrub = Scrub{},
-                 .bar = room.tubSpongeBar,
-                 .afterMove = [this](Vec2) { scrubTub(); },
-                 .onPick = [this](Vec2) { pickTubSponge(); },
-                 .onLetGo = [this] { putAway({room.spongeBubbles}, kTubSpongeHome, 0.5f); },
-                 .companions = {room.spongeBubbles}}},
+                 .picked = [this](Vec2) { pickTubSponge(); },
+                 .letGo = [this] { putAway({room.spongeBubbles}, kTubSpongeHome, 0.5f); }}},
         {.waiting = Step::pipeWaits,
          .held = Step::pipeHeld,
-         .tool = {room.pipeButton, room.pipePieces.loose, kPipeHome, {}, room.pipeProxy, kPipeReach},
+         .done = Step::complete,
+         .tool = {.thumb = room.pipeButton,
+                  .inHand = room.pipePieces.loose,
+                  .home = kPipeHome,
+                  .end = {.box = room.pipeProxy, .reach = kPipeReach}},
+         .work = Reach{.targets = {room.pipeRing}, .reached = [this](std::size_t) { return fitPipe(); }},
          .use = {.way = kBackToItsButton,
-                 .targets = {room.pipeRing},
-                 .onReach = [this](std::size_t) { fitPipe(); },
-                 .onPick = [this](Vec2) { room.pipePieces.loose->setZ(6); },
-                 .thumbHides = true}},
+                 .picked = [this](Vec2) { room.pipePieces.loose->setZ(6); },
+                 .atHome = AtHome::thumbHides}},
     };
 }
 
@@ -68,8 +76,7 @@ void Bath_View::openTub() {
     hintIn(2);
 }
 
-void Bath_View::pourLiquid() {
-    toolStep = Step::liquidPoured;
+Did Bath_View::pourLiquid() {
     audio().play("open_the_popup.mp3");
     room.liquidBottle->run(sequence(moveTo(0.5f, kPourStart), moveTo(1, kPourMiddle), moveTo(1, kPourEnd),
                                     standBottleUp(), moveTo(1, kBottleHome)));
@@ -81,6 +88,7 @@ void Bath_View::pourLiquid() {
     scheduleOnce(&Bath_View::Etc_Method, 2.5f);
     GenVar(Step::tubSpongeWaits, 3.6f);
     hintIn(3.5f);
+    return Did::done;
 }
 
 void Bath_View::LeftZoomLiquid_MethodStart() {
@@ -97,14 +105,8 @@ void Bath_View::pickTubSponge() {
     showBubbles();
 }
 
-/// The liquid is scrubbed away with the dirt.
-void Bath_View::scrubTub() {
-    room.liquidBar->setOpacity(room.tubDirt->opacity());
-    if (room.tubSpongeBar->isFull()) finishTub();
-}
-
 void Bath_View::finishTub() {
-    finishRubbing(Step::pipeWaits, room.tubSpongeBar);
+    settleBar(room.tubSpongeBar);
     room.tubDirt->setOpacity(0);
     room.tubLayers.grime->setVisible(false);
     room.liquidBar->setOpacity(0);
@@ -123,8 +125,7 @@ void Bath_View::finishTub() {
     hintIn(4);
 }
 
-void Bath_View::fitPipe() {
-    toolStep = Step::complete;
+Did Bath_View::fitPipe() {
     room.pipeRing->setVisible(false);
     room.pipeRing->setPosition(kOutOfReach);
     audio().play("open_the_popup.mp3");
@@ -135,6 +136,7 @@ void Bath_View::fitPipe() {
     topBarButton(TopButton::next)->after(3, [this] { showNext(); });
     scheduleOnce(&Bath_View::View_End_Method, 3);
     hintHand->dismiss();
+    return Did::done;
 }
 
 void Bath_View::Water_Sound() {

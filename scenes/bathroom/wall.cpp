@@ -23,33 +23,50 @@ bool isRubbedAway(const Sprite* counter) {
 
 }  // namespace
 
-Bath_View::Rules Bath_View::wallTools() {
+Bath_View::Rows Bath_View::wallTools() {
     const ColumnTool& spray = room.spray;
     const ColumnTool& sponge = room.sponge;
-    std::vector<Sprite*> stains;
-    for (const WallSpot& spot : room.wallSpots) stains.push_back(spot.liquid);
+    std::vector<Target> counters;
+    std::vector<Target> stains;
+    for (const WallSpot& spot : room.wallSpots) {
+        counters.emplace_back(spot.counter);
+        stains.emplace_back(spot.liquid);
+    }
     return {
         {.waiting = Step::sprayWaits,
          .held = Step::sprayHeld,
-         .tool = {spray.button, spray.inHand, kSprayHome, {}, spray.proxy, kMist},
+         .done = Step::sprayDone,
+         .tool = {.thumb = spray.button,
+                  .inHand = spray.inHand,
+                  .home = kSprayHome,
+                  .end = {.box = spray.proxy, .reach = kMist},
+                  .companions = {{room.sprayPuff}}},
+         .work = Rub{.targets = counters,
+                     .scrub = kStroke,
+                     .bar = spray.bar,
+                     .finished = [this](std::size_t) { finishSpray(); },
+                     .rubbed = [this](std::size_t spot) { foamStain(spot); }},
          .use = {.way = kBackToItsButton,
                  .loop = "cleaningSpray.mp3",
-                 .loopFromPick = true,
-                 .afterMove = [this](Vec2) { sprayWall(); },
-                 .onPick = [this](Vec2) { pickSpray(); },
-                 .onLetGo = [this] { putSprayAway(0.5f); },
-                 .companions = {room.sprayPuff}}},
+                 .loopHeard = LoopHeard::fromThePick,
+                 .picked = [this](Vec2) { pickSpray(); },
+                 .letGo = [this] { putSprayAway(0.5f); }}},
         {.waiting = Step::spongeWaits,
          .held = Step::spongeHeld,
-         .tool = {sponge.button, sponge.inHand, kSpongeHome, {}, sponge.proxy},
+         .done = Step::spongeDone,
+         .tool = {.thumb = sponge.button,
+                  .inHand = sponge.inHand,
+                  .home = kSpongeHome,
+                  .end = {.box = sponge.proxy},
+                  .companions = {{room.spongeBubbles}}},
+         .work = Rub{.targets = stains,
+                     .scrub = kStroke,
+                     .bar = sponge.bar,
+                     .finished = [this](std::size_t) { finishSponge(); }},
          .use = {.way = kBackToItsButton,
                  .loop = "clean_floor.mp3",
-                 .targets = stains,
-                 .scrub = kStroke,
-                 .bar = sponge.bar,
-                 .onPick = [this](Vec2) { showBubbles(); },
-                 .onLetGo = [this] { putAway({room.spongeBubbles}, kSpongeHome, 0.5f); },
-                 .companions = {room.spongeBubbles}}},
+                 .picked = [this](Vec2) { showBubbles(); },
+                 .letGo = [this] { putAway({room.spongeBubbles}, kSpongeHome, 0.5f); }}},
     };
 }
 
@@ -64,12 +81,15 @@ void Bath_View::SprayShowHide_Method() {
     room.sprayPuff->run(forever(delay(0.5f), show(), delay(0.5f), hide()));
 }
 
-void Bath_View::sprayWall() {
-    for (const WallSpot& spot : room.wallSpots) {
-        if (room.spray.proxy->meets(spot.counter) && scrubProgress(spot.counter, room.spray.bar, kStroke)) {
-            spot.liquid->setOpacity(spot.liquid->opacity() + kFoamEachStroke);
-        }
-    }
+void Bath_View::foamStain(std::size_t spot) {
+    Sprite* stain = room.wallSpots[spot].liquid;
+    stain->setOpacity(stain->opacity() + kFoamEachStroke);
+}
+
+/// Finishing the wall zeroes its counters, so the move after that cheers all three spots once more.
+void Bath_View::cheerSpots() {
+    cheerSprayedSpots();
+    cheerWipedSpots();
 }
 
 void Bath_View::cheerSprayedSpots() {
@@ -98,7 +118,8 @@ void Bath_View::putSprayAway(float seconds) {
 }
 
 void Bath_View::finishSpray() {
-    finishRubbing(Step::sprayDone, room.spray.bar);
+    settleBar(room.spray.bar);
+    cheerSpots();
     for (const WallSpot& spot : room.wallSpots) {
         spot.counter->setOpacity(0);
         spot.liquid->setOpacity(255);
@@ -122,7 +143,8 @@ void Bath_View::cheerWipedSpots() {
 }
 
 void Bath_View::finishSponge() {
-    finishRubbing(Step::spongeDone, room.sponge.bar);
+    settleBar(room.sponge.bar);
+    cheerSpots();
     for (const WallSpot& spot : room.wallSpots) spot.liquid->setOpacity(0);
     putAway({room.sponge.inHand, room.spongeBubbles}, kSpongeHome, 1);
     toolSlide({progressBack, room.sponge.bar}, slide(1, kRight));

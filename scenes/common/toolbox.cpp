@@ -124,7 +124,8 @@ Did ToolHand::work(const Rub& rub, const Node* picture) {
     for (std::size_t i = 0; i < rub.targets.size(); ++i) {
         Sprite* target = rub.targets[i].sprite;
         if (meets(picture, tool->end, rub.targets[i]) && scrubProgress(target, rub.bar, rub.scrub)) {
-            heard->resume();
+            // A loop heard from the pick was never paused.
+            if (use->loopHeard == LoopHeard::fromTheFirstRub) heard->resume();
             if (rub.rubbed) rub.rubbed(i);
         }
         if (!rubIsOver(rub, target)) continue;

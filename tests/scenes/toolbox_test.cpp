@@ -203,6 +203,19 @@ TEST_F(Toolbox, ARubsLoopIsSilentUntilItsFirstRubAndItsFullBarEndsItOnce) {
     EXPECT_EQ(step, Step::done);
 }
 
+TEST_F(Toolbox, ARubWhoseLoopIsHeardFromThePickLeavesItAlone) {
+    ProgressBar* bar = screen->add<ProgressBar>("wide.png", ProgressBar::Fills::upwards);
+    box.stock(hint,
+              {row(game::Rub{.targets = {target}, .scrub = {}, .bar = bar, .finished = [](std::size_t) {}},
+                   {.way = {.sound = "ding.mp3"}, .loop = "hum.mp3", .loopHeard = game::LoopHeard::fromThePick})});
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    heard();
+    for (int move = 0; move < 3; ++move) box.carry(kTargetAt);
+    EXPECT_EQ(target->opacity(), 252);
+    EXPECT_THAT(loops(), ElementsAre("heard"));
+    EXPECT_THAT(heard(), IsEmpty()) << "nothing to resume";
+}
+
 TEST_F(Toolbox, ARubEndsAsItsRowSaysAtTheTargetWhoseTestEndsIt) {
     // Two targets, the first already rubbed as far as it is done, the second not; the bar is full at 60 per cent.
     struct Case {

@@ -275,6 +275,75 @@ TEST_F(Bathroom, AToolPickedAgainOnItsWayHomeStaysInTheHand) {
     EXPECT_TRUE(play.sees("panel_water_paip.png"));
 }
 
+TEST_F(Bathroom, EveryToolLetGoShortFliesHomeWithItsSoundUprightAndPutsAwayWhatRodeWithIt) {
+    struct Case {
+        Step waiting;
+        Vec2 takenAt, home;
+        const Sprite* tool;
+        const char* loop;
+        bool staysInSight;
+        /// Ride with the tool, and are put away with it.
+        std::vector<const Node*> riders = {};
+        float rotation = 0;
+    };
+    const Props& p = props();
+    const Vec2 boat = p.toys[1]->screenBox().centre();
+    const Case cases[] = {
+        {Step::tubeWaits, kTubeHome, kTubeHome, p.tube.inHand, nullptr, false},
+        {Step::tidying, boat, kToyPlaces[1].at, p.toys[1], nullptr, true},
+        {Step::broomWaits, kBroomHome, kBroomHome, p.broom.inHand, "clean_floor.mp3", false},
+        {Step::waterBroomWaits, kWaterBroomHome, kWaterBroomHome, p.waterBroom.inHand, "towel.mp3", false},
+        {Step::sprayWaits, kSprayHome, kSprayHome, p.spray.inHand, "cleaningSpray.mp3", false, {p.sprayPuff}},
+        {Step::spongeWaits, kSpongeHome, kSpongeHome, p.sponge.inHand, "clean_floor.mp3", false, {p.spongeBubbles}},
+        {Step::bottleWaits, kBottleHome, kBottleHome, p.liquidBottle, nullptr, true, {}, kBottleUpright},
+        {Step::tubSpongeWaits,
+         kTubSpongeHome,
+         kTubSpongeHome,
+         p.tubSponge,
+         "brush_brushing_hair.mp3",
+         true,
+         {p.spongeBubbles}},
+        {Step::pipeWaits, kPipeHome, kPipeHome, p.pipePieces.loose, nullptr, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.waiting));
+        reach(each.waiting);
+        const Step held = [&] {
+            play.down(each.takenAt);
+            return step();
+        }();
+        // The spray's two frames take turns, and the puff shows for the first half second.
+        for (const Vec2 finger : {kNowhere, kNowhere + Vec2{0, 30}, kNowhere}) play.move(finger);
+        for (const Node* rider : each.riders) EXPECT_EQ(rider->position(), kNowhere) << "it rides with the tool";
+        play.takeEvents();
+        play.up();
+
+        Names heard;
+        for (const Event& event : play.events()) {
+            if (event.kind == Event::Kind::sound || event.kind == Event::Kind::audio) heard.push_back(event.name);
+        }
+        Names expected{each.waiting == Step::tidying ? "general_tools_back_to_place123.mp3"
+                                                     : "general_tools_back_to_place.mp3"};
+        if (each.loop) expected.emplace_back("stop");
+        EXPECT_EQ(heard, expected) << "its way home is heard before its loop stops";
+        EXPECT_THAT(play.loops(), IsEmpty());
+        EXPECT_EQ(step(), each.waiting) << "from " << static_cast<int>(held);
+        play.wait(0.6);
+        EXPECT_EQ(each.tool->position(), each.home);
+        EXPECT_EQ(each.tool->isVisible(), each.staysInSight);
+        EXPECT_EQ(each.tool->rotation(), each.rotation);
+        for (const Node* rider : each.riders) {
+            EXPECT_EQ(rider->position(), each.home);
+            EXPECT_FALSE(rider->isVisible());
+        }
+        EXPECT_TRUE(play.sees("panel_water_paip.png") || each.waiting != Step::pipeWaits) << "its button is back";
+        // Nothing of the tool blinks on at home.
+        play.wait(1);
+        EXPECT_EQ(each.tool->isVisible(), each.staysInSight);
+        for (const Node* rider : each.riders) EXPECT_FALSE(rider->isVisible());
+    }
+}
+
 TEST_F(Bathroom, TheHandHidesAndStaysStillWhileAnythingIsHeld) {
     const auto at = [&](const char* file) { return [&, file] { return play.centreOf(file); }; };
     const auto still = [](Vec2 home) { return [home] { return home; }; };

@@ -115,6 +115,10 @@ void Bath_View::settleBar(ProgressBar* bar) {
     bar->setPercent(99);
 }
 
+std::function<void(std::size_t)> Bath_View::finishedBy(void (Bath_View::*finish)()) {
+    return [this, finish](std::size_t /*target*/) { (this->*finish)(); };
+}
+
 Action Bath_View::slide(float wait, Vec2 way) {
     return sequence(delay(wait), moveBy(1, way));
 }

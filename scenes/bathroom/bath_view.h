@@ -54,6 +54,8 @@ private:
     static void putAway(std::initializer_list<Node*> inHand, Vec2 home, float seconds);
     void showBubbles();
     static void settleBar(ProgressBar* bar);
+    /// What a rub does when its bar is full, whichever target filled it.
+    std::function<void(std::size_t)> finishedBy(void (Bath_View::*finish)());
     static Action slide(float wait, Vec2 way);
     void GenVar(Step next, float delay);
     void hintIn(float delay);

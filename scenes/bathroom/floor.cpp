@@ -54,9 +54,7 @@ Bath_View::Rows Bath_View::floorTools() {
                                 .ready = Ready::whenMarked}});
     }
     const auto sweep = [this](const ColumnTool& broom, Sprite* dirt, void (Bath_View::*finish)()) {
-        return Rub{.targets = {dirt}, .scrub = Scrub{}, .bar = broom.bar, .finished = [this, finish](std::size_t) {
-                       (this->*finish)();
-                   }};
+        return Rub{.targets = {dirt}, .scrub = Scrub{}, .bar = broom.bar, .finished = finishedBy(finish)};
     };
     // Both brooms ride their heads below the finger.
     const auto broomTool = [](const ColumnTool& broom, Sprite* thumb, Vec2 home) {

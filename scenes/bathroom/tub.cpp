@@ -46,7 +46,7 @@ Bath_View::Rows Bath_View::tubTools() {
          .work = Rub{.targets = {room.tubDirt},
                      .scrub = Scrub{},
                      .bar = room.tubSpongeBar,
-                     .finished = [this](std::size_t) { finishTub(); },
+                     .finished = finishedBy(&Bath_View::finishTub),
                      .rubbed = [this](std::size_t) { room.liquidBar->setOpacity(room.tubDirt->opacity()); }},
          .use = {.way = kBackToThePanel,
                  .loop = "brush_brushing_hair.mp3",

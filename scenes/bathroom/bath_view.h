@@ -33,6 +33,7 @@ public:
     std::array<bathroom::ToyState, bathroom::kToyCount> toys() const;
     const Sprite* heldSticker() const { return stickerCopy; }
     std::size_t stickersPlaced() const { return placedStickers.size(); }
+    std::span<const ToolRow<bathroom::Step>> toolRows() const { return tools.stocked(); }
 
 private:
     using Step = bathroom::Step;

@@ -2,6 +2,7 @@
 #include "tools/drive/scripts/scripts.h"
 
 namespace drive {
+
 namespace {
 
 using namespace game::bathroom;
@@ -9,22 +10,40 @@ using game::Bath_View;
 
 // Where things are drawn.
 constexpr Vec2 kStickerPlaces[] = {{290, 345}, {430, 385}, {560, 340}};
-constexpr Vec2 kBasket{688, 120};
-constexpr Rect kFloorDirt{200, 80, 380, 130};
-constexpr Rect kTubBottom{170, 400, 420, 150};
 constexpr Vec2 kShowerHandle{695, 712};
 
-// Where each tool's working end is drawn, from the finger that holds it.
-constexpr Vec2 kTubeNozzle{-80, 40};
-constexpr Vec2 kBroomHead{0, -110};
-constexpr Vec2 kMist{-60, -70};
-constexpr Vec2 kTapFoot{50, 10};
+/// The tool of the step: the one in the hand, or the one whose step has just ended.
+const game::Tool* toolOfTheStep(const Bath_View& scene) {
+    for (const auto& row : scene.toolRows()) {
+        if (row.held == scene.step() || row.done == scene.step()) return &row.tool;
+    }
+    return nullptr;
+}
+
+/// Where the finger goes for the tool's working end to be there: the picture rides at its grip from the finger.
+Vec2 fingerFor(const Bath_View& scene, Vec2 end) {
+    const game::Tool* tool = toolOfTheStep(scene);
+    if (!tool) return end;
+    const Vec2 finger = tool->inHand->position() - tool->grip;
+    return end - (game::whereItWorks(tool->inHand, tool->end) - finger);
+}
+
+Vec2 middleOf(const Node* target) {
+    return boxOf(target).centre();
+}
+
+/// Scribbles with the working end over the middle half of a target.
+Intent scrub(const Bath_View& scene, const Node* target) {
+    const Rect box = boxOf(target);
+    const Vec2 corner = fingerFor(scene, {box.x + box.width / 4, box.y + box.height / 4});
+    return rub({corner.x, corner.y, box.width / 2, box.height / 2});
+}
 
 Intent mendLeaks(const Bath_View& scene) {
     const Props& props = scene.props();
     for (std::size_t leak = 0; leak < kLeakCount; ++leak) {
         if (scene.leaks()[leak] != LeakState::open) continue;
-        if (scene.step() == Step::tubeHeld) return carryTo(props.leaks[leak].ring->position() - kTubeNozzle);
+        if (scene.step() == Step::tubeHeld) return carryTo(fingerFor(scene, middleOf(props.leaks[leak].ring)));
         return scene.step() == Step::tubeWaits ? press(props.tube.button) : wait();
     }
     return wait();
@@ -38,21 +57,24 @@ Intent decorate(const Bath_View& scene) {
 }
 
 Intent tidy(const Bath_View& scene) {
-    if (std::ranges::count(scene.toys(), ToyState::held) > 0) return carryTo(kBasket);
+    const Props& props = scene.props();
     for (std::size_t toy = 0; toy < kToyCount; ++toy) {
-        if (scene.toys()[toy] == ToyState::waiting) return press(scene.props().toys[toy]);
+        if (scene.toys()[toy] != ToyState::held) continue;
+        const auto& rows = scene.toolRows();
+        const auto held = std::ranges::find(rows, props.toys[toy], [](const auto& row) { return row.tool.inHand; });
+        const Vec2 middle = game::whereItWorks(held->tool.inHand, held->tool.end);
+        return carryTo(middleOf(props.toyBasketFront) - (middle - held->tool.inHand->position()));
+    }
+    for (std::size_t toy = 0; toy < kToyCount; ++toy) {
+        if (scene.toys()[toy] == ToyState::waiting) return press(props.toys[toy]);
     }
     return wait();
 }
 
-Intent sweepFloor() {
-    return rub({kFloorDirt.x - kBroomHead.x, kFloorDirt.y - kBroomHead.y, kFloorDirt.width, kFloorDirt.height});
-}
-
 /// Rubs inside the first of the wall's rings that still shows.
-Intent rubWall(const Props& props, Sprite* WallSpot::*ring, Vec2 workingEnd) {
-    for (const WallSpot& spot : props.wallSpots) {
-        if ((spot.*ring)->isVisible()) return rub((spot.*ring)->position() - workingEnd, 30);
+Intent rubWall(const Bath_View& scene, Sprite* WallSpot::*ring) {
+    for (const WallSpot& spot : scene.props().wallSpots) {
+        if ((spot.*ring)->isVisible()) return rub(fingerFor(scene, middleOf(spot.*ring)), 30);
     }
     return wait();
 }
@@ -72,22 +94,22 @@ Intent playBathroom(const Layer& screen) {
         case Step::broomWaits: return press(props.broom.button);
         case Step::showerWaits: return press(kShowerHandle);
         case Step::waterBroomWaits: return press(props.waterBroom.button);
-        case Step::broomHeld:
-        case Step::waterBroomHeld: return sweepFloor();
+        case Step::broomHeld: return scrub(scene, props.floorMess);
+        case Step::waterBroomHeld: return scrub(scene, props.floorWater);
         case Step::sprayWaits: return press(props.spray.button);
-        case Step::sprayHeld: return rubWall(props, &WallSpot::sprayRing, kMist);
+        case Step::sprayHeld: return rubWall(scene, &WallSpot::sprayRing);
         case Step::spongeWaits: return press(props.sponge.button);
-        case Step::spongeHeld: return rubWall(props, &WallSpot::spongeRing, {});
+        case Step::spongeHeld: return rubWall(scene, &WallSpot::spongeRing);
         case Step::tubWaits: return press(props.tubLayers.body);
         case Step::bottleWaits: return press(props.liquidBottle);
-        case Step::bottleHeld: return carryTo(kTubBottom.centre());
+        case Step::bottleHeld: return carryTo(fingerFor(scene, middleOf(props.tubDirt)));
         case Step::tubSpongeWaits: return press(props.tubSponge);
-        case Step::tubSpongeHeld: return rub(kTubBottom);
+        case Step::tubSpongeHeld: return scrub(scene, props.tubDirt);
         case Step::pipeWaits: return press(props.pipeButton);
-        case Step::pipeHeld: return carryTo(props.pipeRing->position() - kTapFoot);
+        case Step::pipeHeld: return carryTo(fingerFor(scene, middleOf(props.pipeRing)));
         // A hand does not stop dead, and its last stroke takes the wall's last ring away.
-        case Step::sprayDone: return rubWall(props, &WallSpot::sprayRing, kMist);
-        case Step::spongeDone: return rubWall(props, &WallSpot::spongeRing, {});
+        case Step::sprayDone: return rubWall(scene, &WallSpot::sprayRing);
+        case Step::spongeDone: return rubWall(scene, &WallSpot::spongeRing);
         default: return wait();
     }
 }

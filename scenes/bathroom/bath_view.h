@@ -107,6 +107,7 @@ private:
 
     // tub.cpp: the liquid, the scrub and the new pipe
     Rows tubTools();
+    void takePipe(Vec2 finger);
     void openTub();
     Did pourLiquid();
     void LeftZoomLiquid_MethodStart();

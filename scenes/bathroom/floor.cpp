@@ -24,14 +24,21 @@ constexpr std::array<OnPile, kToyCount> kPile{
     {{{0, 0}, 5}, {{37, 22}, 4}, {{-27, 40}, 3}, {{21, 58}, 2}, {{-6, 100}, 2}}};
 
 // Both brooms are short, so that their heads stay on the floor in sight while the finger holds the handle on the dirt.
-constexpr Vec2 kBroomHead{0, -110};
-/// The dust rises beside the head.
-constexpr Vec2 kDustOffset = kBroomHead + Vec2{-70, 0};
+// Each sweeps with the middle of its head's tips, as its picture draws them.
+constexpr Circle kBroomHead{{86, 25}, 8};
+/// The dust rises beside the head, from the broom's middle.
+constexpr Vec2 kDustOffset{-70, -110};
+/// A toy goes in by its middle.
+constexpr float kToyMiddle = 30;
 constexpr Burst kDust{.effect = "broomDust15.plist", .z = 2};
 
 constexpr float kShowerFrameSeconds = 0.2f;
 
 constexpr WayHome kBackToItsPlace{.sound = "general_tools_back_to_place123.mp3", .ease = easeBackOut};
+
+Vec2 middleOf(const Sprite* picture) {
+    return {picture->size().width / 2, picture->size().height / 2};
+}
 
 std::string pulseTimer(std::size_t toy) {
     return numbered("TrashScale_%d", static_cast<int>(toy) + 1);
@@ -45,21 +52,24 @@ Bath_View::Rows Bath_View::floorTools() {
         rows.push_back({.waiting = Step::tidying,
                         .held = Step::tidying,
                         .done = Step::toysDone,
-                        .tool = {.thumb = room.toys[toy], .inHand = room.toys[toy], .home = kToyPlaces[toy].at},
+                        .tool = {.thumb = room.toys[toy],
+                                 .inHand = room.toys[toy],
+                                 .home = kToyPlaces[toy].at,
+                                 .end = {.drawn = Circle{middleOf(room.toys[toy]), kToyMiddle}}},
                         .work = Reach{.targets = {room.toyBasketFront},
                                       .reached = [this, toy](std::size_t) { return dropInBasket(toy); }},
                         .use = {.way = kBackToItsPlace,
                                 .picked = [this, toy](Vec2) { pickToy(toy); },
                                 .letGo = [this, toy] { letToyGo(toy); },
+                                .ridesWhereTaken = true,
                                 .ready = Ready::whenMarked}});
     }
     const auto sweep = [this](const ColumnTool& broom, Sprite* dirt, void (Bath_View::*finish)()) {
-        return Rub{.targets = {dirt}, .scrub = Scrub{}, .bar = broom.bar, .finished = finishedBy(finish)};
+        return Rub{.targets = {{dirt}}, .scrub = Scrub{}, .bar = broom.bar, .finished = finishedBy(finish)};
     };
     // Both brooms ride their heads below the finger.
     const auto broomTool = [](const ColumnTool& broom, Sprite* thumb, Vec2 home) {
-        return Tool{
-            .thumb = thumb, .inHand = broom.inHand, .home = home, .end = {.box = broom.proxy, .reach = kBroomHead}};
+        return Tool{.thumb = thumb, .inHand = broom.inHand, .home = home, .end = {.drawn = kBroomHead}};
     };
     rows.push_back({.waiting = Step::broomWaits,
                     .held = Step::broomHeld,

@@ -10,7 +10,8 @@ using namespace bathroom;
 
 namespace {
 
-constexpr Vec2 kTubeNozzle{-80, 40};
+/// The tube's nozzle, as its picture draws it.
+constexpr Circle kTubeNozzle{{16, 110}, 10};
 
 /// The tube is drawn from one point to the other, over its leak.
 struct Mend {
@@ -32,11 +33,8 @@ Bath_View::Rows Bath_View::mendingTools() {
     return {{.waiting = Step::tubeWaits,
              .held = Step::tubeHeld,
              .done = Step::leakMended,
-             .tool = {.thumb = tube.button,
-                      .inHand = tube.inHand,
-                      .home = kTubeHome,
-                      .end = {.box = tube.proxy, .reach = kTubeNozzle}},
-             .work = Reach{.targets = {room.leaks[0].ring, room.leaks[1].ring},
+             .tool = {.thumb = tube.button, .inHand = tube.inHand, .home = kTubeHome, .end = {.drawn = kTubeNozzle}},
+             .work = Reach{.targets = {{room.leaks[0].ring, kRingDrawn}, {room.leaks[1].ring, kRingDrawn}},
                            .reached = [this](std::size_t leak) { return mendLeak(leak); }},
              .use = {.way = kBackToItsButton}}};
 }

@@ -18,7 +18,6 @@ constexpr Vec2 kFloorAt{381.95f, 181.18f};
 constexpr Vec2 kTubAt{453.6f, 409.15f};
 constexpr Vec2 kTubSideAt{393.6f, 377.69f};
 constexpr Vec2 kBasketAt{687.6f, 22.54f};
-constexpr Vec2 kProxyParking{3509.295776f, 553.2f};
 constexpr Vec2 kTickOffset{20, -20};
 
 constexpr int kPanelZ = 5;
@@ -134,13 +133,7 @@ void Bath_View::addTubPopup() {
 }
 
 void Bath_View::addProxiesAndBars() {
-    for (ColumnTool* tool : {&room.tube, &room.waterBroom, &room.broom, &room.sponge}) {
-        tool->proxy = addProxy(this, kProxyParking, 0.5f);
-    }
-    room.spray.proxy = addProxy(this, kProxyParking, 1);
-    room.tubSpongeProxy = addProxy(this, kProxyParking, 0.5f);
     room.stickerDropZone = addProxy(this, kTubSideAt, {10, 2});
-    room.pipeProxy = addProxy(this, kTubSideAt, {6, 2});
 
     addProgressBack();
     for (ColumnTool* tool : {&room.broom, &room.waterBroom, &room.spray, &room.sponge}) tool->bar = addBar(this);

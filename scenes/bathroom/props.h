@@ -23,6 +23,8 @@ constexpr Vec2 kSpongeHome = kBroomHome;
 constexpr Vec2 kBottleHome{307.2f, 90};
 constexpr Vec2 kTubSpongeHome{475.2f, 65};
 constexpr Vec2 kPipeHome{650.4f, 201.01f};
+/// The finger holds the pipe by its stem, from the very pick.
+constexpr Vec2 kPipeGrip{-52, -56};
 
 /// The bottle is drawn pouring; this turn stands it up.
 constexpr float kBottleUpright = 115;
@@ -49,9 +51,9 @@ struct WallSpot {
     Sprite *liquid, *counter, *sprayRing, *spongeRing;
 };
 
-/// A tool of the column: its button, its done mark, the sprite in the hand, and what rides with its working end.
+/// A tool of the column: its button, its done mark, and the sprite in the hand.
 struct ColumnTool {
-    Sprite *button, *tick, *inHand, *proxy;
+    Sprite *button, *tick, *inHand;
     ProgressBar* bar;
 };
 
@@ -78,13 +80,13 @@ struct Props {
     std::array<Sprite*, kToyCount> toys;
 
     Sprite *tubPopupBackground, *tubPopup, *tubDirt, *tubToolPanel;
-    Sprite *liquidBottle, *tubSponge, *tubSpongeProxy;
+    Sprite *liquidBottle, *tubSponge;
     struct {
         Sprite *bottle, *sponge;
     } tubTicks;
     ProgressBar *liquidBar, *tubSpongeBar;
 
-    Sprite *pipeButton, *pipeRing, *pipeProxy;
+    Sprite *pipeButton, *pipeRing;
     struct {
         Sprite *loose, *fitted;
     } pipePieces;

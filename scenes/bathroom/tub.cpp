@@ -14,7 +14,10 @@ constexpr Vec2 kPourStart{181.2f, 532.73f};
 constexpr Vec2 kPourMiddle{440.4f, 589.52f};
 constexpr Vec2 kPourEnd{726, 534.54f};
 
-constexpr Vec2 kPipeReach{80, 0};
+/// The bottle pours from its cap, the sponge scrubs with its middle, and the pipe stands on its foot.
+constexpr Circle kBottleCap{{18, 32}, 12};
+constexpr Circle kTubSpongeMiddle{{68, 52}, 38};
+constexpr Circle kPipeFoot{{85, 36}, 14};
 constexpr Vec2 kPipeLanding{597.6f, 502.99f};
 
 Action standBottleUp() {
@@ -31,7 +34,10 @@ Bath_View::Rows Bath_View::tubTools() {
         {.waiting = Step::bottleWaits,
          .held = Step::bottleHeld,
          .done = Step::liquidPoured,
-         .tool = {.thumb = room.liquidBottle, .inHand = room.liquidBottle, .home = kBottleHome},
+         .tool = {.thumb = room.liquidBottle,
+                  .inHand = room.liquidBottle,
+                  .home = kBottleHome,
+                  .end = {.drawn = kBottleCap}},
          .work = Reach{.targets = {room.tubDirt}, .reached = [this](std::size_t) { return pourLiquid(); }},
          .use = {.way = kUprightToThePanel, .heldRotation = 0}},
         {.waiting = Step::tubSpongeWaits,
@@ -40,7 +46,7 @@ Bath_View::Rows Bath_View::tubTools() {
          .tool = {.thumb = room.tubSponge,
                   .inHand = room.tubSponge,
                   .home = kTubSpongeHome,
-                  .end = {.box = room.tubSpongeProxy},
+                  .end = {.drawn = kTubSpongeMiddle},
                   .companions = {{room.spongeBubbles}}},
          // The liquid is scrubbed away with the dirt.
          .work = Rub{.targets = {room.tubDirt},
@@ -51,19 +57,27 @@ Bath_View::Rows Bath_View::tubTools() {
          .use = {.way = kBackToThePanel,
                  .loop = "brush_brushing_hair.mp3",
                  .picked = [this](Vec2) { pickTubSponge(); },
-                 .letGo = [this] { putAway({room.spongeBubbles}, kTubSpongeHome, 0.5f); }}},
+                 .letGo = [this] { putAway({room.spongeBubbles}, kTubSpongeHome, 0.5f); },
+                 .ridesWhereTaken = true}},
         {.waiting = Step::pipeWaits,
          .held = Step::pipeHeld,
          .done = Step::complete,
          .tool = {.thumb = room.pipeButton,
                   .inHand = room.pipePieces.loose,
                   .home = kPipeHome,
-                  .end = {.box = room.pipeProxy, .reach = kPipeReach}},
-         .work = Reach{.targets = {room.pipeRing}, .reached = [this](std::size_t) { return fitPipe(); }},
+                  .grip = kPipeGrip,
+                  .end = {.drawn = kPipeFoot}},
+         .work = Reach{.targets = {{room.pipeRing, kRingDrawn}}, .reached = [this](std::size_t) { return fitPipe(); }},
          .use = {.way = kBackToItsButton,
-                 .picked = [this](Vec2) { room.pipePieces.loose->setZ(6); },
+                 .picked = [this](Vec2 finger) { takePipe(finger); },
                  .atHome = AtHome::thumbHides}},
     };
+}
+
+/// The pipe shows where the button was touched, held by its stem.
+void Bath_View::takePipe(Vec2 finger) {
+    room.pipePieces.loose->setZ(6);
+    room.pipePieces.loose->setPosition(finger + kPipeGrip);
 }
 
 void Bath_View::openTub() {

@@ -10,8 +10,10 @@ using namespace bathroom;
 
 namespace {
 
-// The mist falls close under the nozzle, so that a spray held where the hint ends wets the stain that it points at.
-constexpr Vec2 kMist{-60, -70};
+// The mist falls close under the nozzle, so that a spray held where the hint ends wets the stain that it points at. It
+// works where its cloud is drawn, and the sponge with its middle.
+constexpr Circle kMist{{88, 135}, 30};
+constexpr Circle kSpongeMiddle{{66, 62}, 40};
 
 /// 82 strokes clean a spot, and the bar fills one stroke short of all three.
 constexpr Scrub kStroke{.opacityStep = -3};
@@ -26,11 +28,12 @@ bool isRubbedAway(const Sprite* counter) {
 Bath_View::Rows Bath_View::wallTools() {
     const ColumnTool& spray = room.spray;
     const ColumnTool& sponge = room.sponge;
+    // Each spot is met where its ring is drawn.
     std::vector<Target> counters;
     std::vector<Target> stains;
     for (const WallSpot& spot : room.wallSpots) {
-        counters.emplace_back(spot.counter);
-        stains.emplace_back(spot.liquid);
+        counters.emplace_back(spot.counter, kRingDrawn, spot.sprayRing);
+        stains.emplace_back(spot.liquid, kRingDrawn, spot.spongeRing);
     }
     return {
         {.waiting = Step::sprayWaits,
@@ -39,7 +42,7 @@ Bath_View::Rows Bath_View::wallTools() {
          .tool = {.thumb = spray.button,
                   .inHand = spray.inHand,
                   .home = kSprayHome,
-                  .end = {.box = spray.proxy, .reach = kMist},
+                  .end = {.drawn = kMist},
                   .companions = {{room.sprayPuff}}},
          .work = Rub{.targets = counters,
                      .scrub = kStroke,
@@ -57,7 +60,7 @@ Bath_View::Rows Bath_View::wallTools() {
          .tool = {.thumb = sponge.button,
                   .inHand = sponge.inHand,
                   .home = kSpongeHome,
-                  .end = {.box = sponge.proxy},
+                  .end = {.drawn = kSpongeMiddle},
                   .companions = {{room.spongeBubbles}}},
          .work = Rub{.targets = stains,
                      .scrub = kStroke,

@@ -30,6 +30,8 @@ Sprite* placeHidden(Node* layer, Placement row);
 Sprite* addProxy(Node* layer, Vec2 at, Scale scale);
 /// A spinning target.
 Sprite* addRing(Node* layer, Vec2 at, bool hidden = true);
+/// How far a ring's picture is drawn from its middle, to the outside of its rim.
+constexpr float kRingDrawn = 56;
 /// A hidden done mark.
 Sprite* addTick(Node* layer, Vec2 at, int z = 0, float scale = 1);
 /// An empty bar draws nothing, so it stands in its place from the start. Add it after its frame.

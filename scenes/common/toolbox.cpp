@@ -33,20 +33,22 @@ bool rubIsOver(const Rub& rub, const Node* target) {
 bool meets(const Node* picture, const WorkingEnd& end, const Target& target) {
     if (!end.drawn) return (end.box ? end.box : picture)->meets(target.sprite);
 
+    const Sprite* shown = target.shownBy ? target.shownBy : target.sprite;
+    if (target.shownBy && !target.shownBy->isVisible()) return false;
     // Into the space in which the target stands, which may be another layer's.
-    const Node* beside = target.sprite->parent();
+    const Node* beside = shown->parent();
     const std::optional<Transform> fromScreen = beside ? beside->screenTransform().inverse() : Transform{};
     if (!fromScreen) return false;
     const Transform toParent = *fromScreen * picture->screenTransform();
     const Vec2 centre = toParent.apply(end.drawn->centre);
     const float reach = end.drawn->radius * stretch(toParent) + kFingertipSlack;
     if (target.ring > 0 || target.part) {
-        const Transform placed = target.sprite->transform();
-        const Size size = target.sprite->size();
+        const Transform placed = shown->transform();
+        const Size size = shown->size();
         const Circle drawn = target.part.value_or(Circle{{size.width / 2, size.height / 2}, target.ring});
         return (centre - placed.apply(drawn.centre)).length() <= drawn.radius * stretch(placed) + reach;
     }
-    return target.sprite->inksWithin(centre, reach);
+    return shown->inksWithin(centre, reach);
 }
 
 bool meets(const Node* picture, const Circle& end, const Circle& drawn) {

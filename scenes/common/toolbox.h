@@ -31,7 +31,9 @@ constexpr float kFingertipSlack = 12;
 
 /// What a tool works on.
 struct Target {
-    Target(Sprite* sprite, float ring = 0) : sprite(sprite), ring(ring) {}  // NOLINT(google-explicit-constructor)
+    // NOLINTNEXTLINE(google-explicit-constructor)
+    Target(Sprite* sprite, float ring = 0, const Sprite* shownBy = nullptr)
+        : sprite(sprite), ring(ring), shownBy(shownBy) {}
     /// Only a part of the picture, drawn as a circle in its own space, such as the flour at the mouth of a packet.
     static Target partOf(Sprite* sprite, Circle part) {
         Target target{sprite};
@@ -46,6 +48,9 @@ struct Target {
     /// ink.
     float ring;
     std::optional<Circle> part = {};
+    /// The picture that shows where it is, for a target that is not seen itself, such as a counter under a ring. While
+    /// it is hidden, nothing shows where to meet the target.
+    const Sprite* shownBy;
 };
 
 /// Where a tool works.

@@ -151,9 +151,10 @@ TEST_F(Bathroom, RubsAreCountedExactlyAndKeptOverARelease) {
     }
 }
 
-TEST_F(Bathroom, TheHandPointsAtWhatEachStepNeeds) {
+TEST_F(Bathroom, TheHandPointsAtWhatEachStepNeedsAndStartsWhollyInSight) {
     const std::pair<Step, const Node*> cases[] = {
         {Step::stickersWait, props().stickerButton},
+        {Step::sticking, props().panelStickers[0]},
         {Step::tidying, props().toys[2]},
         {Step::broomWaits, props().broom.button},
         {Step::showerWaits, props().showerButton},
@@ -166,14 +167,19 @@ TEST_F(Bathroom, TheHandPointsAtWhatEachStepNeeds) {
         {Step::pipeWaits, props().pipeButton},
     };
     const Sprite& hand = play.node<Sprite>("Hand_Indicator.png");
+    constexpr Rect kWindow{0, 0, game::kDesignSize.width, game::kDesignSize.height};
     for (const auto& [waiting, target] : cases) {
         SCOPED_TRACE(static_cast<int>(waiting));
         reach(waiting);
         bool pointed = false;
+        std::optional<Rect> start;
         for (int frame = 0; frame < 100; ++frame, play.frame()) {
+            if (hand.isVisible() && !start) start = drawnBox(hand);
             pointed = pointed || (hand.isVisible() && target->contains(drawnFingertip(hand)));
         }
         EXPECT_TRUE(pointed);
+        ASSERT_TRUE(start);
+        EXPECT_TRUE(kWindow.contains(*start)) << start->x << ", " << start->y << " " << start->right();
     }
 }
 
@@ -248,6 +254,7 @@ TEST_F(Bathroom, AToolPickedAgainOnItsWayHomeStaysInTheHand) {
         Step waiting;
         Vec2 home;
         const Node* tool;
+        Vec2 grip = {};
     };
     const Case cases[] = {
         {Step::tubeWaits, kTubeHome, props().tube.inHand},
@@ -257,16 +264,16 @@ TEST_F(Bathroom, AToolPickedAgainOnItsWayHomeStaysInTheHand) {
         {Step::spongeWaits, kSpongeHome, props().sponge.inHand},
         {Step::bottleWaits, kBottleHome, props().liquidBottle},
         {Step::tubSpongeWaits, kTubSpongeHome, props().tubSponge},
-        {Step::pipeWaits, kPipeHome, props().pipePieces.loose},
+        {Step::pipeWaits, kPipeHome, props().pipePieces.loose, kPipeGrip},
     };
-    for (const auto& [waiting, home, tool] : cases) {
+    for (const auto& [waiting, home, tool, grip] : cases) {
         SCOPED_TRACE(static_cast<int>(waiting));
         reach(waiting);
         play.tap(home);
         carry(home, kNowhere);
         play.wait(0.8);
         EXPECT_TRUE(tool->isVisible());
-        EXPECT_EQ(tool->position(), kNowhere);
+        EXPECT_EQ(tool->position(), kNowhere + grip);
         EXPECT_FALSE(play.sees("panel_water_paip.png"));
         play.up();
         play.wait(0.6);

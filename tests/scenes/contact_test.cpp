@@ -137,7 +137,8 @@ ContactRow bath(const char* name, Bath waits, const std::function<ToolParts(cons
     row.name = name;
     row.level = 6;
     row.waits = [waits](const Play& play) { return play.screen<game::Bath_View>().step() == waits; };
-    row.stage = [](const Play& play) { return static_cast<int>(play.screen<game::Bath_View>().step()); };
+    if (!row.stage)
+        row.stage = [](const Play& play) { return static_cast<int>(play.screen<game::Bath_View>().step()); };
     row.parts = [parts](const Play& play) { return parts(play.screen<game::Bath_View>().props()); };
     return row;
 }
@@ -298,45 +299,68 @@ const std::vector<ContactRow>& rows() {
                  [](const BathProps& p) {
                      return fromColumn(p.tube, {Target::circleOf(p.leaks[0].ring), Target::circleOf(p.leaks[1].ring)});
                  },
-                 {.noRoom = {Side::east, Side::west}}),
+                 {.workingEnd = Vec2{0.083f, 0.786f}, .noRoom = {Side::east, Side::west}, .mended = true}),
             bath("toy", Bath::tidying,
                  [](const BathProps& p) {
                      return ToolParts{p.toys[0], p.toys[0], {Target::ink(p.toyBasketFront)}};
                  },
-                 {.noRoom = {Side::east, Side::northEast, Side::west, Side::southWest, Side::south, Side::southEast}}),
+                 // A toy in the basket leaves the step where it was, with the toys still to come.
+                 {.stage =
+                      [](const Play& play) {
+                          const game::Bath_View& bath = play.screen<game::Bath_View>();
+                          return static_cast<int>(bath.step()) * 10 +
+                                 static_cast<int>(std::ranges::count(bath.toys(), game::bathroom::ToyState::inBasket));
+                      },
+                  .noRoom = {Side::east, Side::northEast, Side::southWest, Side::south, Side::southEast},
+                  .mended = true}),
             bath("broom", Bath::broomWaits,
                  [](const BathProps& p) { return fromColumn(p.broom, {Target::ink(p.floorMess)}); },
-                 {.rubs = 245, .noRoom = {Side::east, Side::west, Side::southWest, Side::south, Side::southEast}}),
+                 {.rubs = 245,
+                  .workingEnd = Vec2{0.5f, 0.09f},
+                  // Held by its handle, it reaches too far to be taken round its target inside the window.
+                  .noRoom = {Side::east, Side::northEast, Side::north, Side::northWest, Side::west, Side::southWest,
+                             Side::south, Side::southEast},
+                  .mended = true}),
             bath("waterBroom", Bath::waterBroomWaits,
                  [](const BathProps& p) { return fromColumn(p.waterBroom, {Target::ink(p.floorWater)}); },
-                 {.rubs = 245, .noRoom = {Side::east, Side::west, Side::southWest, Side::south, Side::southEast}}),
+                 {.rubs = 245,
+                  .workingEnd = Vec2{0.5f, 0.09f},
+                  // Held by its handle, it reaches too far to be taken round its target inside the window.
+                  .noRoom = {Side::east, Side::northEast, Side::north, Side::northWest, Side::west, Side::southWest,
+                             Side::south, Side::southEast},
+                  .mended = true}),
             bath("spray", Bath::sprayWaits,
                  [](const BathProps& p) {
                      ToolParts parts = fromColumn(p.spray, stains(p, &game::bathroom::WallSpot::sprayRing));
                      parts.alsoDrawn = p.sprayPuff;
                      return parts;
                  },
-                 {.rubs = 245, .noRoom = {Side::east, Side::north, Side::west}}),
+                 {.rubs = 245,
+                  .workingEnd = Vec2{0.293f, 0.45f},
+                  .noRoom = {Side::east, Side::north, Side::west},
+                  .mended = true}),
             bath("sponge", Bath::spongeWaits,
                  [](const BathProps& p) {
                      return fromColumn(p.sponge, stains(p, &game::bathroom::WallSpot::spongeRing));
                  },
-                 {.rubs = 245, .noRoom = {Side::east, Side::west}}),
+                 {.rubs = 245, .noRoom = {Side::east, Side::west}, .mended = true}),
             bath("tubBottle", Bath::bottleWaits,
                  [](const BathProps& p) {
                      return ToolParts{p.liquidBottle, p.liquidBottle, {Target::ink(p.tubDirt)}};
                  },
-                 {.noRoom = {Side::east, Side::west}}),
+                 {.workingEnd = Vec2{0.11f, 0.27f}, .noRoom = {Side::east, Side::west}, .mended = true}),
             bath("tubSponge", Bath::tubSpongeWaits,
                  [](const BathProps& p) {
                      return ToolParts{p.tubSponge, p.tubSponge, {Target::ink(p.tubDirt)}};
                  },
-                 {.rubs = 245, .noRoom = {Side::east, Side::west}}),
+                 {.rubs = 245, .noRoom = {Side::east, Side::west}, .mended = true}),
             bath("pipe", Bath::pipeWaits,
                  [](const BathProps& p) {
                      return ToolParts{p.pipeButton, p.pipePieces.loose, {Target::circleOf(p.pipeRing)}};
                  },
-                 {.noRoom = {Side::east, Side::southEast}}),
+                 {.workingEnd = Vec2{0.354f, 0.225f},
+                  .noRoom = {Side::east, Side::northEast, Side::southEast},
+                  .mended = true}),
             eating("bib", bibWaits,
                    [](const EatingProps& p) {
                        return ToolParts{p.bib, p.bib, {kBabyNeck}};

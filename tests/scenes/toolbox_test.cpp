@@ -415,6 +415,18 @@ TEST_F(Contacts, ACircleThatARigDrawsIsMetWithAFingertipsSlack) {
     }
 }
 
+TEST_F(Contacts, AnUnseenTargetIsMetWhereItsPictureShowsAndNotWhileThatHides) {
+    Sprite* counter = sprite("small.png");
+    counter->setPosition({2000, 2000});
+    counter->setVisible(false);
+    const game::Target shown{counter, 50, target};
+    EXPECT_TRUE(meetsFrom(kTargetAt + Vec2{50 + 4 + game::kFingertipSlack - 1, 0}, shown));
+    EXPECT_FALSE(meetsFrom(kTargetAt + Vec2{50 + 4 + game::kFingertipSlack + 2, 0}, shown));
+    EXPECT_TRUE(meetsFrom(kTargetAt + Vec2{0, 12}, {counter, 0, target})) << "by the picture's ink";
+    target->setVisible(false);
+    EXPECT_FALSE(meetsFrom(kTargetAt, shown));
+}
+
 TEST_F(Contacts, ARingIsMetByItsDrawnCircleWhateverItsSpin) {
     const game::Target ring{target, 50};
     for (const float spin : {0.0f, 45.0f, 80.0f}) {

@@ -58,13 +58,8 @@ Intent decorate(const Bath_View& scene) {
 
 Intent tidy(const Bath_View& scene) {
     const Props& props = scene.props();
-    for (std::size_t toy = 0; toy < kToyCount; ++toy) {
-        if (scene.toys()[toy] != ToyState::held) continue;
-        const auto& rows = scene.toolRows();
-        const auto held = std::ranges::find(rows, props.toys[toy], [](const auto& row) { return row.tool.inHand; });
-        const Vec2 middle = game::whereItWorks(held->tool.inHand, held->tool.end);
-        return carryTo(middleOf(props.toyBasketFront) - (middle - held->tool.inHand->position()));
-    }
+    // A toy rides as it was taken, by the middle where it was pressed, and goes in by that middle.
+    if (std::ranges::count(scene.toys(), ToyState::held) > 0) return carryTo(middleOf(props.toyBasketFront));
     for (std::size_t toy = 0; toy < kToyCount; ++toy) {
         if (scene.toys()[toy] == ToyState::waiting) return press(props.toys[toy]);
     }

@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kCell = 32;
 constexpr int kCloseCell = 8;
+// What is drawn fainter than this is not seen as a thing to touch, such as the soft edge of a smudge or a shadow.
+constexpr std::uint8_t kSeenAlpha = 48;
 // Each patch is a quad to draw, which pays only for a large picture.
 constexpr float kSmallestPatchedArea = 200 * 200;
 
@@ -78,7 +80,12 @@ Coverage Coverage::of(const Image& image) {
             while (x < image.width && row[x].alpha != 0) everyAlpha &= row[x++].alpha;
             if (x == left) continue;
             grid.markRun(left, x, y);
-            close.markRun(left, x, y);
+            for (int seen = left; seen < x;) {
+                while (seen < x && row[seen].alpha < kSeenAlpha) ++seen;
+                const int from = seen;
+                while (seen < x && row[seen].alpha >= kSeenAlpha) ++seen;
+                if (seen > from) close.markRun(from, seen, y);
+            }
             const Rect run{float(left - 1), float(y - 1), float(x - left + 2), 3};
             ink = ink ? ink->unitedWith(run) : run;
         }

@@ -238,6 +238,18 @@ TEST_F(Bathroom, EveryHintFollowedToItsEndDoesItsStep) {
     }
 }
 
+// The soft edge of the floor's smudges is drawn too faintly to be seen: the broom sweeps nothing there, with its
+// head still over the mop's button.
+TEST_F(Bathroom, TheBroomSweepsOnlyWhereTheDirtShows) {
+    reach(Step::broomWaits);
+    play.down(kBroomHome);
+    for (float right = 0; right <= 30; right += 2) {
+        play.move(kBroomHome + Vec2{right, -right / 2});
+        ASSERT_EQ(props().broom.bar->percent(), 0) << right << " px from its button";
+    }
+    play.up();
+}
+
 TEST_F(Bathroom, TheTubsTrayStandsWhollyOnScreenWithItsBottleAndSponge) {
     constexpr Rect kWindow{0, 0, game::kDesignSize.width, game::kDesignSize.height};
     for (const Step waiting : {Step::bottleWaits, Step::tubSpongeWaits}) {

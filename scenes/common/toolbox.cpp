@@ -81,7 +81,7 @@ void ToolHand::pick(const Tool& picked, const Work& work, const Handling& how, V
         cancelReturn(picked.thumb);
         picked.thumb->setVisible(false);
     }
-    picked.inHand->setVisible(true);
+    if (how.atHome != AtHome::outOnceMoved) picked.inHand->setVisible(true);
     if (how.heldRotation) picked.inHand->setRotation(*how.heldRotation);
     if (how.ready == Ready::whenMarked) mark(picked.inHand, Marker::held);
     if (sound.click && sound.beforeLoop) audio().play(sound.click);
@@ -95,9 +95,12 @@ void ToolHand::pick(const Tool& picked, const Work& work, const Handling& how, V
 }
 
 Did ToolHand::carry(Vec2 finger) {
-    if (!tool) return Did::nothing;
+    if (!tool || (use->follows && !use->follows())) return Did::nothing;
     const Tool& carried = *tool;
     Node* picture = carriedPart(carried);
+    // A tool that stays in the hand may be caught on its way home.
+    if (use->follows) cancelReturn(picture);
+    if (use->atHome == AtHome::outOnceMoved) carried.inHand->setVisible(true);
     const Vec2 at = finger + grip;
     picture->setPosition(at);
     for (const Companion& companion : carried.companions) companion.node->setPosition(at + companion.offset);
@@ -145,12 +148,16 @@ Did ToolHand::work(const Contact& contact, Vec2 finger) {
 }
 
 void ToolHand::letGo() {
-    if (!tool) return;
+    if (!tool || (use->follows && !use->follows())) return;
     const Tool& carried = *tool;
     const Handling& how = *use;
-    tool = nullptr;
-    task = nullptr;
-    use = nullptr;
+    // Only a tool that follows on stays in the hand.
+    if (!how.follows) {
+        tool = nullptr;
+        task = nullptr;
+        use = nullptr;
+    }
+    if (how.goesHome && !how.goesHome()) return loop.stop();
 
     const WayHome& way = how.way;
     if (way.sound && !way.afterLoop) audio().play(way.sound);
@@ -160,10 +167,12 @@ void ToolHand::letGo() {
     Node* picture = carriedPart(carried);
     // A layer, and a tool that is its own thumb, stay in sight; any other goes back into its thumb.
     const bool staysInSight = (carried.layer || picture == carried.thumb) && how.atHome != AtHome::unseen;
+    const bool settles = how.ready == Ready::whenMarked && way.seconds > 0 && way.settle > 0;
     if (way.seconds > 0) {
         Action flight = moveTo(way.seconds, home);
         if (way.ease) flight = way.ease(std::move(flight));
         if (way.first) flight = sequence(way.first(), std::move(flight));
+        if (settles) flight = sequence(std::move(flight), fadeTo(way.settle, static_cast<std::uint8_t>(Marker::ready)));
         toolReturn(picture, staysInSight ? std::move(flight) : sequence(std::move(flight), hide()));
     } else {
         picture->setPosition(home);
@@ -172,7 +181,7 @@ void ToolHand::letGo() {
     }
     if (how.atHome == AtHome::thumbHides) toolReturn(carried.thumb, sequence(delay(way.seconds), show()));
     if (how.homeRotation) picture->setRotation(*how.homeRotation);
-    if (how.ready == Ready::whenMarked) mark(carried.inHand, Marker::ready);
+    if (how.ready == Ready::whenMarked && !settles) mark(carried.inHand, Marker::ready);
     if (how.letGo) how.letGo();
 }
 

@@ -119,6 +119,8 @@ struct WayHome {
     Action (*ease)(Action) = nullptr;
     Action (*first)() = nullptr;  ///< done before the flight sets off, such as standing the tool up again
     bool afterLoop = false;       ///< heard once the tool's loop has stopped, rather than before
+    /// A marked tool that flies home by its picture is ready again only once it is there, after a fade this long.
+    float settle = 0;
 };
 
 /// Something that rides with a tool's picture, this far from it.
@@ -142,9 +144,10 @@ struct Tool {
 
 /// How a tool waits at home while it is out, and once it is back.
 enum class AtHome {
-    inItsThumb,  ///< a picture other than its thumb hides at home; a layer, or a tool that is its own thumb, shows
-    thumbHides,  ///< and its thumb hides while the picture is out, until it is home again
-    unseen,      ///< it is its own thumb, waits unseen on a button, and is picked by its box
+    inItsThumb,    ///< a picture other than its thumb hides at home; a layer, or a tool that is its own thumb, shows
+    thumbHides,    ///< and its thumb hides while the picture is out, until it is home again
+    unseen,        ///< it is its own thumb, waits unseen on a button, and is picked by its box
+    outOnceMoved,  ///< as in its thumb, but the picture shows only once the finger moves it out
 };
 
 /// When a tool may be taken.
@@ -184,6 +187,11 @@ struct Handling {
     AtHome atHome = AtHome::inItsThumb;
     Ready ready = Ready::always;
     bool endsTheHint = true;  ///< false for a tool that the hint of the moment is not about
+    /// With it, the tool stays in the hand after a release, until it is used or another is picked: the moves of any
+    /// touch carry it, calling off its way home, and every release lets it go again, for as long as this holds.
+    std::function<bool()> follows = {};
+    /// With it, a release sends the tool home only when this holds; otherwise it waits where it was let go.
+    std::function<bool()> goesHome = {};
 };
 
 /// One tool of an activity.

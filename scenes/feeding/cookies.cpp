@@ -36,73 +36,73 @@ void hintOven(HintHand* hand, float secondsUntilShown) {
 
 }  // namespace
 
-auto Eating_View::cookieTools() -> std::vector<Rule> {
+auto Eating_View::cookieTools() -> std::vector<Row> {
     Sprite* proxy = table.touchProxy;
     // The plate is carried by its layer, with the proxy that bears its marker at the finger.
     const auto plate = [this](Vec2 home) {
-        return OldTool{table.plate, table.plate, home, kPlateFromFinger, nullptr, {}, table.plateLayer};
+        return Tool{.thumb = table.plate,
+                    .inHand = table.plate,
+                    .home = home,
+                    .grip = kPlateFromFinger,
+                    .layer = table.plateLayer};
     };
     const auto plateWaits = [this, proxy](CookieStage when, Marker marker) {
         return [this, proxy, when, marker](Vec2 point) {
             return cookieStage == when && opacityMarker(proxy) == marker && table.plate->contains(inPlateLayer(point));
         };
     };
-    std::vector<Rule> rules{
-        toolRule(plate({}), {.way = kLayerFliesBack,
-                             .voices = {kClick},
-                             .afterMove =
-                                 [this](Vec2 finger) {
-                                     carryPlate(finger);
-                                     if (table.touchProxy->meets(kInsideOven)) bake();
-                                 },
-                             .onPick = [this](Vec2) { graspPlate(Marker::held); },
-                             .takenAt = plateWaits(CookieStage::bake, Marker::ready),
-                             .onLetGo =
-                                 [proxy] {
-                                     toolReturn(proxy, sequence(moveTo(0.6f, kTouchProxyAt),
-                                                                fadeToMarker(0.1f, Marker::ready)));
-                                 },
-                             .hintGoesOn = true,
-                             .follows = whileHeld(proxy)}),
-        // Taken out of the oven, it follows the finger only a moment after the touch.
-        toolRule(
-            plate(kPlateInOven),
+    const auto plateAt = [this](Rect spot) {
+        return [this, spot](Vec2 finger) {
+            carryPlate(finger);
+            return table.touchProxy->meets(spot);
+        };
+    };
+    std::vector<Row> rows{
+        row(plate({}), {.meets = plateAt(kInsideOven), .reached = std::bind_front(&Eating_View::bake, this)},
             {.way = kLayerFliesBack,
              .voices = {kClick},
-             .afterMove =
-                 [this](Vec2 finger) {
-                     carryPlate(finger);
-                     if (table.touchProxy->meets(kServingSpot)) serve();
+             .picked = [this](Vec2) { graspPlate(Marker::held); },
+             .letGo =
+                 [proxy] {
+                     toolReturn(proxy, sequence(moveTo(0.6f, kTouchProxyAt), fadeToMarker(0.1f, Marker::ready)));
                  },
-             .onPick =
+             .takenAt = plateWaits(CookieStage::bake, Marker::ready),
+             .endsTheHint = false,
+             .follows = whileHeld(proxy)}),
+        // Taken out of the oven, it follows the finger only a moment after the touch.
+        row(plate(kPlateInOven),
+            {.meets = plateAt(kServingSpot), .reached = std::bind_front(&Eating_View::serve, this)},
+            {.way = kLayerFliesBack,
+             .voices = {kClick},
+             .picked =
                  [this, proxy](Vec2) {
                      graspPlate(kPlateGrasped);
                      table.ovenDoor->after(0.3f, [proxy] { mark(proxy, kPlateComingOut); });
                  },
-             .takenAt = plateWaits(CookieStage::takeOut, Marker::used),
-             .onLetGo =
+             .letGo =
                  [proxy] { toolReturn(proxy, sequence(moveTo(0.6f, kProxyInOven), fadeToMarker(0.1f, Marker::used))); },
-             .hintGoesOn = true,
+             .takenAt = plateWaits(CookieStage::takeOut, Marker::used),
+             .endsTheHint = false,
              .follows = [proxy] { return opacityMarker(proxy) == kPlateComingOut; },
              .goesHome = [this] { return isOutOfSight(table.plate); }}),
     };
     // From front to back, where they overlap; the one picked last follows every finger until it is eaten.
     for (std::size_t i = table.cookies.size(); i-- > 0;) {
         Sprite* cookie = table.cookies[i];
-        rules.push_back(toolRule({cookie, cookie, kCookiesAt[i] + kReturnLift},
-                                 {.way = kBackToItsPlace,
-                                  .voices = {kClick},
-                                  .afterMove = [this, i](Vec2) { feedCookie(i); },
-                                  .takenAt =
-                                      [this, cookie](Vec2 point) {
-                                          return cookieStage == CookieStage::feed &&
-                                                 cookie->contains(inPlateLayer(point));
-                                      },
-                                  .marked = true,
-                                  .follows = always,
-                                  .goesHome = [cookie] { return goesHomeWhenReleased(cookie); }}));
+        rows.push_back(row({.thumb = cookie, .inHand = cookie, .home = kCookiesAt[i] + kReturnLift},
+                           {.meets = [this, i](Vec2) { return isAtTheMouth(i); },
+                            .reached = std::bind_front(&Eating_View::feedCookie, this, i)},
+                           {.way = kBackToItsPlace,
+                            .voices = {kClick},
+                            .takenAt =
+                                [this, cookie](Vec2 point) {
+                                    return cookieStage == CookieStage::feed && cookie->contains(inPlateLayer(point));
+                                },
+                            .ready = Ready::whenMarked,
+                            .follows = always,
+                            .goesHome = [cookie] { return goesHomeWhenReleased(cookie); }}));
     }
-    return rules;
+    return rows;
 }
 
 void Eating_View::startCookies() {
@@ -142,8 +142,7 @@ void Eating_View::carryPlate(Vec2 point) {
     carry(table.touchProxy, point);
 }
 
-void Eating_View::bake() {
-    toolDone();
+Did Eating_View::bake() {
     audio().play("tool_pick_up.mp3");
     audio().play("NFF-clock-tick.mp3");
     table.touchProxy->setPosition(kProxyInOven);
@@ -160,6 +159,7 @@ void Eating_View::bake() {
         audio().stopAll();
         audio().play("oven_ready.mp3");
     });
+    return Did::done;
 }
 
 void Eating_View::runClock() {
@@ -174,8 +174,7 @@ void Eating_View::Cookie_baked() {
     for (Sprite* cookie : table.cookies) cookie->setImage("eating_oven_cookie.png");
 }
 
-void Eating_View::serve() {
-    toolDone();
+Did Eating_View::serve() {
     cookieStage = CookieStage::feed;
     table.plateLayer->setPosition({});
     mark(table.touchProxy, kPlateServed);
@@ -185,26 +184,29 @@ void Eating_View::serve() {
     toolSlide({table.ovenDoor, table.oven}, sequence(delay(0.5f), moveTo(0.5f, {1500, kOvenAt.y})));
     hintDrag(table.hintHand, kHintAtPlate, {332, 576}, 1);
     burst(this, {"progressDoneParticles_final_edit.plist"}, {188, 284});
+    return Did::done;
 }
 
-void Eating_View::feedCookie(std::size_t index) {
-    Sprite* cookie = table.cookies[index];
-    // Its picture is far taller than the cookie drawn in it, so it counts only where it is seen at the mouth.
-    if (!kBabyMouth.contains(table.plateLayer->transform().apply(cookie->box()).centre())) return;
+// Its picture is far taller than the cookie drawn in it, so it counts only where it is seen at the mouth.
+bool Eating_View::isAtTheMouth(std::size_t index) const {
+    return kBabyMouth.contains(table.plateLayer->transform().apply(table.cookies[index]->box()).centre());
+}
 
-    toolDone();
+Did Eating_View::feedCookie(std::size_t index) {
+    Sprite* cookie = table.cookies[index];
     burst(this, {.effect = "eating.plist", .sound = "eat.mp3"}, {384, 578});
     audio().play("yummy.mp3");
     mark(cookie, Marker::used);  // or one that was eaten without a pick could be picked as it shrinks, and count twice
     cookie->setPosition(kEatenAt);
     cookie->run(scaleTo(0.5f, 0));
     react(Reaction::ate);
-    if (++cookiesEaten < table.cookies.size()) return;
+    if (++cookiesEaten < table.cookies.size()) return Did::done;
 
     Appreciation();
     table.cookieDirt->run(fadeIn(0.5f));
     reactLater(Reaction::dirtyFace, 1);
     table.plate->run(moveBy(0.5f, kParkedLeft));
+    return Did::done;
 }
 
 }  // namespace game

@@ -48,40 +48,36 @@ Eating_View::Eating_View() : Activity("EatingView", kTopBar), table(buildProps(t
 }
 
 void Eating_View::stockTools() {
-    std::vector<Rule> rules = bibAndTissue();
-    for (std::vector<Rule> food : {milkTools(), juiceTools(), cookieTools()}) {
-        std::ranges::move(food, std::back_inserter(rules));
+    std::vector<Row> rows = bibAndTissue();
+    for (std::vector<Row> food : {milkTools(), juiceTools(), cookieTools()}) {
+        std::ranges::move(food, std::back_inserter(rows));
     }
-    tools.stock(table.hintHand, std::move(rules));
+    tools.stock(table.hintHand, std::move(rows));
 }
 
-auto Eating_View::bibAndTissue() -> std::vector<Rule> {
+auto Eating_View::bibAndTissue() -> std::vector<Row> {
     Sprite* tissueButton = table.buttonFor(Wish::cleanFace);
     return {
-        toolRule({table.bib, table.bib, kBibAt}, {.way = kFlyBack,
-                                                  .voices = {kClick},
-                                                  .afterMove =
-                                                      [this](Vec2) {
-                                                          if (table.bib->meets(kNeck)) putOnBib();
-                                                      },
-                                                  .marked = true,
-                                                  .follows = whileHeld(table.bib)}),
+        row({.thumb = table.bib, .inHand = table.bib, .home = kBibAt},
+            {.meets = [this](Vec2) { return table.bib->meets(kNeck); },
+             .reached = std::bind_front(&Eating_View::putOnBib, this)},
+            {.way = kFlyBack, .voices = {kClick}, .ready = Ready::whenMarked, .follows = whileHeld(table.bib)}),
         // The tissue is taken by a tap on its button, and shows only once it moves.
-        toolRule({tissueButton, table.tissue, kTissueAt},
-                 {.way = {.sound = nullptr, .seconds = 0.6f},
-                  .voices = {kClick},
-                  .afterMove = [this](Vec2) { wipe(); },
-                  .onPick =
-                      [this, tissueButton](Vec2) {
-                          towel.reset();
-                          answer(tissueButton);
-                          table.tissue->setVisible(false);
-                      },
-                  .takenAt = [this, tissueButton](
-                                 Vec2 point) { return wantedFood == Wish::cleanFace && canPick(tissueButton, point); },
-                  .onLetGo = [this] { releaseTissue(); },
-                  .hintGoesOn = true,
-                  .follows = whileHeld(tissueButton)}),
+        row({.thumb = tissueButton, .inHand = table.tissue, .home = kTissueAt},
+            {.meets = [this](Vec2) { return wipe(); }, .reached = std::bind_front(&Eating_View::finishWiping, this)},
+            {.way = {.sound = nullptr, .seconds = 0.6f},
+             .voices = {kClick},
+             .picked =
+                 [this, tissueButton](Vec2) {
+                     towel.reset();
+                     answer(tissueButton);
+                 },
+             .letGo = [this] { releaseTissue(); },
+             .takenAt = [this, tissueButton](
+                            Vec2 point) { return wantedFood == Wish::cleanFace && canPick(tissueButton, point); },
+             .atHome = AtHome::outOnceMoved,
+             .endsTheHint = false,
+             .follows = whileHeld(tissueButton)}),
     };
 }
 
@@ -107,14 +103,7 @@ void Eating_View::onKeyReleased(Key /*key*/) {
     if (open_check == 0) audio().play("button_press.mp3");
 }
 
-// The tool leaves the hand, and the next one can be taken.
-void Eating_View::toolDone() {
-    tools.finish();
-    grip = Grip::free;
-}
-
-void Eating_View::putOnBib() {
-    toolDone();
+Did Eating_View::putOnBib() {
     burst(this, {.effect = "Done_sparkle.plist", .sound = "Change_Sound.mp3"}, {379, 505});
     audio().play("Drop_Effectt.mp3");
     mark(table.bib, Marker::used);
@@ -130,29 +119,34 @@ void Eating_View::putOnBib() {
     });
     Panel_Come();
     showRequest();
+    return Did::done;
 }
 
-void Eating_View::wipe() {
+/// Rubs the dirt that the tissue meets, and says whether that wiped it clean.
+bool Eating_View::wipe() {
     cancelReturn(table.buttonFor(Wish::cleanFace));
-    table.tissue->setVisible(true);
 
     for (Sprite* dirt : {table.milkDirt, table.juiceDirt, table.cookieDirt}) {
         if (dirt->opacity() == 0 || !table.tissue->meets(dirt)) continue;
         if (!towel) towel.emplace().play("towel.mp3");
         // Dirt that has only begun to fade in is faint, not clean.
-        if (!scrubProgress(dirt, nullptr, kWipe) && dirt->actionCount() == 0) finishWiping(dirt);
+        if (!scrubProgress(dirt, nullptr, kWipe) && dirt->actionCount() == 0) {
+            wiped = dirt;
+            return true;
+        }
     }
+    return false;
 }
 
-void Eating_View::finishWiping(Sprite* dirt) {
-    toolDone();
+Did Eating_View::finishWiping() {
     Appreciation();
     burst(this, {.effect = "flower_right.plist", .sound = "particle.mp3"}, {402, 523});
     audio().stopAll();
     mark(table.buttonFor(Wish::cleanFace), Marker::used);
-    dirt->setOpacity(0);
+    wiped->setOpacity(0);
     table.tissue->run(sequence(moveTo(0.5f, {608, 100}), engine::hide()));
     react(Reaction::faceClean);
+    return Did::done;
 }
 
 // Every sound stops with the tissue's, as they do when the face is clean.

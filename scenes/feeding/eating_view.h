@@ -4,7 +4,7 @@
 
 #include "scenes/common/activity.h"
 #include "scenes/common/feedback.h"
-#include "scenes/common/tool.h"
+#include "scenes/common/toolbox.h"
 #include "scenes/feeding/props.h"
 
 namespace game {
@@ -23,23 +23,24 @@ public:
     feeding::CookieStage cookieStep() const { return cookieStage; }
 
 private:
-    using Rule = ToolRule<feeding::Grip>;
-    /// Every tool waits with the hand free; the stages of its food say when it may be taken.
-    static Rule toolRule(OldTool tool, ToolUse use) {
-        return {feeding::Grip::free, feeding::Grip::held, tool, std::move(use)};
+    using Row = ToolRow<feeding::Grip>;
+    /// Every tool waits with the hand free, and frees it once used; the stages of its food say when it may be taken.
+    /// Each is used where the scene finds it at its target after a move.
+    static Row row(Tool tool, Contact work, Handling use) {
+        return {feeding::Grip::free, feeding::Grip::held, feeding::Grip::free,
+                std::move(tool),     std::move(work),     std::move(use)};
     }
 
     // eating_view.cpp: the touches, the bib and the tissue
     void stockTools();
-    std::vector<Rule> bibAndTissue();
+    std::vector<Row> bibAndTissue();
     void onTouchesBegan(Vec2 point) override;
     void onTouchesMoved(Vec2 point) override;
     void onTouchesEnded(Vec2 point) override;
     void onKeyReleased(Key key) override;
-    void toolDone();
-    void putOnBib();
-    void wipe();
-    void finishWiping(Sprite* dirt);
+    Did putOnBib();
+    bool wipe();
+    Did finishWiping();
     void releaseTissue();
 
     // requests.cpp: what the baby wants, and how it takes it
@@ -59,44 +60,48 @@ private:
     void Level_Complete();
 
     // milk.cpp
-    std::vector<Rule> milkTools();
+    std::vector<Row> milkTools();
     void startMilk();
     void touchMilk(Vec2 point);
     void openCap();
-    void pourWater();
-    void pourPowder();
+    Did pourWater();
+    Did pourPowder();
     void closeAndShake();
     void Stop_Sound();
-    void feedBottle(Vec2 point);
+    bool reachesWithTheTeat(Vec2 point);
+    Did feedBottle();
 
     // juice.cpp
-    std::vector<Rule> juiceTools();
+    std::vector<Row> juiceTools();
     void startJuice();
     void touchJuice(Vec2 point);
     void spinLidTo(Vec2 spot);
     void openLid();
-    void dropFruit(std::size_t index);
+    bool isInJuicer(std::size_t index) const;
+    Did dropFruit(std::size_t index);
     void clearBowlAway();
     void closeLid();
     void startMixer();
     void stopMixer();
     void reopenLid();
-    void pourJuice();
-    void giveGlass(Vec2 point);
+    Did pourJuice();
+    bool reachesWithTheStraw(Vec2 point);
+    Did drinkJuice();
 
     // cookies.cpp
-    std::vector<Rule> cookieTools();
+    std::vector<Row> cookieTools();
     void startCookies();
     void touchCookies(Vec2 point);
     Vec2 inPlateLayer(Vec2 point) const;
     void openOven();
     void graspPlate(Marker marker);
     void carryPlate(Vec2 point);
-    void bake();
+    Did bake();
     void runClock();
     void Cookie_baked();
-    void serve();
-    void feedCookie(std::size_t index);
+    Did serve();
+    bool isAtTheMouth(std::size_t index) const;
+    Did feedCookie(std::size_t index);
 
     feeding::Props table;
     feeding::Wish wantedFood = feeding::Wish::none;
@@ -108,9 +113,11 @@ private:
     std::size_t cookiesEaten = 0;
     feeding::Grip grip = feeding::Grip::free;
     // The clicks of the picks differ, so that each tool says its own.
-    OldToolbox<feeding::Grip> tools{grip, {nullptr}};
+    Toolbox<feeding::Grip> tools{grip, {nullptr}};
     /// Started at the first contact of a wipe, it plays on across contacts until every sound is stopped.
     std::optional<LoopSound> towel;
+    /// The dirt that the tissue has just wiped clean.
+    Sprite* wiped = nullptr;
     LoopSound shakeSound;
 };
 

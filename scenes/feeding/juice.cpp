@@ -42,43 +42,44 @@ void hintLid(HintHand* hand) {
 
 }  // namespace
 
-auto Eating_View::juiceTools() -> std::vector<Rule> {
-    std::vector<Rule> rules;
+auto Eating_View::juiceTools() -> std::vector<Row> {
+    std::vector<Row> rows;
     // The fruit picked last follows every finger until it is in, even after a release; only a picked one drops in.
     for (std::size_t i = 0; i < table.fruits.size(); ++i) {
         Sprite* fruit = table.fruits[i];
-        rules.push_back(
-            toolRule({fruit, fruit, kFruitsAt[i]}, {.way = kBackToItsPlace,
-                                                    .voices = {"button_mathutaru_2.mp3"},
-                                                    .afterMove = [this, i](Vec2) { dropFruit(i); },
-                                                    .takenAt = whenAt(juiceStage, JuiceStage::dropFruits, fruit),
-                                                    .marked = true,
-                                                    .follows = always,
-                                                    .goesHome = [fruit] { return goesHomeWhenReleased(fruit); }}));
+        rows.push_back(row({.thumb = fruit, .inHand = fruit, .home = kFruitsAt[i]},
+                           {.meets = [this, i](Vec2) { return isInJuicer(i); },
+                            .reached = std::bind_front(&Eating_View::dropFruit, this, i)},
+                           {.way = kBackToItsPlace,
+                            .voices = {"button_mathutaru_2.mp3"},
+                            .takenAt = whenAt(juiceStage, JuiceStage::dropFruits, fruit),
+                            .ready = Ready::whenMarked,
+                            .follows = always,
+                            .goesHome = [fruit] { return goesHomeWhenReleased(fruit); }}));
     }
     Sprite* jar = table.mixerGlass;
     Sprite* glass = table.glassBack;
-    rules.push_back(toolRule({jar, jar, kJarAt}, {.way = kFlyBack,
-                                                  .voices = {kClick},
-                                                  .afterMove =
-                                                      [this](Vec2 finger) {
-                                                          if (kOverGlass.contains(finger)) pourJuice();
-                                                      },
-                                                  .takenAt = whenAt(juiceStage, JuiceStage::pour, jar),
-                                                  .marked = true,
-                                                  .follows = whileHeld(jar),
-                                                  .goesHome = [jar] { return isOutOfSight(jar); }}));
-    rules.push_back(toolRule(
-        {glass, glass, {}, kGlassFromFinger, nullptr, {}, table.glassLayer},
+    rows.push_back(row({.thumb = jar, .inHand = jar, .home = kJarAt},
+                       {.meets = [](Vec2 finger) { return kOverGlass.contains(finger); },
+                        .reached = std::bind_front(&Eating_View::pourJuice, this)},
+                       {.way = kFlyBack,
+                        .voices = {kClick},
+                        .takenAt = whenAt(juiceStage, JuiceStage::pour, jar),
+                        .ready = Ready::whenMarked,
+                        .follows = whileHeld(jar),
+                        .goesHome = [jar] { return isOutOfSight(jar); }}));
+    rows.push_back(row(
+        {.thumb = glass, .inHand = glass, .home = {}, .grip = kGlassFromFinger, .layer = table.glassLayer},
+        {.meets = std::bind_front(&Eating_View::reachesWithTheStraw, this),
+         .reached = std::bind_front(&Eating_View::drinkJuice, this)},
         {.way = kLayerFliesBack,
          .voices = {kClick},
-         .afterMove = [this](Vec2 finger) { giveGlass(finger); },
-         .onPick = [glass](Vec2) { mark(glass, Marker::held); },
+         .picked = [glass](Vec2) { mark(glass, Marker::held); },
+         .letGo = [glass] { toolReturn(glass, sequence(delay(0.6f), fadeToMarker(0.1f, Marker::ready))); },
          .takenAt = [this, glass](Vec2 point) { return juiceStage == JuiceStage::giveGlass && canPick(glass, point); },
-         .onLetGo = [glass] { toolReturn(glass, sequence(delay(0.6f), fadeToMarker(0.1f, Marker::ready))); },
          .follows = whileHeld(glass),
          .goesHome = [glass] { return isOutOfSight(glass); }}));
-    return rules;
+    return rows;
 }
 
 void Eating_View::startJuice() {
@@ -124,11 +125,13 @@ void Eating_View::openLid() {
     juiceStage = JuiceStage::dropFruits;
 }
 
-void Eating_View::dropFruit(std::size_t index) {
-    Sprite* fruit = table.fruits[index];
-    if (!isHeld(fruit) || !fruit->meets(kJuicerMouth)) return;
+bool Eating_View::isInJuicer(std::size_t index) const {
+    const Sprite* fruit = table.fruits[index];
+    return isHeld(fruit) && fruit->meets(kJuicerMouth);
+}
 
-    toolDone();
+Did Eating_View::dropFruit(std::size_t index) {
+    Sprite* fruit = table.fruits[index];
     mark(fruit, Marker::used);
     Appreciation();
     burst(this, {"Done_sparkle.plist"}, {545, 523});
@@ -145,6 +148,7 @@ void Eating_View::dropFruit(std::size_t index) {
         inJar->setVisible(true);
     });
     if (++fruitsInJuicer == table.fruits.size()) clearBowlAway();
+    return Did::done;
 }
 
 void Eating_View::clearBowlAway() {
@@ -204,8 +208,7 @@ void Eating_View::reopenLid() {
     juiceStage = JuiceStage::pour;
 }
 
-void Eating_View::pourJuice() {
-    toolDone();
+Did Eating_View::pourJuice() {
     audio().play("fill_glass.mp3");
     mark(table.mixerGlass, Marker::used);
     table.mixerGlass->run(
@@ -220,15 +223,17 @@ void Eating_View::pourJuice() {
     hintDrag(table.hintHand, kHintAtLeft, {301, 571}, 1);
     table.hintHand->after(3.5f, engine::show());
     juiceStage = JuiceStage::giveGlass;
+    return Did::done;
 }
 
-void Eating_View::giveGlass(Vec2 point) {
+bool Eating_View::reachesWithTheStraw(Vec2 point) {
     // Caught on its way home, it is not to be ready again when the way would have ended, drunk or not.
     cancelReturn(table.glassBack);
     carry(table.touchProxy, point);
-    if (!kBabyMouth.contains(point + kStrawTipFromFinger)) return;
+    return kBabyMouth.contains(point + kStrawTipFromFinger);
+}
 
-    toolDone();
+Did Eating_View::drinkJuice() {
     Appreciation();
     table.juiceDirt->after(kDrinkingSeconds, fadeIn(0.5f));
     audio().play("drink.mp3");
@@ -237,6 +242,7 @@ void Eating_View::giveGlass(Vec2 point) {
     table.glassFill->run(progress(kDrinkingSeconds, 100, 0));
     table.glassLayer->after(kDrinkingSeconds, moveTo(0.5f, kParkedLeft));
     react(Reaction::ate);
+    return Did::done;
 }
 
 }  // namespace game

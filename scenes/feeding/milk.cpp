@@ -76,33 +76,33 @@ Action bottleSettles() {
 
 }  // namespace
 
-auto Eating_View::milkTools() -> std::vector<Rule> {
+auto Eating_View::milkTools() -> std::vector<Row> {
     Sprite* cap = table.bottleCap;
     // Each pours only where the finger holds it over the bottle's open top.
-    const auto pourer = [this](Sprite* thing, MilkStage when, Vec2 home, void (Eating_View::*pourIt)()) {
-        return toolRule({thing, thing, home}, {.way = kFlyBack,
-                                               .voices = {kClick},
-                                               .afterMove =
-                                                   [this, pourIt](Vec2 finger) {
-                                                       if (kOverBottle.contains(finger)) (this->*pourIt)();
-                                                   },
-                                               .takenAt = whenAt(milkStage, when, thing),
-                                               .marked = true,
-                                               .follows = whileHeld(thing)});
+    const auto pourer = [this](Sprite* thing, MilkStage when, Vec2 home, Did (Eating_View::*pourIt)()) {
+        return row({.thumb = thing, .inHand = thing, .home = home},
+                   {.meets = [](Vec2 finger) { return kOverBottle.contains(finger); },
+                    .reached = std::bind_front(pourIt, this)},
+                   {.way = kFlyBack,
+                    .voices = {kClick},
+                    .takenAt = whenAt(milkStage, when, thing),
+                    .ready = Ready::whenMarked,
+                    .follows = whileHeld(thing)});
     };
     return {
         pourer(table.waterBottle, MilkStage::pourWater, {530, 325}, &Eating_View::pourWater),
         pourer(table.powderBox, MilkStage::pourPowder, {540, 343}, &Eating_View::pourPowder),
         // The bottle, once shaken, is taken by a touch anywhere.
-        toolRule({cap, cap, {}, kBottleFromFinger, nullptr, {}, table.milkLayer},
-                 {.way = kLayerFliesBack,
-                  .voices = {kClick},
-                  .afterMove = [this](Vec2 finger) { feedBottle(finger); },
-                  .onPick = [cap](Vec2) { mark(cap, kBottleHeld); },
-                  .takenAt = [this,
-                              cap](Vec2) { return milkStage == MilkStage::feed && opacityMarker(cap) == kBottleReady; },
-                  .onLetGo = [cap] { toolReturn(cap, bottleSettles()); },
-                  .follows = [cap] { return opacityMarker(cap) == kBottleHeld; }}),
+        row({.thumb = cap, .inHand = cap, .home = {}, .grip = kBottleFromFinger, .layer = table.milkLayer},
+            {.meets = std::bind_front(&Eating_View::reachesWithTheTeat, this),
+             .reached = std::bind_front(&Eating_View::feedBottle, this)},
+            {.way = kLayerFliesBack,
+             .voices = {kClick},
+             .picked = [cap](Vec2) { mark(cap, kBottleHeld); },
+             .letGo = [cap] { toolReturn(cap, bottleSettles()); },
+             .takenAt = [this,
+                         cap](Vec2) { return milkStage == MilkStage::feed && opacityMarker(cap) == kBottleReady; },
+             .follows = [cap] { return opacityMarker(cap) == kBottleHeld; }}),
     };
 }
 
@@ -133,22 +133,22 @@ void Eating_View::openCap() {
     milkStage = MilkStage::pourWater;
 }
 
-void Eating_View::pourWater() {
+Did Eating_View::pourWater() {
     constexpr Vec2 kHintFrom{437, 350};
-    toolDone();
     pour(kWater, table.waterBottle, table.waterPour, table.waterFill);
     table.powderBox->after(2.9f, moveTo(0.5f, {546, 305}));
     pointRight(table.hintHand);
     table.hintHand->perform(kHintFrom, sequence(delay(3.4f), engine::show(), forever(pointToBottle(kHintFrom))));
     milkStage = MilkStage::pourPowder;
+    return Did::done;
 }
 
-void Eating_View::pourPowder() {
-    toolDone();
+Did Eating_View::pourPowder() {
     pour(kPowder, table.powderBox, table.powderPour, table.milkFill);
     hintCap(table.hintHand, {401, 341});
     table.hintHand->after(2.3f, engine::show());
     milkStage = MilkStage::closeCap;
+    return Did::done;
 }
 
 void Eating_View::closeAndShake() {
@@ -168,16 +168,19 @@ void Eating_View::Stop_Sound() {
     audio().stopAll();
 }
 
-void Eating_View::feedBottle(Vec2 point) {
+/// The bottle is caught as it is carried, should it be on its way home.
+bool Eating_View::reachesWithTheTeat(Vec2 point) {
     cancelReturn(table.bottleCap);
     table.touchProxy->setPosition(point);
-    if (!kBabyMouth.contains(point + kTeatFromFinger)) return;
+    return kBabyMouth.contains(point + kTeatFromFinger);
+}
 
-    toolDone();
+Did Eating_View::feedBottle() {
     audio().play("baby_suck_milk.mp3");
     mark(table.bottleCap, kBottleFed);
     table.milkLayer->setVisible(false);
     react(Reaction::drankMilk);
+    return Did::done;
 }
 
 }  // namespace game

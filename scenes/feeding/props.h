@@ -5,7 +5,7 @@
 #include "engine/layer.h"
 #include "engine/skeleton.h"
 #include "scenes/common/hint_hand.h"
-#include "scenes/common/tool.h"
+#include "scenes/common/toolbox.h"
 #include "scenes/common/tools.h"
 #include "scenes/feeding/stages.h"
 
@@ -69,11 +69,11 @@ constexpr Rect kBabyMouth{370, 540, 50, 50};
 /// What most picks sound like.
 constexpr const char* kClick = "button_touch.mp3";
 /// A tool let go short of its target flies back, and is ready again a moment after it lands.
-constexpr OldWayHome kFlyBack{.sound = "tool_fly_back.mp3", .seconds = 0.6f, .settle = 0.1f};
+constexpr WayHome kFlyBack{.sound = "tool_fly_back.mp3", .seconds = 0.6f, .settle = 0.1f};
 /// A layer that flies back, whose marker is borne by another prop, which settles on its own.
-constexpr OldWayHome kLayerFliesBack{.sound = kFlyBack.sound, .seconds = kFlyBack.seconds};
+constexpr WayHome kLayerFliesBack{.sound = kFlyBack.sound, .seconds = kFlyBack.seconds};
 /// A morsel that is let go goes back to its place in silence.
-constexpr OldWayHome kBackToItsPlace{.sound = nullptr, .seconds = 0.5f, .settle = 0.5f};
+constexpr WayHome kBackToItsPlace{.sound = nullptr, .seconds = 0.5f, .settle = 0.5f};
 /// Adds the room and the props to the layer.
 Props buildProps(Node* layer);
 

@@ -219,6 +219,125 @@ TEST_F(Feeding, AToolUsedOnItsWayHomeStaysUsed) {
     }
 }
 
+TEST_F(Feeding, EveryToolLetGoShortOfItsTargetGoesWhereItsPartSaysWhileTheHintStandsStill) {
+    // Taken at `from`, carried away from its target and let go there: where `goes` then stands in its parent, and
+    // whether it is heard flying back. None of these tools turns.
+    struct Short {
+        const char* tool;
+        Vec2 from;
+        const Node* goes;
+        Vec2 at;
+        bool fliesBack;
+        std::function<bool()> ready;  // null for one that waits where it was left, still held
+        const Node* rider = nullptr;  // goes home with it
+        Vec2 riderAt = {};
+        Vec2 to = kNowhere;  // where it is let go, all of it in sight
+    };
+    const auto letGoShort = [&](const Short& row) {
+        SCOPED_TRACE(row.tool);
+        play.takeEvents();
+        play.down(row.from);
+        play.move(row.from + Vec2{0, -40});
+        play.move(row.to);
+        const Sprite& hint = *props().hintHand;
+        const Vec2 hintAt = hint.position();
+        for (int frame = 0; frame < 30; ++frame) {
+            play.frame();
+            EXPECT_EQ(hint.position(), hintAt) << "the hint stands still while a tool is held";
+            EXPECT_FALSE(hint.isShown() && hint.opacity() > 0);
+        }
+        play.up();
+        EXPECT_EQ(std::ranges::count(play.sounds(), "tool_fly_back.mp3"), row.fliesBack ? 1 : 0);
+        play.wait(0.45);
+        if (row.ready) {
+            EXPECT_FALSE(row.ready()) << "ready again only once it has settled home";
+        }
+        play.wait(0.8);
+        EXPECT_EQ(row.goes->position(), row.at);
+        if (row.rider) {
+            EXPECT_EQ(row.rider->position(), row.riderAt);
+        }
+        if (row.ready) {
+            EXPECT_TRUE(row.ready());
+        }
+        EXPECT_EQ(std::ranges::count(play.sounds(), "tool_fly_back.mp3"), row.fliesBack ? 1 : 0);
+    };
+    const auto marked = [](const Node* thing, Marker marker) {
+        return [thing, marker] { return opacityMarker(thing) == marker; };
+    };
+    const auto ready = [&](const Node* thing) { return marked(thing, Marker::ready); };
+
+    play.wait(2);
+    letGoShort({"bib", props().bib->screenBox().centre(), props().bib, {597, 332}, true, ready(props().bib)});
+    std::map<Wish, std::function<void()>> meals;
+    meals[Wish::milk] = [&] {
+        reach(MilkStage::pourWater);
+        const Sprite* water = props().waterBottle;
+        letGoShort({"water", water->screenBox().centre(), water, {530, 325}, true, ready(water)});
+        reach(MilkStage::pourPowder, 3.5);
+        const Sprite* powder = props().powderBox;
+        letGoShort({"powder", powder->screenBox().centre(), powder, {540, 343}, true, ready(powder)});
+        reach(MilkStage::feed, 2.1);
+        letGoShort({"bottle", {600, 700}, props().milkLayer, {}, true, marked(props().bottleCap, kBottleReady)});
+    };
+    meals[Wish::cleanFace] = [&] {
+        play.wait(1);
+        const Sprite* button = props().buttonFor(Wish::cleanFace);
+        letGoShort({"tissue", button->screenBox().centre(), props().tissue, kTissueAt, false, ready(button)});
+        EXPECT_FALSE(props().tissue->isVisible());
+    };
+    meals[Wish::juice] = [&] {
+        reach(JuiceStage::dropFruits);
+        const Sprite* fruit = props().fruits[0];
+        letGoShort({"fruit", fruit->screenBox().centre(), fruit, kFruitsAt[0], false, ready(fruit)});
+        reach(JuiceStage::pour, 2);
+        const Sprite* jar = props().mixerGlass;
+        constexpr Vec2 kBesideTheGlass{450, 650};
+        letGoShort({.tool = "jar",
+                    .from = jar->screenBox().centre(),
+                    .goes = jar,
+                    .at = kBesideTheGlass,
+                    .fliesBack = false,
+                    .ready = nullptr,
+                    .to = kBesideTheGlass});
+        reach(JuiceStage::giveGlass);
+        play.wait(3);
+        letGoShort({"glass", props().glassBack->screenBox().centre(), props().glassLayer, kNowhere + Vec2{-156, -463},
+                    false, nullptr});
+    };
+    meals[Wish::cookies] = [&] {
+        reach(CookieStage::bake);
+        letGoShort({"plate",
+                    props().plate->screenBox().centre(),
+                    props().plateLayer,
+                    {},
+                    true,
+                    ready(props().touchProxy),
+                    props().touchProxy,
+                    kTouchProxyAt});
+        reach(CookieStage::takeOut);
+        play.tap(props().plate->screenBox().centre());
+        play.wait(0.4);
+        constexpr Vec2 kAboveTheTable{384, 600};
+        letGoShort({.tool = "baked plate",
+                    .from = {600, 700},
+                    .goes = props().plateLayer,
+                    .at = kAboveTheTable + Vec2{-174, -295},
+                    .fliesBack = false,
+                    .ready = nullptr,
+                    .to = kAboveTheTable});
+        reach(CookieStage::feed);
+        play.wait(1);
+        const Sprite* cookie = props().cookies[2];
+        letGoShort({"cookie", cookie->screenBox().centre(), cookie, {202, 214}, false, ready(cookie)});
+    };
+    while (!meals.empty() && !HasFailure()) {
+        play.playUntil([&] { return meals.contains(scene().wish()); });
+        meals.extract(scene().wish()).mapped()();
+    }
+    EXPECT_TRUE(meals.empty());
+}
+
 TEST_F(Feeding, APourBeginsOnlyOverItsVessel) {
     // Each is taken first short of its vessel, then let go, caught again and held over the vessel.
     const auto pourAt = [&](const Node* vessel, const char* sound, std::initializer_list<Vec2> short_, Vec2 over) {

@@ -323,6 +323,52 @@ TEST_F(Toolbox, OneOfSeveralThatItsSceneFindsThereIsUsed) {
     EXPECT_FALSE(box.pickAt(kButtonAt));
 }
 
+TEST_F(Toolbox, AToolThatFollowsStaysInTheHandWaitsWhereItIsLeftAndSettlesReadyOnlyOnceHome) {
+    bool follows = true;
+    bool goesHome = false;
+    box.stock(hint, {row(game::Contact{.meets = [](Vec2) { return false; }, .reached = [] { return Did::done; }},
+                         {.way = {.sound = "ding.mp3", .seconds = 0.5f, .settle = 0.2f},
+                          .atHome = game::AtHome::outOnceMoved,
+                          .ready = game::Ready::whenMarked,
+                          .follows = [&] { return follows; },
+                          .goesHome = [&] { return goesHome; }})});
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    EXPECT_FALSE(tool->isVisible()) << "it shows only once it is moved out";
+    box.carry(kAloft);
+    EXPECT_TRUE(tool->isVisible());
+    heard();
+
+    box.letGo();
+    EXPECT_EQ(step, Step::waits);
+    EXPECT_THAT(heard(), IsEmpty()) << "it waits where it was left";
+    EXPECT_EQ(opacityMarker(tool), Marker::held);
+    ASSERT_TRUE(box.carry(kTargetAt)) << "the next touch's moves carry it, with no pick";
+    EXPECT_EQ(tool->position(), kTargetAt);
+
+    goesHome = true;
+    box.letGo();
+    EXPECT_THAT(heard(), ElementsAre("ding.mp3"));
+    frames(10);
+    box.carry(kAloft);
+    frames(40);
+    EXPECT_EQ(tool->position(), kAloft) << "caught on its way home, it stays under the finger";
+
+    box.letGo();
+    frames(40);
+    EXPECT_EQ(tool->position(), kButtonAt);
+    EXPECT_EQ(opacityMarker(tool), Marker::held) << "ready only after it has settled";
+    frames(20);
+    EXPECT_EQ(opacityMarker(tool), Marker::ready);
+    EXPECT_FALSE(tool->isVisible());
+
+    heard();
+    follows = false;
+    box.carry(kAloft);
+    EXPECT_EQ(tool->position(), kButtonAt) << "once it no longer follows, nothing carries it";
+    box.letGo();
+    EXPECT_THAT(heard(), IsEmpty());
+}
+
 TEST_F(Toolbox, APickEndsTheHintUnlessTheHintIsAboutAnotherTool) {
     frames(1);
     for (const bool endsTheHint : {false, true}) {

@@ -283,6 +283,10 @@ TEST_F(Feeding, EveryToolLetGoShortOfItsTargetGoesWhereItsPartSaysWhileTheHintSt
     meals[Wish::cleanFace] = [&] {
         play.wait(1);
         const Sprite* button = props().buttonFor(Wish::cleanFace);
+        play.down(button->screenBox().centre());
+        EXPECT_FALSE(props().tissue->isVisible()) << "it shows once it is drawn out";
+        play.up();
+        play.wait(1.2);
         letGoShort({"tissue", button->screenBox().centre(), props().tissue, kTissueAt, false, ready(button)});
         EXPECT_FALSE(props().tissue->isVisible());
     };

@@ -29,6 +29,11 @@ constexpr float kBakingSeconds = 6;
 constexpr Vec2 kHintAtOven{482, 364};
 constexpr Vec2 kHintAtPlate{89, 269};
 
+/// A plate let go short of its spot flies back, and so does the proxy that bears its marker, which then says so.
+std::function<void()> flyBack(Sprite* proxy, Vec2 home, Marker marker) {
+    return [proxy, home, marker] { toolReturn(proxy, sequence(moveTo(0.6f, home), fadeToMarker(0.1f, marker))); };
+}
+
 void hintOven(HintHand* hand, float secondsUntilShown) {
     hand->perform(kHintAtOven, beckon());
     hand->after(secondsUntilShown, show());
@@ -62,10 +67,7 @@ auto Eating_View::cookieTools() -> std::vector<Row> {
             {.way = kLayerFliesBack,
              .voices = {kClick},
              .picked = [this](Vec2) { graspPlate(Marker::held); },
-             .letGo =
-                 [proxy] {
-                     toolReturn(proxy, sequence(moveTo(0.6f, kTouchProxyAt), fadeToMarker(0.1f, Marker::ready)));
-                 },
+             .letGo = flyBack(proxy, kTouchProxyAt, Marker::ready),
              .takenAt = plateWaits(CookieStage::bake, Marker::ready),
              .endsTheHint = false,
              .follows = whileHeld(proxy)}),
@@ -79,30 +81,32 @@ auto Eating_View::cookieTools() -> std::vector<Row> {
                      graspPlate(kPlateGrasped);
                      table.ovenDoor->after(0.3f, [proxy] { mark(proxy, kPlateComingOut); });
                  },
-             .letGo =
-                 [proxy] { toolReturn(proxy, sequence(moveTo(0.6f, kProxyInOven), fadeToMarker(0.1f, Marker::used))); },
+             .letGo = flyBack(proxy, kProxyInOven, Marker::used),
              .takenAt = plateWaits(CookieStage::takeOut, Marker::used),
              .endsTheHint = false,
              .follows = [proxy] { return opacityMarker(proxy) == kPlateComingOut; },
              .goesHome = [this] { return isOutOfSight(table.plate); }}),
     };
-    // From front to back, where they overlap; the one picked last follows every finger until it is eaten.
-    for (std::size_t i = table.cookies.size(); i-- > 0;) {
-        Sprite* cookie = table.cookies[i];
-        rows.push_back(row({.thumb = cookie, .inHand = cookie, .home = kCookiesAt[i] + kReturnLift},
-                           {.meets = [this, i](Vec2) { return isAtTheMouth(i); },
-                            .reached = std::bind_front(&Eating_View::feedCookie, this, i)},
-                           {.way = kBackToItsPlace,
-                            .voices = {kClick},
-                            .takenAt =
-                                [this, cookie](Vec2 point) {
-                                    return cookieStage == CookieStage::feed && cookie->contains(inPlateLayer(point));
-                                },
-                            .ready = Ready::whenMarked,
-                            .follows = always,
-                            .goesHome = [cookie] { return goesHomeWhenReleased(cookie); }}));
-    }
+    // From front to back, where they overlap.
+    for (std::size_t i = table.cookies.size(); i-- > 0;) rows.push_back(cookieRow(i));
     return rows;
+}
+
+/// The cookie picked last follows every finger until it is eaten.
+auto Eating_View::cookieRow(std::size_t i) -> Row {
+    Sprite* cookie = table.cookies[i];
+    return row({.thumb = cookie, .inHand = cookie, .home = kCookiesAt[i] + kReturnLift},
+               {.meets = [this, i](Vec2) { return isAtTheMouth(i); },
+                .reached = std::bind_front(&Eating_View::feedCookie, this, i)},
+               {.way = kBackToItsPlace,
+                .voices = {kClick},
+                .takenAt =
+                    [this, cookie](Vec2 point) {
+                        return cookieStage == CookieStage::feed && cookie->contains(inPlateLayer(point));
+                    },
+                .ready = Ready::whenMarked,
+                .follows = always,
+                .goesHome = [cookie] { return goesHomeWhenReleased(cookie); }});
 }
 
 void Eating_View::startCookies() {

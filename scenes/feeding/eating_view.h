@@ -90,6 +90,7 @@ private:
 
     // cookies.cpp
     std::vector<Row> cookieTools();
+    Row cookieRow(std::size_t i);
     void startCookies();
     void touchCookies(Vec2 point);
     Vec2 inPlateLayer(Vec2 point) const;

@@ -30,7 +30,7 @@ constexpr Vec2 kHintAtOven{482, 364};
 constexpr Vec2 kHintAtPlate{89, 269};
 
 /// A plate let go short of its spot flies back, and so does the proxy that bears its marker, which then says so.
-std::function<void()> flyBack(Sprite* proxy, Vec2 home, Marker marker) {
+auto flyBack(Sprite* proxy, Vec2 home, Marker marker) {
     return [proxy, home, marker] { toolReturn(proxy, sequence(moveTo(0.6f, home), fadeToMarker(0.1f, marker))); };
 }
 

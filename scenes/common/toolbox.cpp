@@ -9,6 +9,18 @@ Node* carriedPart(const Tool& tool) {
     return tool.layer ? tool.layer : tool.inHand;
 }
 
+/// The part of the tool whose picture its working end is drawn in, or else whose box is tested.
+const Node* testedPart(const Tool& tool) {
+    return tool.end.drawn ? tool.inHand : carriedPart(tool);
+}
+
+/// A point of the finger's space, in the space in which a node stands.
+Vec2 inTheSpaceOf(const Node* node, Vec2 point) {
+    const Node* parent = node->parent();
+    const std::optional<Transform> fromScreen = parent ? parent->screenTransform().inverse() : std::nullopt;
+    return fromScreen ? fromScreen->apply(point) : point;
+}
+
 /// How far the picture's own space is stretched at its widest, into its parent's.
 float stretch(const Transform& toParent) {
     return std::max(toParent.xAxis.length(), toParent.yAxis.length());
@@ -91,17 +103,20 @@ void ToolHand::pick(const Tool& picked, const Work& work, const Handling& how, V
         heard->arm(how.loop);
     if (sound.click && !sound.beforeLoop) audio().play(sound.click);
     home = how.homeFromPick ? how.homeFromPick() : picked.home;
-    grip = how.ridesWhereTaken ? carriedPart(picked)->position() - finger : picked.grip;
+    grip =
+        how.ridesWhereTaken ? carriedPart(picked)->position() - inTheSpaceOf(carriedPart(picked), finger) : picked.grip;
+    this->finger = finger;
 }
 
-Did ToolHand::carry(Vec2 finger) {
+Did ToolHand::carry(Vec2 to) {
     if (!tool || (use->follows && !use->follows())) return Did::nothing;
     const Tool& carried = *tool;
     Node* picture = carriedPart(carried);
     // A tool that stays in the hand may be caught on its way home.
     if (use->follows) cancelReturn(picture);
     if (use->atHome == AtHome::outOnceMoved) carried.inHand->setVisible(true);
-    const Vec2 at = finger + grip;
+    finger = to;
+    const Vec2 at = (use->ridesWhereTaken ? inTheSpaceOf(picture, to) : to) + grip;
     picture->setPosition(at);
     for (const Companion& companion : carried.companions) companion.node->setPosition(at + companion.offset);
     if (carried.end.box) carried.end.box->setPosition(at + carried.end.reach);
@@ -109,9 +124,9 @@ Did ToolHand::carry(Vec2 finger) {
     return std::visit(
         [&](const auto& kind) {
             if constexpr (std::is_same_v<std::decay_t<decltype(kind)>, Contact>) {
-                return work(kind, finger);
+                return work(kind, to);
             } else {
-                return work(kind, picture);
+                return work(kind, testedPart(carried));
             }
         },
         *task);
@@ -145,6 +160,11 @@ Did ToolHand::work(const Contact& contact, Vec2 finger) {
     if (!contact.meets(finger)) return Did::nothing;
     useUp();
     return contact.reached();
+}
+
+std::optional<Vec2> ToolHand::endFromFinger() const {
+    if (!tool || !tool->end.drawn) return std::nullopt;
+    return tool->inHand->toScreen(tool->end.drawn->centre) - finger;
 }
 
 void ToolHand::letGo() {

@@ -180,7 +180,8 @@ struct Handling {
     /// Asked at each pick, once `picked` has run, in place of the tool's own home: for a tool whose home is found as it
     /// is taken.
     std::function<Vec2()> homeFromPick = {};
-    /// The picture rides from the finger as it was when taken, rather than at the tool's grip.
+    /// The picture rides from the finger as it was when taken, rather than at the tool's grip, wherever its layer
+    /// draws it, so that it never jumps from under the finger.
     bool ridesWhereTaken = false;
     std::optional<float> heldRotation = {};
     std::optional<float> homeRotation = {};
@@ -220,11 +221,13 @@ public:
     static bool offers(const Tool& tool, const Handling& use, Vec2 point);
     void pick(const Tool& picked, const Work& work, const Handling& how, Vec2 finger);
     /// Brings the tool to the finger and does its work. Anything but `nothing` leaves the hand empty.
-    Did carry(Vec2 finger);
+    Did carry(Vec2 to);
     /// Sends the held tool home.
     void letGo();
 
     const Handling* holding() const { return use; }
+    /// Where the held tool's drawn working end is, from the finger, in the finger's space: for a player that aims it.
+    std::optional<Vec2> endFromFinger() const;
 
 private:
     Did work(const Reach& reach, const Node* picture);
@@ -240,8 +243,9 @@ private:
     const Tool* tool = nullptr;
     const Work* task = nullptr;
     const Handling* use = nullptr;
-    Vec2 grip;
+    Vec2 grip;  ///< in the space in which the carried part stands
     Vec2 home;
+    Vec2 finger;
     LoopSound loop;
     LoopSound* heard = &loop;
 };
@@ -292,6 +296,7 @@ public:
     }
     /// As stocked, in their order.
     std::span<const Row> stocked() const { return rows; }
+    std::optional<Vec2> endFromFinger() const { return hand->endFromFinger(); }
 
 private:
     Stage& stage;

@@ -19,7 +19,9 @@ constexpr Vec2 kEatenAt{395, 562};
 
 constexpr Vec2 kOvenAt{564, 377};
 constexpr Vec2 kPlateFromFinger{-174, -295};
-constexpr Rect kInsideOven{511, 380, 100, 100};
+/// The plate's middle, and a cookie's, as their pictures draw them.
+constexpr Circle kPlateMiddle{{155, 118}, 40};
+constexpr Circle kWholeCookie{{58, 135}, 30};
 constexpr Vec2 kPlateInOven{300, 106};
 constexpr Vec2 kProxyInOven{570, 399};
 constexpr Rect kServingSpot{181, 291, 100, 100};
@@ -49,6 +51,7 @@ auto Eating_View::cookieTools() -> std::vector<Row> {
                     .inHand = table.plate,
                     .home = home,
                     .grip = kPlateFromFinger,
+                    .end = {.drawn = kPlateMiddle},
                     .layer = table.plateLayer};
     };
     const auto plateWaits = [this, proxy](CookieStage when, Marker marker) {
@@ -56,14 +59,16 @@ auto Eating_View::cookieTools() -> std::vector<Row> {
             return cookieStage == when && opacityMarker(proxy) == marker && table.plate->contains(inPlateLayer(point));
         };
     };
-    const auto plateAt = [this](Rect spot) {
-        return [this, spot](Vec2 finger) {
-            carryPlate(finger);
-            return table.touchProxy->meets(spot);
-        };
-    };
+
     std::vector<Row> rows{
-        row(plate({}), {.meets = plateAt(kInsideOven), .reached = std::bind_front(&Eating_View::bake, this)},
+        row(plate({}),
+            Contact{
+                .meets =
+                    [this](Vec2 finger) {
+                        carryPlate(finger);
+                        return game::meets(table.plate, {.drawn = kPlateMiddle}, {table.ovenMouth, kOvenMouthRadius});
+                    },
+                .reached = std::bind_front(&Eating_View::bake, this)},
             {.way = kLayerFliesBack,
              .voices = {kClick},
              .picked = [this](Vec2) { graspPlate(Marker::held); },
@@ -73,7 +78,12 @@ auto Eating_View::cookieTools() -> std::vector<Row> {
              .follows = whileHeld(proxy)}),
         // Taken out of the oven, it follows the finger only a moment after the touch.
         row(plate(kPlateInOven),
-            {.meets = plateAt(kServingSpot), .reached = std::bind_front(&Eating_View::serve, this)},
+            Contact{.meets =
+                        [this](Vec2 finger) {
+                            carryPlate(finger);
+                            return table.touchProxy->meets(kServingSpot);
+                        },
+                    .reached = std::bind_front(&Eating_View::serve, this)},
             {.way = kLayerFliesBack,
              .voices = {kClick},
              .picked =
@@ -95,18 +105,19 @@ auto Eating_View::cookieTools() -> std::vector<Row> {
 /// The cookie picked last follows every finger until it is eaten.
 auto Eating_View::cookieRow(std::size_t i) -> Row {
     Sprite* cookie = table.cookies[i];
-    return row({.thumb = cookie, .inHand = cookie, .home = kCookiesAt[i] + kReturnLift},
-               {.meets = [this, i](Vec2) { return isAtTheMouth(i); },
-                .reached = std::bind_front(&Eating_View::feedCookie, this, i)},
-               {.way = kBackToItsPlace,
-                .voices = {kClick},
-                .takenAt =
-                    [this, cookie](Vec2 point) {
-                        return cookieStage == CookieStage::feed && cookie->contains(inPlateLayer(point));
-                    },
-                .ready = Ready::whenMarked,
-                .follows = always,
-                .goesHome = [cookie] { return goesHomeWhenReleased(cookie); }});
+    return row(
+        {.thumb = cookie, .inHand = cookie, .home = kCookiesAt[i] + kReturnLift, .end = {.drawn = kWholeCookie}},
+        Reach{.targets = {{table.mouth, kMouthRadius}}, .reached = [this, i](std::size_t) { return feedCookie(i); }},
+        {.way = kBackToItsPlace,
+         .voices = {kClick},
+         .takenAt =
+             [this, cookie](Vec2 point) {
+                 return cookieStage == CookieStage::feed && cookie->contains(inPlateLayer(point));
+             },
+         .ridesWhereTaken = true,
+         .ready = Ready::whenMarked,
+         .follows = always,
+         .goesHome = [cookie] { return goesHomeWhenReleased(cookie); }});
 }
 
 void Eating_View::startCookies() {
@@ -189,11 +200,6 @@ Did Eating_View::serve() {
     hintDrag(table.hintHand, kHintAtPlate, {332, 576}, 1);
     burst(this, {"progressDoneParticles_final_edit.plist"}, {188, 284});
     return Did::done;
-}
-
-// Its picture is far taller than the cookie drawn in it, so it counts only where it is seen at the mouth.
-bool Eating_View::isAtTheMouth(std::size_t index) const {
-    return kBabyMouth.contains(table.plateLayer->transform().apply(table.cookies[index]->box()).centre());
 }
 
 Did Eating_View::feedCookie(std::size_t index) {

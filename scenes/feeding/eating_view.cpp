@@ -27,7 +27,9 @@ constexpr TopBarRules kTopBar{
 constexpr Vec2 kBibAt{597, 332};
 /// Where the baby's own bib is drawn, which the one let go settles onto as it fades.
 constexpr Vec2 kBibOnBaby{395, 484};
-constexpr Rect kNeck{389, 466, 30, 30};
+// Where the working part of each is drawn: the bib's collar, and the whole tissue.
+constexpr Circle kCollar{{95, 140}, 15};
+constexpr Circle kWholeTissue{{70, 70}, 45};
 constexpr Scrub kWipe{.opacityStep = -2};
 
 }  // namespace
@@ -58,13 +60,17 @@ void Eating_View::stockTools() {
 auto Eating_View::bibAndTissue() -> std::vector<Row> {
     Sprite* tissueButton = table.buttonFor(Wish::cleanFace);
     return {
-        row({.thumb = table.bib, .inHand = table.bib, .home = kBibAt},
-            {.meets = [this](Vec2) { return table.bib->meets(kNeck); },
-             .reached = std::bind_front(&Eating_View::putOnBib, this)},
-            {.way = kFlyBack, .voices = {kClick}, .ready = Ready::whenMarked, .follows = whileHeld(table.bib)}),
+        row({.thumb = table.bib, .inHand = table.bib, .home = kBibAt, .end = {.drawn = kCollar}},
+            Reach{.targets = {{table.neck, kNeckRadius}}, .reached = then(&Eating_View::putOnBib)},
+            {.way = kFlyBack,
+             .voices = {kClick},
+             .ridesWhereTaken = true,
+             .ready = Ready::whenMarked,
+             .follows = whileHeld(table.bib)}),
         // The tissue is taken by a tap on its button, and shows only once it moves.
-        row({.thumb = tissueButton, .inHand = table.tissue, .home = kTissueAt},
-            {.meets = [this](Vec2) { return wipe(); }, .reached = std::bind_front(&Eating_View::finishWiping, this)},
+        row({.thumb = tissueButton, .inHand = table.tissue, .home = kTissueAt, .end = {.drawn = kWholeTissue}},
+            Contact{.meets = [this](Vec2) { return wipe(); },
+                    .reached = std::bind_front(&Eating_View::finishWiping, this)},
             {.way = {.sound = nullptr, .seconds = 0.6f},
              .voices = {kClick},
              .picked =
@@ -127,7 +133,7 @@ bool Eating_View::wipe() {
     cancelReturn(table.buttonFor(Wish::cleanFace));
 
     for (Sprite* dirt : {table.milkDirt, table.juiceDirt, table.cookieDirt}) {
-        if (dirt->opacity() == 0 || !table.tissue->meets(dirt)) continue;
+        if (dirt->opacity() == 0 || !game::meets(table.tissue, {.drawn = kWholeTissue}, dirt)) continue;
         if (!towel) towel.emplace().play("towel.mp3");
         // Dirt that has only begun to fade in is faint, not clean.
         if (!scrubProgress(dirt, nullptr, kWipe) && dirt->actionCount() == 0) {

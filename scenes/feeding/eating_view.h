@@ -21,14 +21,20 @@ public:
     feeding::MilkStage milkStep() const { return milkStage; }
     feeding::JuiceStage juiceStep() const { return juiceStage; }
     feeding::CookieStage cookieStep() const { return cookieStage; }
+    /// Where the held tool's working part is drawn, from the finger.
+    std::optional<Vec2> workingEndFromFinger() const { return tools.endFromFinger(); }
 
 private:
     using Row = ToolRow<feeding::Grip>;
     /// Every tool waits with the hand free, and frees it once used; the stages of its food say when it may be taken.
-    /// Each is used where the scene finds it at its target after a move.
-    static Row row(Tool tool, Contact work, Handling use) {
+    static Row row(Tool tool, Work work, Handling use) {
         return {feeding::Grip::free, feeding::Grip::held, feeding::Grip::free,
                 std::move(tool),     std::move(work),     std::move(use)};
+    }
+
+    /// A step that is done once its tool reaches its target.
+    std::function<Did(std::size_t)> then(Did (Eating_View::*step)()) {
+        return [this, step](std::size_t /*target*/) { return (this->*step)(); };
     }
 
     // eating_view.cpp: the touches, the bib and the tissue
@@ -68,7 +74,6 @@ private:
     Did pourPowder();
     void closeAndShake();
     void Stop_Sound();
-    bool reachesWithTheTeat(Vec2 point);
     Did feedBottle();
 
     // juice.cpp
@@ -77,7 +82,6 @@ private:
     void touchJuice(Vec2 point);
     void spinLidTo(Vec2 spot);
     void openLid();
-    bool isInJuicer(std::size_t index) const;
     Did dropFruit(std::size_t index);
     void clearBowlAway();
     void closeLid();
@@ -85,7 +89,7 @@ private:
     void stopMixer();
     void reopenLid();
     Did pourJuice();
-    bool reachesWithTheStraw(Vec2 point);
+    bool reachesWithTheStraw();
     Did drinkJuice();
 
     // cookies.cpp
@@ -101,7 +105,6 @@ private:
     void runClock();
     void Cookie_baked();
     Did serve();
-    bool isAtTheMouth(std::size_t index) const;
     Did feedCookie(std::size_t index);
 
     feeding::Props table;

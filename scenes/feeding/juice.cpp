@@ -11,17 +11,18 @@ using namespace feeding;
 namespace {
 
 constexpr Vec2 kLidOnTable{368, 279};
-// The glass hangs from the finger by its straw, whose tip leads, as the hint's finger shows.
+// Before it is first taken, the glass hangs from the finger by its straw; then it rides where the finger took it.
 constexpr Vec2 kGlassFromFinger{-156, -463};
-constexpr Vec2 kStrawTipFromFinger{23, -24};
+/// The straw's tip, as the straw drawn over the glass's picture has it.
+constexpr Circle kStrawTip{{88, 205}, 8};
+/// The whole fruit, and the jar's lip, which leads as it pours.
+constexpr Circle kWholeFruit{{62, 54}, 30};
+constexpr Circle kJarLip{{35, 160}, 15};
 constexpr Vec2 kJarAt{562, 477};
 constexpr float kDrinkingSeconds = 4.57f;
 
-// The jar's open top as it is drawn; a fruit that is let in there drops to the bottom.
-constexpr Rect kJuicerMouth{460, 525, 160, 30};
 constexpr Vec2 kDroppedInAt{548, 551};
-// Where the finger holds the jar over the glass, and where it stands as it begins to pour.
-constexpr Rect kOverGlass{84, 360, 220, 220};
+// Where the jar stands as it begins to pour.
 constexpr Vec2 kJarPouringAt{258, 424};
 
 // Where the hint hand stands to point at the juicer's top, and at the bowl or the glass.
@@ -47,36 +48,48 @@ auto Eating_View::juiceTools() -> std::vector<Row> {
     // The fruit picked last follows every finger until it is in, even after a release; only a picked one drops in.
     for (std::size_t i = 0; i < table.fruits.size(); ++i) {
         Sprite* fruit = table.fruits[i];
-        rows.push_back(row({.thumb = fruit, .inHand = fruit, .home = kFruitsAt[i]},
-                           {.meets = [this, i](Vec2) { return isInJuicer(i); },
-                            .reached = std::bind_front(&Eating_View::dropFruit, this, i)},
+        // A fruit that is let in at the jar's open top drops to the bottom.
+        rows.push_back(row({.thumb = fruit, .inHand = fruit, .home = kFruitsAt[i], .end = {.drawn = kWholeFruit}},
+                           Contact{.meets =
+                                       [this, fruit](Vec2) {
+                                           return isHeld(fruit) &&
+                                                  game::meets(fruit, {.drawn = kWholeFruit}, table.juicerTopPart);
+                                       },
+                                   .reached = std::bind_front(&Eating_View::dropFruit, this, i)},
                            {.way = kBackToItsPlace,
                             .voices = {"button_mathutaru_2.mp3"},
                             .takenAt = whenAt(juiceStage, JuiceStage::dropFruits, fruit),
+                            .ridesWhereTaken = true,
                             .ready = Ready::whenMarked,
                             .follows = always,
                             .goesHome = [fruit] { return goesHomeWhenReleased(fruit); }}));
     }
     Sprite* jar = table.mixerGlass;
     Sprite* glass = table.glassBack;
-    rows.push_back(row({.thumb = jar, .inHand = jar, .home = kJarAt},
-                       {.meets = [](Vec2 finger) { return kOverGlass.contains(finger); },
-                        .reached = std::bind_front(&Eating_View::pourJuice, this)},
+    rows.push_back(row({.thumb = jar, .inHand = jar, .home = kJarAt, .end = {.drawn = kJarLip}},
+                       Reach{.targets = {glass}, .reached = then(&Eating_View::pourJuice)},
                        {.way = kFlyBack,
                         .voices = {kClick},
                         .takenAt = whenAt(juiceStage, JuiceStage::pour, jar),
+                        .ridesWhereTaken = true,
                         .ready = Ready::whenMarked,
                         .follows = whileHeld(jar),
                         .goesHome = [jar] { return isOutOfSight(jar); }}));
     rows.push_back(row(
-        {.thumb = glass, .inHand = glass, .home = {}, .grip = kGlassFromFinger, .layer = table.glassLayer},
-        {.meets = std::bind_front(&Eating_View::reachesWithTheStraw, this),
-         .reached = std::bind_front(&Eating_View::drinkJuice, this)},
+        {.thumb = glass,
+         .inHand = glass,
+         .home = {},
+         .grip = kGlassFromFinger,
+         .end = {.drawn = kStrawTip},
+         .layer = table.glassLayer},
+        Contact{.meets = [this](Vec2) { return reachesWithTheStraw(); },
+                .reached = std::bind_front(&Eating_View::drinkJuice, this)},
         {.way = kLayerFliesBack,
          .voices = {kClick},
          .picked = [glass](Vec2) { mark(glass, Marker::held); },
          .letGo = [glass] { toolReturn(glass, sequence(delay(0.6f), fadeToMarker(0.1f, Marker::ready))); },
          .takenAt = [this, glass](Vec2 point) { return juiceStage == JuiceStage::giveGlass && canPick(glass, point); },
+         .ridesWhereTaken = true,
          .follows = whileHeld(glass),
          .goesHome = [glass] { return isOutOfSight(glass); }}));
     return rows;
@@ -123,11 +136,6 @@ void Eating_View::openLid() {
     mark(table.juicerLid, Marker::held);
     hintDrag(table.hintHand, kHintAtLeft, kHintAtJuicer, 1);
     juiceStage = JuiceStage::dropFruits;
-}
-
-bool Eating_View::isInJuicer(std::size_t index) const {
-    const Sprite* fruit = table.fruits[index];
-    return isHeld(fruit) && fruit->meets(kJuicerMouth);
 }
 
 Did Eating_View::dropFruit(std::size_t index) {
@@ -226,11 +234,10 @@ Did Eating_View::pourJuice() {
     return Did::done;
 }
 
-bool Eating_View::reachesWithTheStraw(Vec2 point) {
+bool Eating_View::reachesWithTheStraw() {
     // Caught on its way home, it is not to be ready again when the way would have ended, drunk or not.
     cancelReturn(table.glassBack);
-    carry(table.touchProxy, point);
-    return kBabyMouth.contains(point + kStrawTipFromFinger);
+    return game::meets(table.glassBack, {.drawn = kStrawTip}, {table.mouth, kMouthRadius});
 }
 
 Did Eating_View::drinkJuice() {

@@ -20,15 +20,17 @@ struct Pour {
     float fillSeconds;
 };
 
-/// Where the finger holds the water or the powder when it is drawn over the bottle's open top.
-constexpr Rect kOverBottle{84, 440, 220, 200};
+// Where each is drawn pouring from: the water's neck and the powder's open top.
+constexpr Circle kWaterNeck{{128, 235}, 15};
+constexpr Circle kPowderTop{{130, 205}, 15};
 constexpr Pour kWater{"fill_glass.mp3", {263, 596}, "water_ani_0%d.png", 0, 10, 2.4f};
 constexpr Pour kPowder{"pouring.mp3", {290, 560}, "milk_powder_ani_0%d.png", 1, 8, 1.8f};
 constexpr float kSecondsPerFrame = 0.2f;
 
-// The bottle is held by the left of its neck, where the hint's finger ends beside the mouth, so that the teat leads.
+// Before it is first taken, the bottle rides by the left of its neck; then it rides where the finger took it.
 constexpr Vec2 kBottleFromFinger{-76, -472};
-constexpr Vec2 kTeatFromFinger{78, 16};
+/// The teat's tip, as the cap's picture draws it.
+constexpr Circle kTeat{{70, 305}, 10};
 
 void pour(const Pour& what, Sprite* vessel, Sprite* stream, ProgressBar* fill) {
     const auto pictures = frames(what.frames, what.firstFrame, what.lastFrame);
@@ -44,10 +46,13 @@ void pour(const Pour& what, Sprite* vessel, Sprite* stream, ProgressBar* fill) {
     fill->after(0.5f, progress(what.fillSeconds, 0, 100));
 }
 
+/// Where the hint's hand ends, so that what its finger carries is drawn pouring into the bottle's open top.
+constexpr Vec2 kHintAtBottleTop{214, 397};
+
 /// One round of the hint from the water or the powder to the bottle. The hand turns round to point the way it goes,
 /// rather than flipping, so that its finger is seen to go from the one to the other.
 Action pointToBottle(Vec2 from) {
-    return sequence(together(swivelTo(0.15f, 180), moveTo(0.5f, {254, 442})), hide(), moveTo(0.5f, from),
+    return sequence(together(swivelTo(0.15f, 180), moveTo(0.5f, kHintAtBottleTop)), hide(), moveTo(0.5f, from),
                     swivelTo(0, 0), show(), delay(0.25f));
 }
 
@@ -59,7 +64,9 @@ void hintCap(HintHand* hand, Vec2 at) {
 
 void hintFeeding(HintHand* hand) {
     constexpr Vec2 kFrom{221, 438};
-    const Action round = sequence(moveTo(0.5f, {390, 535}), hide(), moveTo(0.5f, kFrom), show(), delay(1));
+    // Its finger ends where the bottle that it carries from its side is drawn with its teat at the mouth.
+    constexpr Vec2 kTo{468, 505};
+    const Action round = sequence(moveTo(0.5f, kTo), hide(), moveTo(0.5f, kFrom), show(), delay(1));
     hand->perform(kFrom, sequence(delay(3), show(), repeat(1000, round)));
     hand->run(forever(rotateTo(0.5f, 90), rotateTo(0.5f, 0), delay(1)));
 }
@@ -78,30 +85,41 @@ Action bottleSettles() {
 
 auto Eating_View::milkTools() -> std::vector<Row> {
     Sprite* cap = table.bottleCap;
-    // Each pours only where the finger holds it over the bottle's open top.
-    const auto pourer = [this](Sprite* thing, MilkStage when, Vec2 home, Did (Eating_View::*pourIt)()) {
-        return row({.thumb = thing, .inHand = thing, .home = home},
-                   {.meets = [](Vec2 finger) { return kOverBottle.contains(finger); },
-                    .reached = std::bind_front(pourIt, this)},
+    // Each pours only where what it pours from is drawn meeting the bottle.
+    const auto pourer = [this](Sprite* thing, MilkStage when, Vec2 home, Circle from, Did (Eating_View::*pourIt)()) {
+        return row({.thumb = thing, .inHand = thing, .home = home, .end = {.drawn = from}},
+                   Reach{.targets = {table.bottleEmpty}, .reached = then(pourIt)},
                    {.way = kFlyBack,
                     .voices = {kClick},
                     .takenAt = whenAt(milkStage, when, thing),
+                    .ridesWhereTaken = true,
                     .ready = Ready::whenMarked,
                     .follows = whileHeld(thing)});
     };
     return {
-        pourer(table.waterBottle, MilkStage::pourWater, {530, 325}, &Eating_View::pourWater),
-        pourer(table.powderBox, MilkStage::pourPowder, {540, 343}, &Eating_View::pourPowder),
+        pourer(table.waterBottle, MilkStage::pourWater, {530, 325}, kWaterNeck, &Eating_View::pourWater),
+        pourer(table.powderBox, MilkStage::pourPowder, {540, 343}, kPowderTop, &Eating_View::pourPowder),
         // The bottle, once shaken, is taken by a touch anywhere.
-        row({.thumb = cap, .inHand = cap, .home = {}, .grip = kBottleFromFinger, .layer = table.milkLayer},
-            {.meets = std::bind_front(&Eating_View::reachesWithTheTeat, this),
-             .reached = std::bind_front(&Eating_View::feedBottle, this)},
+        row({.thumb = cap,
+             .inHand = cap,
+             .home = {},
+             .grip = kBottleFromFinger,
+             .end = {.drawn = kTeat},
+             .layer = table.milkLayer},
+            Contact{.meets =
+                        [this](Vec2) {
+                            // Caught on its way home, it is not to be ready again when the way would have ended.
+                            cancelReturn(table.bottleCap);
+                            return game::meets(table.bottleCap, {.drawn = kTeat}, {table.mouth, kMouthRadius});
+                        },
+                    .reached = std::bind_front(&Eating_View::feedBottle, this)},
             {.way = kLayerFliesBack,
              .voices = {kClick},
              .picked = [cap](Vec2) { mark(cap, kBottleHeld); },
              .letGo = [cap] { toolReturn(cap, bottleSettles()); },
              .takenAt = [this,
                          cap](Vec2) { return milkStage == MilkStage::feed && opacityMarker(cap) == kBottleReady; },
+             .ridesWhereTaken = true,
              .follows = [cap] { return opacityMarker(cap) == kBottleHeld; }}),
     };
 }
@@ -166,13 +184,6 @@ void Eating_View::closeAndShake() {
 
 void Eating_View::Stop_Sound() {
     audio().stopAll();
-}
-
-/// The bottle is caught as it is carried, should it be on its way home.
-bool Eating_View::reachesWithTheTeat(Vec2 point) {
-    cancelReturn(table.bottleCap);
-    table.touchProxy->setPosition(point);
-    return kBabyMouth.contains(point + kTeatFromFinger);
 }
 
 Did Eating_View::feedBottle() {

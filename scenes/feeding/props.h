@@ -37,6 +37,8 @@ struct Props {
     Sprite *milkDirt, *juiceDirt, *cookieDirt, *tissue;
     /// Rides with the finger that carries the plate, the glass or the bottle, and bears the plate's marker.
     Sprite* touchProxy;
+    /// Unseen, where the baby's rig draws its mouth and its neck, and in the oven's open mouth: met by their circles.
+    Sprite *mouth, *neck, *ovenMouth;
     HintHand* hintHand;
 
     Sprite* buttonFor(Wish wish) const { return foodButtons.at(static_cast<std::size_t>(wish) - 1); }
@@ -63,8 +65,10 @@ constexpr Vec2 kLidAt{545, 546};
 constexpr Vec2 kBottleAt{154, 343};
 constexpr Vec2 kTissueAt{610, 96};
 constexpr Vec2 kTouchProxyAt{168, 281};
-/// Where a teat or a straw must be for the baby to drink.
-constexpr Rect kBabyMouth{370, 540, 50, 50};
+// The drawn radii of the circles above.
+constexpr float kMouthRadius = 25;
+constexpr float kNeckRadius = 15;
+constexpr float kOvenMouthRadius = 50;
 
 /// What most picks sound like.
 constexpr const char* kClick = "button_touch.mp3";

@@ -20,9 +20,11 @@ using testing::IsEmpty;
 constexpr int kLevel = 7;
 constexpr Vec2 kMouth{395, 565};
 constexpr Vec2 kNowhere{700, 800};
-// Where the teat and the straw are drawn, from the finger that holds the bottle or the glass.
-constexpr Vec2 kTeatFromFinger{78, 16};
-constexpr Vec2 kStrawTipFromFinger{23, -24};
+// Where the baby's neck is drawn, the open tops of the milk bottle and the juicer, and the oven's open mouth.
+constexpr Vec2 kNeck{404, 481};
+constexpr Vec2 kBottleTop{154, 440};
+constexpr Vec2 kJuicerTop{542, 535};
+constexpr Vec2 kOvenMouth{561, 430};
 
 /// With every praise clip as "praise".
 Names story(Names sounds) {
@@ -94,13 +96,21 @@ protected:
         reach([&] { return scene().cookieStep() == stage; });
     }
 
-    /// Lets go of a tool, catches it on its way home and takes it straight to its target.
+    /// Moves the finger so that the working part of the tool in hand is drawn there.
+    void carryEndTo(Vec2 drawnAt) {
+        const std::optional<Vec2> end = scene().workingEndFromFinger();
+        ASSERT_TRUE(end.has_value());
+        play.move(drawnAt - *end);
+    }
+
+    /// Lets go of a tool, catches it on its way home and takes its working part straight to its target.
     void fumble(const Node* tool, Vec2 target) {
         play.down(tool->screenBox().centre());
         play.move(kNowhere);
         play.up();
         play.down(kNowhere);
-        play.move(target);
+        play.move(kNowhere + Vec2{0, 1});
+        carryEndTo(target);
         play.up();
         play.wait(1.5);
     }
@@ -180,21 +190,21 @@ TEST_F(Feeding, AnAnswerBeforeTheCloudAndTheDirtHaveComeLosesNeither) {
 
 TEST_F(Feeding, AToolUsedOnItsWayHomeStaysUsed) {
     play.wait(2);
-    fumble(props().bib, {389, 480});
+    fumble(props().bib, kNeck);
     EXPECT_EQ(props().bib->opacity(), 0);
 
     std::map<Wish, std::function<void()>> meals;
     meals[Wish::milk] = [&] {
         reach(MilkStage::pourWater);
-        fumble(props().waterBottle, {280, 470});
+        fumble(props().waterBottle, kBottleTop);
         EXPECT_EQ(opacityMarker(props().waterBottle), Marker::used);
         reach(MilkStage::feed, 2.1);
-        fumble(props().bottleEmpty, kMouth - kTeatFromFinger);
+        fumble(props().bottleEmpty, kMouth);
         EXPECT_EQ(opacityMarker(props().bottleCap), kBottleFed);
     };
     meals[Wish::juice] = [&] {
         reach(JuiceStage::dropFruits);
-        fumble(props().fruits[0], {550, 560});
+        fumble(props().fruits[0], kJuicerTop);
         EXPECT_EQ(opacityMarker(props().fruits[0]), Marker::used);
         // The glass goes home only from out of sight, and is caught on the way to the mouth.
         reach(JuiceStage::giveGlass);
@@ -202,14 +212,15 @@ TEST_F(Feeding, AToolUsedOnItsWayHomeStaysUsed) {
         play.drag(props().glassBack->screenBox().centre(), {5, 300});
         play.up();
         play.down(kNowhere);
-        play.move(kMouth - kStrawTipFromFinger);
+        play.move(kNowhere + Vec2{0, 1});
+        carryEndTo(kMouth);
         play.up();
         play.wait(1.5);
         EXPECT_NE(opacityMarker(props().glassBack), Marker::ready) << "a drunk glass can be taken again";
     };
     meals[Wish::cookies] = [&] {
         reach(CookieStage::bake);
-        fumble(props().plate, {540, 400});
+        fumble(props().plate, kOvenMouth);
         EXPECT_EQ(opacityMarker(props().touchProxy), Marker::used);
         EXPECT_EQ(props().plateLayer->position(), (Vec2{300, 106}));
     };
@@ -226,7 +237,7 @@ TEST_F(Feeding, EveryToolLetGoShortOfItsTargetGoesWhereItsPartSaysWhileTheHintSt
         const char* tool;
         Vec2 from;
         const Node* goes;
-        Vec2 at;
+        Vec2 at;  // once home, for one that goes home
         bool fliesBack;
         std::function<bool()> ready;  // null for one that waits where it was left, still held
         const Node* rider = nullptr;  // goes home with it
@@ -246,6 +257,7 @@ TEST_F(Feeding, EveryToolLetGoShortOfItsTargetGoesWhereItsPartSaysWhileTheHintSt
             EXPECT_EQ(hint.position(), hintAt) << "the hint stands still while a tool is held";
             EXPECT_FALSE(hint.isShown() && hint.opacity() > 0);
         }
+        const Vec2 leftAt = row.goes->position();
         play.up();
         EXPECT_EQ(std::ranges::count(play.sounds(), "tool_fly_back.mp3"), row.fliesBack ? 1 : 0);
         play.wait(0.45);
@@ -253,7 +265,7 @@ TEST_F(Feeding, EveryToolLetGoShortOfItsTargetGoesWhereItsPartSaysWhileTheHintSt
             EXPECT_FALSE(row.ready()) << "ready again only once it has settled home";
         }
         play.wait(0.8);
-        EXPECT_EQ(row.goes->position(), row.at);
+        EXPECT_EQ(row.goes->position(), row.ready ? row.at : leftAt);
         if (row.rider) {
             EXPECT_EQ(row.rider->position(), row.riderAt);
         }
@@ -266,6 +278,7 @@ TEST_F(Feeding, EveryToolLetGoShortOfItsTargetGoesWhereItsPartSaysWhileTheHintSt
         return [thing, marker] { return opacityMarker(thing) == marker; };
     };
     const auto ready = [&](const Node* thing) { return marked(thing, Marker::ready); };
+    constexpr Vec2 kBesideTheGlass{450, 650};
 
     play.wait(2);
     letGoShort({"bib", props().bib->screenBox().centre(), props().bib, {597, 332}, true, ready(props().bib)});
@@ -296,18 +309,22 @@ TEST_F(Feeding, EveryToolLetGoShortOfItsTargetGoesWhereItsPartSaysWhileTheHintSt
         letGoShort({"fruit", fruit->screenBox().centre(), fruit, kFruitsAt[0], false, ready(fruit)});
         reach(JuiceStage::pour, 2);
         const Sprite* jar = props().mixerGlass;
-        constexpr Vec2 kBesideTheGlass{450, 650};
         letGoShort({.tool = "jar",
                     .from = jar->screenBox().centre(),
                     .goes = jar,
-                    .at = kBesideTheGlass,
+                    .at = {},
                     .fliesBack = false,
                     .ready = nullptr,
                     .to = kBesideTheGlass});
         reach(JuiceStage::giveGlass);
         play.wait(3);
-        letGoShort({"glass", props().glassBack->screenBox().centre(), props().glassLayer, kNowhere + Vec2{-156, -463},
-                    false, nullptr});
+        letGoShort({.tool = "glass",
+                    .from = props().glassBack->screenBox().centre(),
+                    .goes = props().glassLayer,
+                    .at = {},
+                    .fliesBack = false,
+                    .ready = nullptr,
+                    .to = kBesideTheGlass});
     };
     meals[Wish::cookies] = [&] {
         reach(CookieStage::bake);
@@ -326,7 +343,7 @@ TEST_F(Feeding, EveryToolLetGoShortOfItsTargetGoesWhereItsPartSaysWhileTheHintSt
         letGoShort({.tool = "baked plate",
                     .from = {600, 700},
                     .goes = props().plateLayer,
-                    .at = kAboveTheTable + Vec2{-174, -295},
+                    .at = {},
                     .fliesBack = false,
                     .ready = nullptr,
                     .to = kAboveTheTable});
@@ -343,28 +360,35 @@ TEST_F(Feeding, EveryToolLetGoShortOfItsTargetGoesWhereItsPartSaysWhileTheHintSt
 }
 
 TEST_F(Feeding, APourBeginsOnlyOverItsVessel) {
-    // Each is taken first short of its vessel, then let go, caught again and held over the vessel.
+    // Each is taken first with what it pours from drawn short of its vessel, then let go, caught again and held with
+    // it over the vessel.
     const auto pourAt = [&](const Node* vessel, const char* sound, std::initializer_list<Vec2> short_, Vec2 over) {
+        const auto carryTo = [&](Vec2 at) {
+            const Vec2 from = vessel->screenBox().centre();
+            play.drag(from, from + Vec2{-1, 0});
+            carryEndTo(at);
+        };
         for (const Vec2 at : short_) {
-            play.drag(vessel->screenBox().centre(), at);
+            carryTo(at);
             play.up();
             play.wait(1);
         }
         EXPECT_THAT(play.sounds(), testing::Not(Contains(sound)));
-        play.drag(vessel->screenBox().centre(), over);
+        carryTo(over);
         EXPECT_THAT(play.sounds(), Contains(sound));
         play.up();
     };
     std::map<Wish, std::function<void()>> meals;
     meals[Wish::milk] = [&] {
         reach(MilkStage::pourWater);
-        pourAt(props().waterBottle, "fill_glass.mp3", {{420, 370}, {300, 420}}, {185, 465});
+        pourAt(props().waterBottle, "fill_glass.mp3", {{300, 480}, {154, 520}}, kBottleTop);
         reach(MilkStage::pourPowder, 3.5);
-        pourAt(props().powderBox, "pouring.mp3", {{430, 343}, {300, 420}}, {185, 465});
+        pourAt(props().powderBox, "pouring.mp3", {{300, 480}, {154, 520}}, kBottleTop);
     };
     meals[Wish::juice] = [&] {
         reach(JuiceStage::pour, 2);
-        pourAt(props().mixerGlass, "fill_glass.mp3", {{480, 480}, {340, 470}}, {150, 390});
+        // The glass's ink reaches up to about 413.
+        pourAt(props().mixerGlass, "fill_glass.mp3", {{154, 490}, {300, 400}}, {154, 405});
     };
     while (!meals.empty() && !HasFailure()) {
         play.playUntil([&] { return meals.contains(scene().wish()); });
@@ -429,37 +453,37 @@ TEST_F(Feeding, AJarGlassOrBakedPlateLetGoAtTheEdgeFliesBackIntoSight) {
 }
 
 TEST_F(Feeding, TheBabyTakesTheBottleTheStrawAndACookieOnlyAtItsMouth) {
-    // Where the finger must be for what it holds to be drawn at a point, and whether the baby took it.
-    using Reach = std::function<Vec2(Vec2)>;
-    const auto offerAt = [&](const Node* thing, const Reach& fingerFor, const std::function<bool()>& taken) {
-        const Vec2 start = thing->screenBox().centre();
+    // Its teat, straw or the cookie itself drawn at each place in turn, and whether the baby took it.
+    const auto offerAt = [&](const Node* thing, const std::function<bool()>& taken) {
+        const auto offer = [&](Vec2 at) {
+            const Vec2 start = thing->screenBox().centre();
+            play.drag(start, start + Vec2{-1, 0});
+            carryEndTo(at);
+        };
         for (const Vec2 at : {Vec2{395, 485}, Vec2{395, 700}, Vec2{300, 565}}) {  // the bib, forehead and cheek
-            play.drag(start, fingerFor(at));
+            offer(at);
             EXPECT_FALSE(taken()) << at.x << ", " << at.y;
             play.up();
             play.wait(1.2);  // home again, if it goes home
         }
-        play.drag(start, fingerFor(kMouth));
+        offer(kMouth);
         EXPECT_TRUE(taken());
         play.up();
     };
-    const auto held = [](Vec2 tipFromFinger) { return [=](Vec2 tipAt) { return tipAt - tipFromFinger; }; };
     std::map<Wish, std::function<void()>> meals;
     meals[Wish::milk] = [&] {
         reach(MilkStage::feed, 2.1);
-        offerAt(props().bottleEmpty, held(kTeatFromFinger), [&] { return props().baby_Drink->isVisible(); });
+        offerAt(props().bottleEmpty, [&] { return props().baby_Drink->isVisible(); });
     };
     meals[Wish::juice] = [&] {
         reach(JuiceStage::giveGlass);
         play.wait(3);
-        offerAt(props().glassBack, held(kStrawTipFromFinger), [&] { return props().baby_Eating->isVisible(); });
+        offerAt(props().glassBack, [&] { return props().baby_Eating->isVisible(); });
     };
     meals[Wish::cookies] = [&] {
         reach(CookieStage::feed);
         play.wait(1);
-        // A cookie is drawn between the finger and the middle of the window, nearer the finger.
-        const Reach onPlate = [](Vec2 at) { return Vec2{384, 512} + (at - Vec2{384, 512}) * 1.25f; };
-        offerAt(props().cookies[2], onPlate, [&] { return opacityMarker(props().cookies[2]) == Marker::used; });
+        offerAt(props().cookies[2], [&] { return opacityMarker(props().cookies[2]) == Marker::used; });
     };
     while (!meals.empty() && !HasFailure()) {
         play.playUntil([&] { return meals.contains(scene().wish()); });

@@ -504,3 +504,44 @@ TEST_F(Contacts, ATargetInAnotherLayerIsMetWhereItIsDrawn) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(Contacts, AToolInAScaledLayerIsMeasuredWhereItIsDrawn) {
+    auto* layer = screen->add<Layer>();
+    layer->setScale(0.5f);
+    layer->setPosition({100, 100});
+    Sprite* inLayer = layer->add<Sprite>("small.png");
+    const game::Target ring{target, 50};
+    // Puts the picture where its end's centre is drawn at a point of the screen, at half its size.
+    const auto drawnAt = [&](Vec2 onScreen) {
+        inLayer->setPosition({});
+        inLayer->setPosition((onScreen - inLayer->toScreen({5, 5})) * 2);
+        return game::meets(inLayer, {.drawn = game::Circle{{5, 5}, 4}}, ring);
+    };
+    EXPECT_TRUE(drawnAt(kTargetAt + Vec2{50 + 2 + game::kFingertipSlack - 1, 0}));
+    EXPECT_FALSE(drawnAt(kTargetAt + Vec2{50 + 2 + game::kFingertipSlack + 2, 0}));
+}
+
+TEST_F(Toolbox, AToolHeldWhereItIsTakenStaysUnderTheFingerAndSaysWhereItsWorkingEndIs) {
+    tool->setVisible(true);
+    box.stock(hint, {row(game::Reach{.targets = {target}, .reached = [](std::size_t) { return Did::done; }},
+                         {.way = {.sound = nullptr}, .ridesWhereTaken = true},
+                         {.thumb = tool,
+                          .inHand = tool,
+                          .home = kButtonAt,
+                          .grip = {300, 300},
+                          .end = {.drawn = game::Circle{{5, 5}, 1}}})});
+    const Vec2 touched = kButtonAt + Vec2{3, -2};
+    ASSERT_TRUE(box.pickAt(touched));
+    box.carry(touched);
+    EXPECT_EQ(tool->position(), kButtonAt) << "it does not jump to its grip";
+    box.carry(kAloft);
+    EXPECT_EQ(tool->position(), (kAloft - Vec2{3, -2}));
+    ASSERT_TRUE(box.endFromFinger().has_value());
+    EXPECT_EQ(*box.endFromFinger(), tool->toScreen({5, 5}) - kAloft);
+}
+
+}  // namespace
+}  // namespace engine

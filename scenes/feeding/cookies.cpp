@@ -74,6 +74,7 @@ auto Eating_View::cookieTools() -> std::vector<Row> {
              .picked = [this](Vec2) { graspPlate(Marker::held); },
              .letGo = flyBack(proxy, kTouchProxyAt, Marker::ready),
              .takenAt = plateWaits(CookieStage::bake, Marker::ready),
+             .ridesWhereTaken = true,
              .endsTheHint = false,
              .follows = whileHeld(proxy)}),
         // Taken out of the oven, it follows the finger only a moment after the touch.
@@ -93,6 +94,7 @@ auto Eating_View::cookieTools() -> std::vector<Row> {
                  },
              .letGo = flyBack(proxy, kProxyInOven, Marker::used),
              .takenAt = plateWaits(CookieStage::takeOut, Marker::used),
+             .ridesWhereTaken = true,
              .endsTheHint = false,
              .follows = [proxy] { return opacityMarker(proxy) == kPlateComingOut; },
              .goesHome = [this] { return isOutOfSight(table.plate); }}),

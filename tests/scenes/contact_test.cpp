@@ -163,11 +163,19 @@ ContactRow eating(const char* name, const std::function<bool(const Eating&)>& wa
     row.name = name;
     row.level = 7;
     row.waits = [waits](const Play& play) { return waits(play.screen<Eating>()); };
+    // A fruit in the juicer, a cookie eaten, the plate in the oven and the glass drunk move no stage on: their
+    // markers say them.
     row.stage = [](const Play& play) {
         const Eating& view = play.screen<Eating>();
-        return static_cast<int>(view.wish()) * 10000 + static_cast<int>(view.milkStep()) * 1000 +
-               static_cast<int>(view.juiceStep()) * 100 + static_cast<int>(view.cookieStep()) * 10 +
-               (view.props().bib->opacity() == 255 ? 0 : 1);
+        const EatingProps& p = view.props();
+        const auto used = [](const auto& things) {
+            return static_cast<int>(std::ranges::count(things, game::Marker::used, game::opacityMarker));
+        };
+        const int stage = static_cast<int>(view.wish()) * 10000 + static_cast<int>(view.milkStep()) * 1000 +
+                          static_cast<int>(view.juiceStep()) * 100 + static_cast<int>(view.cookieStep()) * 10 +
+                          (p.bib->opacity() == 255 ? 0 : 1);
+        return ((stage * 5 + used(p.fruits)) * 4 + used(p.cookies)) * 256 * 256 + p.touchProxy->opacity() * 256 +
+               p.glassBack->opacity();
     };
     row.parts = [parts](const Play& play) { return parts(play.screen<Eating>().props()); };
     return row;
@@ -364,44 +372,62 @@ const std::vector<ContactRow>& rows() {
             eating("bib", bibWaits,
                    [](const EatingProps& p) {
                        return ToolParts{p.bib, p.bib, {kBabyNeck}};
-                   }),
+                   },
+                   {.workingEnd = Vec2{0.5f, 0.76f}, .mended = true}),
             eating("waterBottle", milkAt(Milk::pourWater),
                    [](const EatingProps& p) {
                        return ToolParts{p.waterBottle, p.waterBottle, {Target::ink(p.bottleEmpty)}};
                    },
-                   {.noRoom = {Side::northWest, Side::west, Side::southWest}}),
+                   {.workingEnd = Vec2{0.5f, 0.89f},
+                    .noRoom = {Side::northWest, Side::west, Side::southWest},
+                    .mended = true}),
             eating("powder", milkAt(Milk::pourPowder),
                    [](const EatingProps& p) {
                        return ToolParts{p.powderBox, p.powderBox, {Target::ink(p.bottleEmpty)}};
                    },
-                   {.noRoom = {Side::northWest, Side::west, Side::southWest}}),
+                   {.workingEnd = Vec2{0.5f, 0.88f},
+                    .noRoom = {Side::northWest, Side::west, Side::southWest},
+                    .mended = true}),
             eating("milkBottle", milkAt(Milk::feed),
                    [](const EatingProps& p) {
-                       return ToolParts{p.bottleEmpty, p.bottleEmpty, {kBabyMouth}};
-                   }),
+                       ToolParts parts{p.bottleEmpty, p.bottleEmpty, {kBabyMouth}};
+                       parts.alsoDrawn = p.bottleCap;
+                       return parts;
+                   },
+                   // The teat is drawn by the cap, above the bottle's own picture.
+                   {.workingEnd = Vec2{0.5f, 1.08f}, .mended = true}),
             eating("fruit", juiceAt(Juice::dropFruits),
                    [](const EatingProps& p) {
-                       return ToolParts{p.fruits[0], p.fruits[0], {Target::ink(p.mixerGlass)}};
+                       return ToolParts{p.fruits[0], p.fruits[0], {Target::ink(p.juicerTopPart)}};
                    },
-                   {.noRoom = {Side::east}}),
+                   {.noRoom = {Side::east}, .mended = true}),
             eating("jar", juiceAt(Juice::pour),
                    [](const EatingProps& p) {
                        return ToolParts{p.mixerGlass, p.mixerGlass, {Target::ink(p.glassBack)}};
                    },
-                   {.noRoom = {Side::northWest, Side::west, Side::southWest}}),
-            eating("glass", juiceAt(Juice::giveGlass),
-                   [](const EatingProps& p) {
-                       return ToolParts{p.glassBack, p.glassBack, {kBabyMouth}};
-                   }),
+                   {.workingEnd = Vec2{0.135f, 0.85f},
+                    .noRoom = {Side::northWest, Side::west, Side::southWest},
+                    .mended = true}),
+            // Once the glass is full.
+            eating(
+                "glass",
+                [](const Eating& view) {
+                    return view.juiceStep() == Juice::giveGlass && view.props().glassFill->percent() >= 100;
+                },
+                [](const EatingProps& p) {
+                    return ToolParts{p.glassBack, p.glassBack, {kBabyMouth}};
+                },
+                {.workingEnd = Vec2{0.63f, 0.97f}, .mended = true}),
             eating("plate", cookiesAt(Cookies::bake),
                    [](const EatingProps& p) {
                        return ToolParts{p.plate, p.plate, {kInsideTheOven}};
                    },
-                   {.noRoom = {Side::east}}),
+                   {.workingEnd = Vec2{0.5f, 0.54f}, .noRoom = {Side::east}, .mended = true}),
             eating("cookie", cookiesAt(Cookies::feed),
                    [](const EatingProps& p) {
                        return ToolParts{p.cookies[2], p.cookies[2], {kBabyMouth}};
-                   }),
+                   },
+                   {.workingEnd = Vec2{0.5f, 0.56f}, .mended = true}),
             eating(
                 "tissue", [](const Eating& v) { return v.wish() == game::feeding::Wish::cleanFace; },
                 [](const EatingProps& p) {
@@ -409,7 +435,7 @@ const std::vector<ContactRow>& rows() {
                                      p.tissue,
                                      {Target::ink(p.milkDirt), Target::ink(p.juiceDirt), Target::ink(p.cookieDirt)}};
                 },
-                {.rubs = 124}),
+                {.rubs = 124, .mended = true}),
             care("powder", Care::powderWaits,
                  [](const CareProps& p) {
                      return ToolParts{p.powderButton, p.powderTool, {Target::circleOf(p.targetRing)}};

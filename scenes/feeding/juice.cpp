@@ -27,6 +27,8 @@ constexpr Vec2 kJarPouringAt{258, 424};
 
 // Where the hint hand stands to point at the juicer's top, and at the bowl or the glass.
 constexpr Vec2 kHintAtJuicer{379, 509};
+// Where it stands to tap the lid on the juicer, its fingertip on the lid's ink rather than on the jar's rim.
+constexpr Vec2 kHintAtLid{417, 536};
 constexpr Vec2 kHintAtLeft{77, 366};
 
 Action wobble() {
@@ -38,7 +40,7 @@ Action wobble() {
 
 void hintLid(HintHand* hand) {
     hand->setVisible(true);
-    hand->perform(kHintAtJuicer, beckon());
+    hand->perform(kHintAtLid, beckon());
 }
 
 }  // namespace

@@ -527,6 +527,15 @@ TEST_F(Feeding, AStrayFruitLeftOutsideTheWindowComesBack) {
     EXPECT_EQ(props().fruits[0]->position(), kFruitsAt[0]);
 }
 
+TEST_F(Feeding, TheLidsHintRestsItsFingertipOnTheLid) {
+    reach(JuiceStage::openLid, 0.5);
+    const SeenHint hint = watchHint(play, *props().hintHand);
+    EXPECT_TRUE(hint.isTap());
+    const Sprite& lid = *props().juicerLid;
+    EXPECT_TRUE(lid.inksWithin(hint.start(), 0)) << hint.start().x << ", " << hint.start().y;
+    EXPECT_GE(hint.start().x, drawnBox(lid).x + 10) << "well inside, not on the jar's rim";
+}
+
 TEST_F(Feeding, ThePlateStaysInTheOvenUntilItRings) {
     play.playUntil([&] { return opacityMarker(props().touchProxy) == Marker::used; });
     play.up();

@@ -21,8 +21,8 @@ struct Pour {
 };
 
 // Where each is drawn pouring from: the water's neck and the powder's open top.
-constexpr Circle kWaterNeck{{128, 235}, 15};
-constexpr Circle kPowderTop{{130, 205}, 15};
+constexpr Circle kWaterNeck{{128, 235}, 10};
+constexpr Circle kPowderTop{{130, 205}, 10};
 constexpr Pour kWater{"fill_glass.mp3", {263, 596}, "water_ani_0%d.png", 0, 10, 2.4f};
 constexpr Pour kPowder{"pouring.mp3", {290, 560}, "milk_powder_ani_0%d.png", 1, 8, 1.8f};
 constexpr float kSecondsPerFrame = 0.2f;
@@ -85,10 +85,10 @@ Action bottleSettles() {
 
 auto Eating_View::milkTools() -> std::vector<Row> {
     Sprite* cap = table.bottleCap;
-    // Each pours only where what it pours from is drawn meeting the bottle.
+    // Each pours only where what it pours from is drawn at the bottle's open top.
     const auto pourer = [this](Sprite* thing, MilkStage when, Vec2 home, Circle from, Did (Eating_View::*pourIt)()) {
         return row({.thumb = thing, .inHand = thing, .home = home, .end = {.drawn = from}},
-                   Reach{.targets = {table.bottleEmpty}, .reached = then(pourIt)},
+                   Reach{.targets = {{table.bottleTop, kBottleTopRadius}}, .reached = then(pourIt)},
                    {.way = kFlyBack,
                     .voices = {kClick},
                     .takenAt = whenAt(milkStage, when, thing),

@@ -39,6 +39,8 @@ struct Props {
     Sprite* touchProxy;
     /// Unseen, where the baby's rig draws its mouth and its neck, and in the oven's open mouth: met by their circles.
     Sprite *mouth, *neck, *ovenMouth;
+    /// Unseen, in the bottle's layer where its open top is drawn, which the water and the powder pour into.
+    Sprite* bottleTop;
     HintHand* hintHand;
 
     Sprite* buttonFor(Wish wish) const { return foodButtons.at(static_cast<std::size_t>(wish) - 1); }
@@ -69,6 +71,7 @@ constexpr Vec2 kTouchProxyAt{168, 281};
 constexpr float kMouthRadius = 25;
 constexpr float kNeckRadius = 15;
 constexpr float kOvenMouthRadius = 50;
+constexpr float kBottleTopRadius = 20;
 
 /// What most picks sound like.
 constexpr const char* kClick = "button_touch.mp3";

@@ -184,6 +184,8 @@ ContactRow eating(const char* name, const std::function<bool(const Eating&)>& wa
 // Where the baby's rig draws its mouth and its neck.
 constexpr Target kBabyMouth = Target::drawnAt({395, 565}, 25);
 constexpr Target kBabyNeck = Target::drawnAt({404, 481}, 15);
+// The milk bottle's open top, as its picture draws it once the bottle has slid in.
+constexpr Target kBottleTop = Target::drawnAt({154, 448}, 20);
 // The oven's open mouth, as its picture draws it.
 constexpr Target kInsideTheOven = Target::drawnAt({561, 430}, 50);
 
@@ -376,14 +378,14 @@ const std::vector<ContactRow>& rows() {
                    {.workingEnd = Vec2{0.5f, 0.76f}, .mended = true}),
             eating("waterBottle", milkAt(Milk::pourWater),
                    [](const EatingProps& p) {
-                       return ToolParts{p.waterBottle, p.waterBottle, {Target::ink(p.bottleEmpty)}};
+                       return ToolParts{p.waterBottle, p.waterBottle, {kBottleTop}};
                    },
                    {.workingEnd = Vec2{0.5f, 0.89f},
                     .noRoom = {Side::northWest, Side::west, Side::southWest},
                     .mended = true}),
             eating("powder", milkAt(Milk::pourPowder),
                    [](const EatingProps& p) {
-                       return ToolParts{p.powderBox, p.powderBox, {Target::ink(p.bottleEmpty)}};
+                       return ToolParts{p.powderBox, p.powderBox, {kBottleTop}};
                    },
                    {.workingEnd = Vec2{0.5f, 0.88f},
                     .noRoom = {Side::northWest, Side::west, Side::southWest},

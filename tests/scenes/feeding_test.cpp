@@ -22,7 +22,7 @@ constexpr Vec2 kMouth{395, 565};
 constexpr Vec2 kNowhere{700, 800};
 // Where the baby's neck is drawn, the open tops of the milk bottle and the juicer, and the oven's open mouth.
 constexpr Vec2 kNeck{404, 481};
-constexpr Vec2 kBottleTop{154, 440};
+constexpr Vec2 kBottleTop{154, 448};
 constexpr Vec2 kJuicerTop{542, 535};
 constexpr Vec2 kOvenMouth{561, 430};
 

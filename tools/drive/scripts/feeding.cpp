@@ -11,9 +11,8 @@ using game::opacityMarker;
 // Where the finger puts the baked plate down on the table.
 constexpr Vec2 kPlateOnTable{215, 290};
 
-// Where a part is drawn, from the middle of its picture: the bottle's cap and open top, the glass's open top.
+// Where a part is drawn, from the middle of its picture: the bottle's cap, the glass's open top.
 constexpr Vec2 kCap{0, 85};
-constexpr Vec2 kBottleTop{0, 70};
 constexpr Vec2 kGlassTop{0, 50};
 
 Vec2 middleOf(const Node* node) {
@@ -43,7 +42,7 @@ Intent bringNext(const game::Eating_View& scene, std::span<Sprite* const> things
 
 Intent makeMilk(const game::Eating_View& scene, const Props& props, MilkStage stage) {
     const Vec2 bottle = boxOf(props.bottleCap).centre();
-    const Vec2 bottleTop = middleOf(props.bottleEmpty) + kBottleTop;
+    const Vec2 bottleTop = middleOf(props.bottleTop);
     switch (stage) {
         case MilkStage::idle: return wait();
         case MilkStage::openCap: return press(bottle + kCap);

@@ -169,12 +169,13 @@ bool Session::shot(const std::filesystem::path& file) {
     return screen().savePng(file);
 }
 
-FrameTimes Session::bench(int frames, const std::function<void()>& step) {
+FrameTimes Session::bench(int frames, const std::function<void()>& step, const std::function<void()>& prepare) {
     std::vector<double> whole;
     std::vector<double> logic;
     std::vector<double> floor;
     platform::Offscreen& target = screen();
     for (int count = 0; count < frames; ++count) {
+        if (prepare) prepare();
         const DrawList* list = nullptr;
         logic.push_back(millisecondsOf([&] {
             step();

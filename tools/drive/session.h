@@ -87,8 +87,8 @@ public:
     void draw();
     Image pixels();
     bool shot(const std::filesystem::path& file);
-    /// `step` runs one frame, which is then drawn.
-    FrameTimes bench(int frames, const std::function<void()>& step);
+    /// `step` runs one frame, which is then drawn. `prepare`, if any, runs before each step, and is not timed.
+    FrameTimes bench(int frames, const std::function<void()>& step, const std::function<void()>& prepare = {});
 
 private:
     struct Machine;

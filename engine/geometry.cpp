@@ -3,7 +3,7 @@
 namespace engine {
 
 Transform Transform::of(Vec2 position, float rotation, Scale scale) {
-    const float angle = radians(std::fmod(rotation, 360.0f));
+    const float angle = radians(wholeTurnsOff(rotation));
     if (angle == 0) return {{scale.x, 0}, {0, scale.y}, position};
     const float cos = std::cos(angle);
     const float sin = std::sin(angle);

@@ -92,6 +92,11 @@ constexpr float radians(float degrees) {
     return degrees * 0.017453292519943295f;
 }
 
+/// The same angle within a turn either way, as `std::fmod(degrees, 360)` gives it, and as quickly as it can.
+inline float wholeTurnsOff(float degrees) {
+    return degrees > -360 && degrees < 360 ? degrees : std::fmod(degrees, 360.0f);
+}
+
 /// An affine map, given by where it takes the two axes and the origin.
 struct Transform {
     Vec2 xAxis{1, 0};

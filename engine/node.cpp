@@ -43,7 +43,7 @@ void Node::forEach(const std::function<void(Node&)>& visit) {
 Transform Node::transform() const {
     const Vec2 pivot = anchorPoint();
     Transform result = Transform::of(position_ + (pivot - origin()), rotation_, scale_);
-    if (const float angle = radians(std::fmod(swivel_, 360.0f)); angle != 0) {
+    if (const float angle = radians(wholeTurnsOff(swivel_)); angle != 0) {
         result.xAxis = result.applyToOffset({std::cos(angle), std::sin(angle) * kSwivelTilt});
     }
     result.origin = result.apply(-pivot);

@@ -23,7 +23,7 @@ Vertex* quadInto(Vertex* quad, const Rect& part, const auto& onScreen, Size text
 
 void DrawList::reset(Size designSize) {
     screen_ = {0, 0, designSize.width, designSize.height};
-    vertices_.clear();
+    used_ = 0;
     batches_.clear();
     coversScreen_ = false;
     state = {};
@@ -69,19 +69,18 @@ void DrawList::addPart(Texture& texture, const Rect& part, const Transform& tran
 void DrawList::addParts(Texture& texture, std::span<const PlacedPart> parts) {
     const Rect seen = state.scissor.value_or(screen_);
     const Size size = texture.size();
-    // Grown once for all, and then cut back to the quads that are seen.
-    const std::size_t first = vertices_.size();
-    vertices_.resize(first + 4 * parts.size());
-    Vertex* next = vertices_.data() + first;
+    // Room is made once for all, and only the quads that are seen are counted.
+    Vertex* const first = room(4 * parts.size());
+    Vertex* next = first;
     for (const PlacedPart& placed : parts) {
         const Quad onScreen = Quad::of(placed.transform, {0, 0, placed.part.width, placed.part.height});
         if (onScreen.bounds().intersection(seen).isEmpty()) continue;
         // Asked only once one is seen, so that a texture wholly out of sight is not even decoded.
-        if (next == vertices_.data() + first && texture.coverage().bounds.isEmpty()) break;
+        if (next == first && texture.coverage().bounds.isEmpty()) break;
         next = quadInto(next, placed.part, onScreen, size, placed.premultiplied);
     }
-    const auto added = static_cast<std::size_t>(next - (vertices_.data() + first));
-    vertices_.resize(first + added);
+    const auto added = static_cast<std::size_t>(next - first);
+    used_ += added;
     batch(&texture, true, static_cast<int>(added / 4));
 }
 
@@ -90,17 +89,21 @@ void DrawList::fillScreen(Colour colour) {
 }
 
 void DrawList::addQuad(Texture* texture, const Rect& part, const Quad& onScreen, Colour colour, bool blend) {
-    const std::size_t first = vertices_.size();
-    vertices_.resize(first + 4);
-    quadInto(vertices_.data() + first, part, onScreen, texture ? texture->size() : designSize(), colour);
+    quadInto(room(4), part, onScreen, texture ? texture->size() : designSize(), colour);
+    used_ += 4;
     batch(texture, blend, 1);
+}
+
+Vertex* DrawList::room(std::size_t count) {
+    if (vertices_.size() < used_ + count) vertices_.resize(used_ + count);
+    return vertices_.data() + used_;
 }
 
 void DrawList::batch(Texture* texture, bool blend, int quads) {
     if (quads == 0) return;
     const Batch* last = batches_.empty() ? nullptr : &batches_.back();
     if (!last || last->texture != texture || last->blend != blend || !(last->state == state)) {
-        batches_.push_back({texture, blend, state, static_cast<int>(vertices_.size() / 4) - quads, 0});
+        batches_.push_back({texture, blend, state, static_cast<int>(used_ / 4) - quads, 0});
     }
     batches_.back().quadCount += quads;
 }

@@ -59,7 +59,7 @@ public:
     void fillScreen(Colour colour);
 
     Size designSize() const { return {screen_.width, screen_.height}; }
-    const std::vector<Vertex>& vertices() const { return vertices_; }
+    std::span<const Vertex> vertices() const { return {vertices_.data(), used_}; }
     const std::vector<Batch>& batches() const { return batches_; }
     /// Whether an opaque picture hides the black, so that the renderer need not clear the colour.
     bool coversScreen() const { return coversScreen_; }
@@ -90,11 +90,16 @@ private:
     bool isSeen(const Rect& box) const { return !box.intersection(state.scissor.value_or(screen_)).isEmpty(); }
     /// Draws `part` of the texture, or plain colour without one, where `onScreen` lies.
     void addQuad(Texture* texture, const Rect& part, const Quad& onScreen, Colour colour, bool blend);
+    /// Room for `count` more vertices, which the caller writes and then counts in `used_`.
+    Vertex* room(std::size_t count);
     /// Puts the next `quads` quads into the batch that they join.
     void batch(Texture* texture, bool blend, int quads);
 
     Rect screen_;
+    /// Only the first `used_` belong to this frame: the rest are kept from frames before, so that each frame
+    /// writes its vertices once, and not also as new ones.
     std::vector<Vertex> vertices_;
+    std::size_t used_ = 0;
     std::vector<Batch> batches_;
     bool coversScreen_ = false;
 };

@@ -64,8 +64,8 @@ TEST_F(Effects, EmitForTheirDurationStayWhereBornAndThenGo) {
 
     effect->setPosition({500, 500});
     const DrawList& list = director().draw();
-    EXPECT_EQ(list.batches().size(), 1);
-    EXPECT_NEAR(list.vertices().at(0).position.x, 100 - 16, 0.01);
+    ASSERT_EQ(list.batches().size(), 1);
+    EXPECT_NEAR(list.vertices()[0].position.x, 100 - 16, 0.01);
 
     frames(50);
     int nodes = 0;

@@ -291,6 +291,21 @@ TEST_F(Toolbox, AToolTakenWhereItStandsRidesFromThereAndGoesHomeWhereItsPickSays
     EXPECT_EQ(tool->position(), (Vec2{300, 120}));
 }
 
+TEST_F(Toolbox, ALoopStopsWhenItsOwnerGoes) {
+    {
+        game::LoopSound heir;
+        {
+            game::LoopSound owner;
+            owner.play("hum.mp3");
+            owner.play("hum.mp3");
+            EXPECT_EQ(loops().size(), 1) << "a second start leaves the first behind";
+            heir = std::move(owner);
+        }
+        EXPECT_EQ(loops().size(), 1) << "the loop went with the owner that handed it on";
+    }
+    EXPECT_THAT(loops(), IsEmpty());
+}
+
 TEST_F(Toolbox, ALoopThatGoesOnInTheSceneOutlastsTheToolsWorkButNotARelease) {
     game::LoopSound scenes;
     bool there = false;

@@ -93,7 +93,6 @@ ContactRow spa(const char* name, Spa waits, const std::function<ToolParts(const 
                                [](const game::spa::Slider& stone) { return game::opacityMarker(stone.sprite); });
         return static_cast<int>(view.stage()) * 10 + static_cast<int>(landed);
     };
-    row.mended = true;
     row.parts = [parts](const Play& play) { return parts(play.screen<game::Spa_view>().props()); };
     return row;
 }
@@ -114,7 +113,6 @@ ContactRow diet(const char* name, Meal meal, Diet waits, const std::function<Too
         return static_cast<int>(*play.screen<game::dieat_view>().meals()[meal].stage);
     };
     row.parts = [parts](const Play& play) { return parts(play.screen<game::dieat_view>().props()); };
-    row.mended = true;
     return row;
 }
 
@@ -214,37 +212,33 @@ const std::vector<ContactRow>& rows() {
     static const std::vector<ContactRow> all = [] {
         std::vector<ContactRow> table{
             birth("thermometer", Birth::thermometerWaits, "thermometer_thumb_princess.png",
-                  "thermometer_use_princess.png", drawn(kMouth), {.workingEnd = Vec2{0.82f, 0.79f}, .mended = true}),
+                  "thermometer_use_princess.png", drawn(kMouth), {.workingEnd = Vec2{0.82f, 0.79f}}),
             birth("stethoscope", Birth::stethoscopeWaits, "stethoscope_thumb_princess.png",
                   "stethoscope_use_princess.png", ringOf(kRing),
-                  {.workingEnd = Vec2{0.74f, 0.87f}, .noRoom = {Side::east, Side::northEast}, .mended = true}),
+                  {.workingEnd = Vec2{0.74f, 0.87f}, .noRoom = {Side::east, Side::northEast}}),
             birth("oxygenMask", Birth::oxygenMaskWaits, "oxygion_mask_thumb_princess.png",
                   "oxygion_mask_use_princess.png", drawn(kNoseAndMouth),
-                  {.workingEnd = Vec2{0.095f, 0.7f},
-                   .noRoom = {Side::northWest, Side::west, Side::southWest},
-                   .mended = true}),
+                  {.workingEnd = Vec2{0.095f, 0.7f}, .noRoom = {Side::northWest, Side::west, Side::southWest}}),
             birth("towel", Birth::towelWaits, "towel_thumb_princess.png", "towel_use_princess.png",
-                  inkOf("watter_drop_princess.png"), {.rubs = 245, .mended = true}),
+                  inkOf("watter_drop_princess.png"), {.rubs = 245}),
             birth("injection", Birth::injectionWaits, "injection_thumb_princess.png", "injection_ani_1_princess.png",
-                  ringOf(kRing), {.workingEnd = Vec2{0.8f, 0.18f}, .mended = true}),
+                  ringOf(kRing), {.workingEnd = Vec2{0.8f, 0.18f}}),
             birth("scanner", Birth::scannerWaits, "thumb_scanner_princess.png", "scanner_use_princess.png",
                   inkOf("cream_ani_4_princess.png"),
                   {.rubs = 250,
                    .workingEnd = Vec2{0.32f, 0.91f},
                    .noRoom = {Side::northEast, Side::north, Side::northWest, Side::west, Side::southWest, Side::south,
-                              Side::southEast},
-                   .mended = true}),
+                              Side::southEast}}),
             birth("firstPill", Birth::pillWaits, "medicine_3_princess.png", "medicine_3_princess.png", drawn(kMouth),
-                  {.mended = true}),
+                  {}),
             birth("jelly", Birth::jellyWaits, "jell_thumb_princess.png", "jell_use_princess.png",
-                  drawn(Target::drawnAt({406, 228}, 50)),
-                  {.workingEnd = Vec2{0.06f, 0.29f}, .noRoom = {Side::south}, .mended = true}),
+                  drawn(Target::drawnAt({406, 228}, 50)), {.workingEnd = Vec2{0.06f, 0.29f}, .noRoom = {Side::south}}),
             birth("secondPill", Birth::pillWaits, "medicine_2_princess.png", "medicine_2_princess.png", drawn(kMouth),
-                  {.mended = true}),
+                  {}),
             birth("thirdPill", Birth::pillWaits, "medicine_1_princess.png", "medicine_1_princess.png", drawn(kMouth),
-                  {.mended = true}),
+                  {}),
             birth("glass", Birth::glassWaits, "glass_thumb_2_princess.png", "glass_thumb_2_princess.png", drawn(kMouth),
-                  {.workingEnd = Vec2{0.53f, 0.9f}, .mended = true}),
+                  {.workingEnd = Vec2{0.53f, 0.9f}}),
             diet("apple", fruitMeal, Diet::appleWaits, [](const DietProps& p) { return prop(p.apples[0], kHerMouth); }),
             diet("bread", sandwichMeal, Diet::breadWaits,
                  [](const DietProps& p) { return prop(p.bread, Target::ink(p.sandwichPlate)); },
@@ -309,7 +303,7 @@ const std::vector<ContactRow>& rows() {
                  [](const BathProps& p) {
                      return fromColumn(p.tube, {Target::circleOf(p.leaks[0].ring), Target::circleOf(p.leaks[1].ring)});
                  },
-                 {.workingEnd = Vec2{0.083f, 0.786f}, .noRoom = {Side::east, Side::west}, .mended = true}),
+                 {.workingEnd = Vec2{0.083f, 0.786f}, .noRoom = {Side::east, Side::west}}),
             bath("toy", Bath::tidying,
                  [](const BathProps& p) {
                      return ToolParts{p.toys[0], p.toys[0], {Target::ink(p.toyBasketFront)}};
@@ -321,75 +315,63 @@ const std::vector<ContactRow>& rows() {
                           return static_cast<int>(bath.step()) * 10 +
                                  static_cast<int>(std::ranges::count(bath.toys(), game::bathroom::ToyState::inBasket));
                       },
-                  .noRoom = {Side::east, Side::northEast, Side::southWest, Side::south, Side::southEast},
-                  .mended = true}),
+                  .noRoom = {Side::east, Side::northEast, Side::southWest, Side::south, Side::southEast}}),
             bath("broom", Bath::broomWaits,
                  [](const BathProps& p) { return fromColumn(p.broom, {Target::ink(p.floorMess)}); },
                  {.rubs = 245,
                   .workingEnd = Vec2{0.5f, 0.09f},
                   // Held by its handle, it reaches too far to be taken round its target inside the window.
                   .noRoom = {Side::east, Side::northEast, Side::north, Side::northWest, Side::west, Side::southWest,
-                             Side::south, Side::southEast},
-                  .mended = true}),
+                             Side::south, Side::southEast}}),
             bath("waterBroom", Bath::waterBroomWaits,
                  [](const BathProps& p) { return fromColumn(p.waterBroom, {Target::ink(p.floorWater)}); },
                  {.rubs = 245,
                   .workingEnd = Vec2{0.5f, 0.09f},
                   // Held by its handle, it reaches too far to be taken round its target inside the window.
                   .noRoom = {Side::east, Side::northEast, Side::north, Side::northWest, Side::west, Side::southWest,
-                             Side::south, Side::southEast},
-                  .mended = true}),
+                             Side::south, Side::southEast}}),
             bath("spray", Bath::sprayWaits,
                  [](const BathProps& p) {
                      ToolParts parts = fromColumn(p.spray, stains(p, &game::bathroom::WallSpot::sprayRing));
                      parts.alsoDrawn = p.sprayPuff;
                      return parts;
                  },
-                 {.rubs = 245,
-                  .workingEnd = Vec2{0.293f, 0.45f},
-                  .noRoom = {Side::east, Side::north, Side::west},
-                  .mended = true}),
+                 {.rubs = 245, .workingEnd = Vec2{0.293f, 0.45f}, .noRoom = {Side::east, Side::north, Side::west}}),
             bath("sponge", Bath::spongeWaits,
                  [](const BathProps& p) {
                      return fromColumn(p.sponge, stains(p, &game::bathroom::WallSpot::spongeRing));
                  },
-                 {.rubs = 245, .noRoom = {Side::east, Side::west}, .mended = true}),
+                 {.rubs = 245, .noRoom = {Side::east, Side::west}}),
             bath("tubBottle", Bath::bottleWaits,
                  [](const BathProps& p) {
                      return ToolParts{p.liquidBottle, p.liquidBottle, {Target::ink(p.tubDirt)}};
                  },
-                 {.workingEnd = Vec2{0.11f, 0.27f}, .noRoom = {Side::east, Side::west}, .mended = true}),
+                 {.workingEnd = Vec2{0.11f, 0.27f}, .noRoom = {Side::east, Side::west}}),
             bath("tubSponge", Bath::tubSpongeWaits,
                  [](const BathProps& p) {
                      return ToolParts{p.tubSponge, p.tubSponge, {Target::ink(p.tubDirt)}};
                  },
-                 {.rubs = 245, .noRoom = {Side::east, Side::west}, .mended = true}),
+                 {.rubs = 245, .noRoom = {Side::east, Side::west}}),
             bath("pipe", Bath::pipeWaits,
                  [](const BathProps& p) {
                      return ToolParts{p.pipeButton, p.pipePieces.loose, {Target::circleOf(p.pipeRing)}};
                  },
-                 {.workingEnd = Vec2{0.354f, 0.225f},
-                  .noRoom = {Side::east, Side::northEast, Side::southEast},
-                  .mended = true}),
+                 {.workingEnd = Vec2{0.354f, 0.225f}, .noRoom = {Side::east, Side::northEast, Side::southEast}}),
             eating("bib", bibWaits,
                    [](const EatingProps& p) {
                        return ToolParts{p.bib, p.bib, {kBabyNeck}};
                    },
-                   {.workingEnd = Vec2{0.5f, 0.76f}, .mended = true}),
+                   {.workingEnd = Vec2{0.5f, 0.76f}}),
             eating("waterBottle", milkAt(Milk::pourWater),
                    [](const EatingProps& p) {
                        return ToolParts{p.waterBottle, p.waterBottle, {kBottleTop}};
                    },
-                   {.workingEnd = Vec2{0.5f, 0.89f},
-                    .noRoom = {Side::northWest, Side::west, Side::southWest},
-                    .mended = true}),
+                   {.workingEnd = Vec2{0.5f, 0.89f}, .noRoom = {Side::northWest, Side::west, Side::southWest}}),
             eating("powder", milkAt(Milk::pourPowder),
                    [](const EatingProps& p) {
                        return ToolParts{p.powderBox, p.powderBox, {kBottleTop}};
                    },
-                   {.workingEnd = Vec2{0.5f, 0.88f},
-                    .noRoom = {Side::northWest, Side::west, Side::southWest},
-                    .mended = true}),
+                   {.workingEnd = Vec2{0.5f, 0.88f}, .noRoom = {Side::northWest, Side::west, Side::southWest}}),
             eating("milkBottle", milkAt(Milk::feed),
                    [](const EatingProps& p) {
                        ToolParts parts{p.bottleEmpty, p.bottleEmpty, {kBabyMouth}};
@@ -397,19 +379,17 @@ const std::vector<ContactRow>& rows() {
                        return parts;
                    },
                    // The teat is drawn by the cap, above the bottle's own picture.
-                   {.workingEnd = Vec2{0.5f, 1.08f}, .mended = true}),
+                   {.workingEnd = Vec2{0.5f, 1.08f}}),
             eating("fruit", juiceAt(Juice::dropFruits),
                    [](const EatingProps& p) {
                        return ToolParts{p.fruits[0], p.fruits[0], {Target::ink(p.juicerTopPart)}};
                    },
-                   {.noRoom = {Side::east}, .mended = true}),
+                   {.noRoom = {Side::east}}),
             eating("jar", juiceAt(Juice::pour),
                    [](const EatingProps& p) {
                        return ToolParts{p.mixerGlass, p.mixerGlass, {Target::ink(p.glassBack)}};
                    },
-                   {.workingEnd = Vec2{0.135f, 0.85f},
-                    .noRoom = {Side::northWest, Side::west, Side::southWest},
-                    .mended = true}),
+                   {.workingEnd = Vec2{0.135f, 0.85f}, .noRoom = {Side::northWest, Side::west, Side::southWest}}),
             // Once the glass is full.
             eating(
                 "glass",
@@ -419,17 +399,17 @@ const std::vector<ContactRow>& rows() {
                 [](const EatingProps& p) {
                     return ToolParts{p.glassBack, p.glassBack, {kBabyMouth}};
                 },
-                {.workingEnd = Vec2{0.63f, 0.97f}, .mended = true}),
+                {.workingEnd = Vec2{0.63f, 0.97f}}),
             eating("plate", cookiesAt(Cookies::bake),
                    [](const EatingProps& p) {
                        return ToolParts{p.plate, p.plate, {kInsideTheOven}};
                    },
-                   {.workingEnd = Vec2{0.5f, 0.54f}, .noRoom = {Side::east}, .mended = true}),
+                   {.workingEnd = Vec2{0.5f, 0.54f}, .noRoom = {Side::east}}),
             eating("cookie", cookiesAt(Cookies::feed),
                    [](const EatingProps& p) {
                        return ToolParts{p.cookies[2], p.cookies[2], {kBabyMouth}};
                    },
-                   {.workingEnd = Vec2{0.5f, 0.56f}, .mended = true}),
+                   {.workingEnd = Vec2{0.5f, 0.56f}}),
             eating(
                 "tissue", [](const Eating& v) { return v.wish() == game::feeding::Wish::cleanFace; },
                 [](const EatingProps& p) {
@@ -437,29 +417,27 @@ const std::vector<ContactRow>& rows() {
                                      p.tissue,
                                      {Target::ink(p.milkDirt), Target::ink(p.juiceDirt), Target::ink(p.cookieDirt)}};
                 },
-                {.rubs = 124, .mended = true}),
+                {.rubs = 124}),
             care("powder", Care::powderWaits,
                  [](const CareProps& p) {
                      return ToolParts{p.powderButton, p.powderTool, {Target::circleOf(p.targetRing)}};
                  },
-                 {.workingEnd = kShakerTop, .mended = true}),
+                 {.workingEnd = kShakerTop}),
             care("noseTissue", Care::noseTissueWaits,
                  [](const CareProps& p) {
                      return ToolParts{p.tissueButton, p.noseTissue, {Target::ink(p.noseMucus)}};
                  },
-                 {.rubs = 245, .mended = true}),
+                 {.rubs = 245}),
             care("oil", Care::oilWaits,
                  [](const CareProps& p) {
                      return ToolParts{p.oilButton, p.oilBottle, {Target::ink(p.oilPalm)}};
                  },
-                 {.workingEnd = kBottleMouth,
-                  .noRoom = {Side::east, Side::northEast, Side::south, Side::southEast},
-                  .mended = true}),
+                 {.workingEnd = kBottleMouth, .noRoom = {Side::east, Side::northEast, Side::south, Side::southEast}}),
             care("oilyHand", Care::oilyHandWaits,
                  [](const CareProps& p) {
                      return ToolParts{p.oilyHand, p.oilyHand, {kTorso}};
                  },
-                 {.rubs = 245, .workingEnd = kPalm, .mended = true}),
+                 {.rubs = 245, .workingEnd = kPalm}),
             care("feetTissue", Care::feetTissueWaits,
                  [](const CareProps& p) {
                      return ToolParts{
@@ -467,19 +445,17 @@ const std::vector<ContactRow>& rows() {
                          p.feetTissue,
                          {Target::ink(p.feetDust[0]), Target::ink(p.feetDust[1]), Target::ink(p.feetDust[2])}};
                  },
-                 {.rubs = 245, .noRoom = {Side::east, Side::west}, .mended = true}),
+                 {.rubs = 245, .noRoom = {Side::east, Side::west}}),
             care("feetOil", Care::feetOilWaits,
                  [](const CareProps& p) {
                      return ToolParts{p.feetOilButton, p.feetOilBottle, {Target::ink(p.feetOilPalm)}};
                  },
-                 {.workingEnd = kBottleMouth,
-                  .noRoom = {Side::east, Side::northEast, Side::south, Side::southEast},
-                  .mended = true}),
+                 {.workingEnd = kBottleMouth, .noRoom = {Side::east, Side::northEast, Side::south, Side::southEast}}),
             care("feetHand", Care::feetHandWaits,
                  [](const CareProps& p) {
                      return ToolParts{p.feetOilyHand, p.feetOilyHand, {kLeftSole, kRightSole}};
                  },
-                 {.rubs = 245, .workingEnd = kPalm, .noRoom = {Side::east, Side::west}, .mended = true}),
+                 {.rubs = 245, .workingEnd = kPalm, .noRoom = {Side::east, Side::west}}),
             care("feather", Care::featherWaits,
                  [](const CareProps& p) {
                      return ToolParts{p.featherButton,
@@ -487,8 +463,7 @@ const std::vector<ContactRow>& rows() {
                                       {Target::circleOf(p.featherRings[0]), Target::circleOf(p.featherRings[1])}};
                  },
                  {.workingEnd = kFeatherTip,
-                  .noRoom = {Side::east, Side::northEast, Side::north, Side::northWest, Side::west},
-                  .mended = true}),
+                  .noRoom = {Side::east, Side::northEast, Side::north, Side::northWest, Side::west}}),
             spa("faceMask", Spa::faceMask,
                 [](const SpaProps& p) {
                     return ToolParts{p.maskBrush.sprite, p.maskBrush.sprite, {Target::ink(p.faceMask)}};
@@ -568,7 +543,6 @@ TEST_P(Contact, CountsOnlyWhereDrawnMeetingItsTarget) {
     }
     std::string all;
     for (const std::string& fault : faults) all += "\n  " + fault;
-    if (!row.mended && !faults.empty()) GTEST_SKIP() << "not mended yet, it would fail with:" << all;
     EXPECT_TRUE(faults.empty()) << all;
 }
 
@@ -579,8 +553,6 @@ TEST_P(Contact, StaysUnderTheFingerThatTakesIt) {
     const ContactSweep::Pick pick = sweep.pickAndWatch(0.15);
     std::cout << row.name << ": the finger is " << pick.fingerOffInk << " px off its ink, and the picture moved "
               << pick.pictureMoved << " px\n";
-    if (!row.mended && pick.fingerOffInk > 1)
-        GTEST_SKIP() << "not mended yet: the finger is " << pick.fingerOffInk << " px off its ink";
     EXPECT_LE(pick.fingerOffInk, 1);
 }
 

@@ -54,8 +54,6 @@ struct ContactRow {
     std::optional<Vec2> workingEnd = {};
     /// The sides from which the window's edge leaves no room to stop 120 px away.
     std::vector<Side> noRoom = {};
-    /// Whether the level's tools count only where they are drawn meeting their targets yet.
-    bool mended = false;
 };
 
 /// What one carry near the target gave.

@@ -167,11 +167,12 @@ ContactRow eating(const char* name, const std::function<bool(const Eating&)>& wa
         const Eating& view = play.screen<Eating>();
         const EatingProps& p = view.props();
         const auto used = [](const auto& things) {
-            return static_cast<int>(std::ranges::count(things, game::Marker::used, game::opacityMarker));
+            return static_cast<std::int64_t>(std::ranges::count(things, game::Marker::used, game::opacityMarker));
         };
-        const int stage = static_cast<int>(view.wish()) * 10000 + static_cast<int>(view.milkStep()) * 1000 +
-                          static_cast<int>(view.juiceStep()) * 100 + static_cast<int>(view.cookieStep()) * 10 +
-                          (p.bib->opacity() == 255 ? 0 : 1);
+        const std::int64_t stage =
+            static_cast<std::int64_t>(view.wish()) * 10000 + static_cast<std::int64_t>(view.milkStep()) * 1000 +
+            static_cast<std::int64_t>(view.juiceStep()) * 100 + static_cast<std::int64_t>(view.cookieStep()) * 10 +
+            (p.bib->opacity() == 255 ? 0 : 1);
         return ((stage * 5 + used(p.fruits)) * 4 + used(p.cookies)) * 256 * 256 + p.touchProxy->opacity() * 256 +
                p.glassBack->opacity();
     };

@@ -238,7 +238,7 @@ struct ContactSweep::Geometry {
 
 /// What a probe is compared with.
 struct ContactSweep::Snapshot {
-    int stage;
+    std::int64_t stage;
     std::vector<float> bars;
     std::vector<std::pair<int, std::string>> targets;  ///< a target may hide and show again by itself
 };
@@ -458,7 +458,7 @@ std::string ContactSweep::countedSince(const Snapshot& before) const {
         if (!sound.empty() && std::ranges::find(heard, sound) == heard.end()) heard.push_back(sound);
     }
     for (const std::string& sound : heard) counted << sound << "; ";
-    if (const int stage = row_.stage(*play_); stage != before.stage) {
+    if (const std::int64_t stage = row_.stage(*play_); stage != before.stage) {
         counted << "stage " << before.stage << " -> " << stage << "; ";
     }
     if (barsNow() != before.bars) counted << "a bar moved; ";

@@ -45,7 +45,7 @@ struct ContactRow {
     /// Its step waits for the tool.
     std::function<bool(const Play&)> waits = {};
     /// The level's stage, as one number that changes whenever a step moves on.
-    std::function<int(const Play&)> stage = {};
+    std::function<std::int64_t(const Play&)> stage = {};
     std::function<ToolParts(const Play&)> parts = {};
     /// The moves that finish a rub, as the level counts them; 0 for a tool that only has to reach its target.
     int rubs = 0;
@@ -140,7 +140,7 @@ private:
     std::optional<float> pickCounted_;
     std::vector<Vec2> toolFromFinger_;  ///< the tool's outline, from the finger
     Vec2 toolMiddle_;                   ///< the middle of its ink, from the finger
-    int heldStage_ = 0;
+    std::int64_t heldStage_ = 0;
     float angle_ = 0;
     bool followedCircle_ = true;
 };

@@ -25,8 +25,9 @@ constexpr bool eachIdOnce(std::span<const Level> levels) {
 }
 
 /// A toddler taps twice, so a screen that a tap opens takes no touch until it has stood for half a second and
-/// nothing of it still glides, slides or grows in, nor any touch that began before.
-ScenePtr settling(ScenePtr scene);
+/// nothing of it still glides, slides or grows in, nor any touch that began before. The activities, which may not see
+/// the shell, declare it again.
+ScenePtr settling(ScenePtr scene);  // NOLINT(readability-redundant-declaration)
 
 /// Tells the shell, which knows no activity, what the ids open. The table must last.
 void registerLevels(std::span<const Level> levels);

@@ -112,7 +112,7 @@ private:
 };
 
 /// The shell's rule for every screen that a tap opens: it takes no touch until it stands still. For a screen of an
-/// activity's own that a tap opens.
-ScenePtr settling(ScenePtr scene);
+/// activity's own that a tap opens. The shell, which an activity may not see, declares it too.
+ScenePtr settling(ScenePtr scene);  // NOLINT(readability-redundant-declaration)
 
 }  // namespace game

@@ -16,6 +16,7 @@ namespace {
 constexpr float kPickPause = 0.5f;
 constexpr Rect kBagMouth{410, 237, 70, 15};
 constexpr Vec2 kAboveTheBag{445, 265};
+constexpr WayHome kBackToTheShelf{.sound = "button_press.mp3", .seconds = 0.5f, .ease = easeBackOut};
 
 constexpr Burst kStars{.effect = "startBlink.plist", .z = 1000};
 
@@ -32,39 +33,52 @@ Action bagWobble() {
 
 }  // namespace
 
-void Shopping_View::pick(Vec2 point) {
-    for (int number = 1; number <= kGoodsCount; ++number) {
-        // Boxes are in their page's space, where the goods of the other pages lie beyond the screen's edges.
-        Sprite* item = shelves.item(number);
-        if (!item->contains(point) || !item->isVisible() || item->actionCount() > 0) continue;
-        if (!tapLock(debounce, kPickPause)) return;
-
-        selected = number;
-        home = item->position();
-        setCarrying(item, true);
-        audio().play("button_press.mp3");
-        return;
-    }
+void Shopping_View::stockGoods() {
+    std::vector<ToolRow<int>> rows;
+    for (int number = 1; number <= kGoodsCount; ++number) rows.push_back(goodsRow(number));
+    goods.stock(nullptr, std::move(rows));
 }
 
-void Shopping_View::onTouchesMoved(Vec2 point) {
-    if (selected == 0) return;
-    Sprite* item = shelves.item(selected);
-    item->setPosition(point);
-    if (!item->meets(kBagMouth) || Total_amount < good(selected).price) return;
-
-    const auto entry = std::ranges::find(list, selected, &Entry::item);
-    if (entry != list.end() && entry->wanted) buy(*entry);
+/// Any good may be taken from its shelf, but only what the list wants goes into the bag.
+ToolRow<int> Shopping_View::goodsRow(int number) {
+    Sprite* item = shelves.item(number);
+    return {.waiting = 0,
+            .held = number,
+            .done = 0,
+            .tool = {.thumb = item, .inHand = item, .home = {}},
+            .work = Contact{.meets = [this, number](Vec2) { return fitsInTheBag(number); },
+                            .reached = [this, number] { return buy(number); }},
+            .use = {.way = kBackToTheShelf,
+                    .picked = [this, item](Vec2) { takeOff(item); },
+                    .letGo = [this, item] { putBack(item); },
+                    .takenAt = [this, item](Vec2 point) { return canTake(item, point); },
+                    // The shelf it was taken from, which a page still settling may have carried a little.
+                    .homeFromPick = [item] { return item->position(); }}};
 }
 
-void Shopping_View::onTouchesEnded(Vec2 /*point*/) {
-    if (selected == 0) return;
-    audio().play("button_press.mp3");
-    Sprite* item = shelves.item(std::exchange(selected, 0));
-    item->run(easeBackOut(moveTo(0.5f, home)));
+bool Shopping_View::canTake(const Sprite* item, Vec2 point) const {
+    // Boxes are in their page's space, where the goods of the other pages lie beyond the screen's edges.
+    return item->contains(point) && item->isVisible() && item->actionCount() == 0 && debounce->actionCount() == 0;
+}
+
+/// Half a second passes after each pick and each release before the next pick.
+void Shopping_View::takeOff(Sprite* item) {
+    debounce->run(delay(kPickPause));
+    setCarrying(item, true);
+}
+
+void Shopping_View::putBack(Sprite* item) {
     setCarrying(item, false);
     debounce->stopActions();
     debounce->run(delay(kPickPause));
+}
+
+void Shopping_View::onTouchesMoved(Vec2 point) {
+    goods.carry(point);
+}
+
+void Shopping_View::onTouchesEnded(Vec2 /*point*/) {
+    goods.letGo();
 }
 
 void Shopping_View::setCarrying(Sprite* item, bool carrying) {
@@ -74,13 +88,19 @@ void Shopping_View::setCarrying(Sprite* item, bool carrying) {
     for (const Entry& entry : list) entry.icon->setGlobalZ(carrying ? kIconsOrder : 0);
 }
 
-void Shopping_View::buy(Entry& entry) {
+bool Shopping_View::fitsInTheBag(int number) {
+    if (!shelves.item(number)->meets(kBagMouth) || Total_amount < good(number).price) return false;
+    const auto entry = std::ranges::find(list, number, &Entry::item);
+    return entry != list.end() && entry->wanted;
+}
+
+Did Shopping_View::buy(int number) {
+    Entry& entry = *std::ranges::find(list, number, &Entry::item);
     audio().play("magic_jump_pum.mp3");
     Total_amount -= good(entry.item).price;
     moneyLabel->setText(std::to_string(Total_amount));
     entry.wanted = false;
     ++bought;
-    selected = 0;
 
     Sprite* item = shelves.item(entry.item);
     item->setPosition(kAboveTheBag);
@@ -94,6 +114,7 @@ void Shopping_View::buy(Entry& entry) {
     scheduleOnce(numbered("refill %d", bought), 0.5f,
                  [this, purchase = bought, slot = entry.slot] { New_Panel_Object(purchase, slot); });
     scheduleOnce(&Shopping_View::Sound, 0.5f);
+    return Did::done;
 }
 
 void Shopping_View::Sound() {

@@ -56,6 +56,7 @@ Shopping_View::Shopping_View() : Activity("ShoppingView", kTopBar) {
     bagFront = place(this, {"bag-up.png", {446, 137}});
     panel = place(this, {"panel.png", {400, -50}});
     panel->run(easeBackOut(moveTo(1, {400, 50})));
+    stockGoods();
 
     scheduleOnce(&Shopping_View::Random_Generate, 1);
     scheduleEvery(&Shopping_View::update_pos, 0);
@@ -65,7 +66,7 @@ Shopping_View::Shopping_View() : Activity("ShoppingView", kTopBar) {
 void Shopping_View::onTouchesBegan(Vec2 point) {
     if (nextArrow->contains(point) && nextArrow->opacity() == kLit) turnPage(+1);
     if (previousArrow->contains(point) && previousArrow->opacity() == kLit) turnPage(-1);
-    pick(point);
+    goods.pickAt(point);
 }
 
 void Shopping_View::turnPage(int step) {

@@ -4,6 +4,7 @@
 
 #include "engine/label.h"
 #include "scenes/common/activity.h"
+#include "scenes/common/toolbox.h"
 #include "scenes/shopping/shelves.h"
 
 namespace game {
@@ -59,19 +60,24 @@ private:
     void activityEnd();
 
     // buying.cpp: from the shelf to the bag
-    void pick(Vec2 point);
+    void stockGoods();
+    ToolRow<int> goodsRow(int number);
+    bool canTake(const Sprite* item, Vec2 point) const;
+    void takeOff(Sprite* item);
+    void putBack(Sprite* item);
     void onTouchesMoved(Vec2 point) override;
     void onTouchesEnded(Vec2 point) override;
     void setCarrying(Sprite* item, bool carrying);
-    void buy(shopping::Entry& entry);
+    bool fitsInTheBag(int number);
+    Did buy(int number);
     void Sound();
 
     shopping::Shelves shelves;
     shopping::List list;
     int cursor = 0;  ///< how many entries have been sent to the panel
     int bought = 0;
-    int selected = 0;
-    Vec2 home;  ///< of the held item
+    int selected = 0;  ///< the stage of the goods: each is waiting while it is 0
+    Toolbox<int> goods{selected, {.click = "button_press.mp3"}};
 
     Node* debounce = nullptr;
     Sprite* nextArrow = nullptr;

@@ -152,11 +152,16 @@ TEST_F(Shopping, WhatIsNotOnThePanelYetFliesBackFromTheBag) {
 
     play->wait(3);
     play->takeEvents();
-    carryToBag(item);
+    const Sprite* held = view().shop().item(item);
+    play->down(placeOf(item));
+    play->move(kBag);
+    EXPECT_EQ(held->globalZ(), game::shopping::kCarriedOrder) << "carried behind the bag's front";
+    play->up();
     play->tap(placeOf(item == 1 ? 2 : 1));
     play->wait(0.6);
     EXPECT_THAT(play->sounds(), ElementsAre("button_press.mp3", "button_press.mp3"));
     EXPECT_EQ(placeOf(item), good(item).at);
+    EXPECT_EQ(held->globalZ(), 0);
     EXPECT_EQ(game::Total_amount, 1000);
 }
 

@@ -515,7 +515,7 @@ class Contact : public testing::TestWithParam<ContactRow> {};
 
 TEST_P(Contact, CountsOnlyWhereDrawnMeetingItsTarget) {
     const ContactRow& row = GetParam();
-    ContactSweep sweep(row);
+    ContactSweep sweep(row, row.seed);
     std::vector<std::string> faults;
     const std::vector<Probe> probes = sweep.sweep();
     // A tool that waits drawn on its target meets it as it is taken.
@@ -550,7 +550,7 @@ TEST_P(Contact, CountsOnlyWhereDrawnMeetingItsTarget) {
 TEST_P(Contact, StaysUnderTheFingerThatTakesIt) {
     // It may glide there, but within 0.15 s the finger is on its ink.
     const ContactRow& row = GetParam();
-    ContactSweep sweep(row);
+    ContactSweep sweep(row, row.seed);
     const ContactSweep::Pick pick = sweep.pickAndWatch(0.15);
     std::cout << row.name << ": the finger is " << pick.fingerOffInk << " px off its ink, and the picture moved "
               << pick.pictureMoved << " px\n";

@@ -54,6 +54,8 @@ struct ContactRow {
     std::optional<Vec2> workingEnd = {};
     /// The sides from which the window's edge leaves no room to stop 120 px away.
     std::vector<Side> noRoom = {};
+    /// The game's chance, for a level that draws by chance what it asks for.
+    std::uint64_t seed = 1;
 };
 
 /// What one carry near the target gave.

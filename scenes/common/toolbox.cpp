@@ -14,16 +14,37 @@ const Node* testedPart(const Tool& tool) {
     return tool.end.drawn ? tool.inHand : carriedPart(tool);
 }
 
+/// From the screen into the space in which a node stands.
+std::optional<Transform> intoSpaceOf(const Node* node) {
+    const Node* parent = node->parent();
+    return parent ? parent->screenTransform().inverse() : Transform{};
+}
+
 /// A point of the finger's space, in the space in which a node stands.
 Vec2 inTheSpaceOf(const Node* node, Vec2 point) {
-    const Node* parent = node->parent();
-    const std::optional<Transform> fromScreen = parent ? parent->screenTransform().inverse() : std::nullopt;
+    const std::optional<Transform> fromScreen = intoSpaceOf(node);
     return fromScreen ? fromScreen->apply(point) : point;
 }
 
 /// How far the picture's own space is stretched at its widest, into its parent's.
 float stretch(const Transform& toParent) {
     return std::max(toParent.xAxis.length(), toParent.yAxis.length());
+}
+
+/// The picture that shows a target, or null while nothing does.
+const Sprite* shownPicture(const Target& target) {
+    if (target.shownBy && !target.shownBy->isVisible()) return nullptr;
+    return target.shownBy ? target.shownBy : target.sprite;
+}
+
+/// A ring's or a part's drawn circle, in the space in which the picture that shows it stands; none for a target drawn
+/// by its ink.
+std::optional<Circle> drawnCircle(const Sprite& shown, const Target& target) {
+    if (target.ring <= 0 && !target.part) return std::nullopt;
+    const Transform placed = shown.transform();
+    const Size size = shown.size();
+    const Circle drawn = target.part.value_or(Circle{{size.width / 2, size.height / 2}, target.ring});
+    return Circle{placed.apply(drawn.centre), drawn.radius * stretch(placed)};
 }
 
 bool rubbedAsFarAs(const Node* target, const Scrub& scrub, int opacity) {
@@ -45,22 +66,29 @@ bool rubIsOver(const Rub& rub, const Node* target) {
 bool meets(const Node* picture, const WorkingEnd& end, const Target& target) {
     if (!end.drawn) return (end.box ? end.box : picture)->meets(target.sprite);
 
-    const Sprite* shown = target.shownBy ? target.shownBy : target.sprite;
-    if (target.shownBy && !target.shownBy->isVisible()) return false;
+    const Sprite* shown = shownPicture(target);
+    if (!shown) return false;
     // Into the space in which the target stands, which may be another layer's.
-    const Node* beside = shown->parent();
-    const std::optional<Transform> fromScreen = beside ? beside->screenTransform().inverse() : Transform{};
+    const std::optional<Transform> fromScreen = intoSpaceOf(shown);
     if (!fromScreen) return false;
     const Transform toParent = *fromScreen * picture->screenTransform();
     const Vec2 centre = toParent.apply(end.drawn->centre);
     const float reach = end.drawn->radius * stretch(toParent) + kFingertipSlack;
-    if (target.ring > 0 || target.part) {
-        const Transform placed = shown->transform();
-        const Size size = shown->size();
-        const Circle drawn = target.part.value_or(Circle{{size.width / 2, size.height / 2}, target.ring});
-        return (centre - placed.apply(drawn.centre)).length() <= drawn.radius * stretch(placed) + reach;
+    if (const std::optional<Circle> drawn = drawnCircle(*shown, target)) {
+        return (centre - drawn->centre).length() <= drawn->radius + reach;
     }
     return shown->inksWithin(centre, reach);
+}
+
+bool inkMeets(const Sprite* picture, const Target& target) {
+    const Sprite* shown = shownPicture(target);
+    const std::optional<Circle> drawn = shown ? drawnCircle(*shown, target) : std::nullopt;
+    // Into the space in which the picture stands, from the target's.
+    const std::optional<Transform> fromScreen = intoSpaceOf(picture);
+    if (!drawn || !fromScreen) return false;
+    const Node* beside = shown->parent();
+    const Transform toParent = beside ? *fromScreen * beside->screenTransform() : *fromScreen;
+    return picture->inksWithin(toParent.apply(drawn->centre), drawn->radius * stretch(toParent) + kFingertipSlack);
 }
 
 bool meets(const Node* picture, const Circle& end, const Circle& drawn) {

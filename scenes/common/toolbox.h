@@ -66,6 +66,10 @@ struct WorkingEnd {
 
 /// Whether a working end on its picture meets a target. A drawn end may meet a target in another layer.
 bool meets(const Node* picture, const WorkingEnd& end, const Target& target);
+/// Whether all that a picture draws meets a target drawn as a circle (a ring, or a part of a picture) with a
+/// fingertip's slack: for a tool that works with the whole of itself, such as a good put into a bag. A target drawn
+/// only by its ink is not met this way.
+bool inkMeets(const Sprite* picture, const Target& target);
 /// The same, for a target that a rig draws, as the circle where it is drawn in the picture's parent.
 bool meets(const Node* picture, const Circle& end, const Circle& drawn);
 /// Where a working end on its picture works, in the picture's parent: its drawn circle's centre, or the middle of the

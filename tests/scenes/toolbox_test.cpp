@@ -508,6 +508,26 @@ TEST_F(Contacts, APartOfAPictureIsMetByItsCircleAndNotByTheRestOfItsInk) {
     EXPECT_TRUE(meetsFrom(kTargetAt + Vec2{10 + 4 + game::kFingertipSlack - 2, 0}, target));
 }
 
+TEST_F(Contacts, AToolThatWorksWithAllOfItselfMeetsACircleByItsInkAndNotItsBox) {
+    // The dot carried this time, in a layer of its own, onto a small circle at the middle of the target's picture.
+    auto* layer = screen->add<Layer>();
+    layer->setPosition({300, 0});
+    Sprite* carried = layer->add<Sprite>(dot);
+    const game::Target middle = game::Target::partOf(target, {{100, 100}, 5});
+    const float touching = 10 + 5 + game::kFingertipSlack;
+    for (const Vec2 way : {Vec2{1, 0}, Vec2{0, -1}, Vec2{-1, 0}, Vec2{0, 1}}) {
+        carried->setPosition(kTargetAt + way * (touching - 2) - Vec2{300, 0});
+        EXPECT_TRUE(game::inkMeets(carried, middle)) << way.x << ", " << way.y;
+        carried->setPosition(kTargetAt + way * (touching + 3) - Vec2{300, 0});
+        EXPECT_FALSE(game::inkMeets(carried, middle)) << way.x << ", " << way.y;
+    }
+    carried->setPosition(kTargetAt + Vec2{60, 60} - Vec2{300, 0});
+    EXPECT_TRUE(carried->screenBox().intersects(target->screenBox())) << "the boxes meet far from the ink";
+    EXPECT_FALSE(game::inkMeets(carried, middle));
+    carried->setPosition(kTargetAt - Vec2{300, 0});
+    EXPECT_FALSE(game::inkMeets(carried, target)) << "a target drawn only by its ink is not met this way";
+}
+
 TEST_F(Contacts, ATargetInAnotherLayerIsMetWhereItIsDrawn) {
     auto* layer = screen->add<Layer>();
     layer->setPosition({300, 0});

@@ -14,7 +14,9 @@ using namespace shopping;
 namespace {
 
 constexpr float kPickPause = 0.5f;
-constexpr Rect kBagMouth{410, 237, 70, 15};
+// The bag's opening, in its back's picture: from its front's rim, at the picture's middle, up to its back's top edge,
+// with the inside of the bag below the rim.
+constexpr Circle kBagMouth{{105, 56}, 22};
 constexpr Vec2 kAboveTheBag{445, 265};
 constexpr WayHome kBackToTheShelf{.sound = "button_press.mp3", .seconds = 0.5f, .ease = easeBackOut};
 
@@ -53,7 +55,8 @@ ToolRow<int> Shopping_View::goodsRow(int number) {
                     .letGo = [this, item] { putBack(item); },
                     .takenAt = [this, item](Vec2 point) { return canTake(item, point); },
                     // The shelf it was taken from, which a page still settling may have carried a little.
-                    .homeFromPick = [item] { return item->position(); }}};
+                    .homeFromPick = [item] { return item->position(); },
+                    .ridesWhereTaken = true}};
 }
 
 bool Shopping_View::canTake(const Sprite* item, Vec2 point) const {
@@ -89,7 +92,9 @@ void Shopping_View::setCarrying(Sprite* item, bool carrying) {
 }
 
 bool Shopping_View::fitsInTheBag(int number) {
-    if (!shelves.item(number)->meets(kBagMouth) || Total_amount < good(number).price) return false;
+    // The good counts where it is drawn meeting the mouth, not by its picture's box.
+    if (!inkMeets(shelves.item(number), Target::partOf(bagBack, kBagMouth))) return false;
+    if (Total_amount < good(number).price) return false;
     const auto entry = std::ranges::find(list, number, &Entry::item);
     return entry != list.end() && entry->wanted;
 }

@@ -165,6 +165,23 @@ TEST_F(Shopping, WhatIsNotOnThePanelYetFliesBackFromTheBag) {
     EXPECT_EQ(game::Total_amount, 1000);
 }
 
+TEST_F(Shopping, AGoodRidesFromWhereTheFingerTookItAndGoesInOnlyWhereItIsDrawnAtTheBagsMouth) {
+    // The third entry of this list is the strawberry, drawn 30 px above the bottom edge of its picture, on the first
+    // page. The finger takes it 20 px left of its middle.
+    open(8, 3);
+    const int strawberry = entry(2).item;
+    ASSERT_EQ(strawberry, 5);
+    const Vec2 grip{20, 0};
+    play->down(placeOf(strawberry) - grip);
+    // Its picture's box reaches into the bag's opening, whose top edge is at 259, but what is drawn of it is 20 px
+    // above.
+    play->move(Vec2{445, 259 + 20 + 30} - grip);
+    EXPECT_EQ(placeOf(strawberry), (Vec2{445, 309})) << "it rides from where it was taken";
+    EXPECT_EQ(game::Total_amount, 1000);
+    play->move(Vec2{445, 259 + 5 + 30} - grip);
+    EXPECT_EQ(game::Total_amount, 1000 - good(strawberry).price) << "a fingertip from the opening";
+}
+
 TEST_F(Shopping, TwoQuickPurchasesEachGetARefill) {
     openWithFirstPageHolding({0, 1});
     play->wait(3);

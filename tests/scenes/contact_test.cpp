@@ -9,6 +9,7 @@
 #include "scenes/birth/born_view.h"
 #include "scenes/diet/dieat_view.h"
 #include "scenes/feeding/eating_view.h"
+#include "scenes/shopping/shopping_view.h"
 #include "scenes/spa/spa_view.h"
 #include "tests/support/contact.h"
 
@@ -51,6 +52,31 @@ ContactRow birth(const char* name, Birth waits, const char* thumb, const char* t
     row.waits = [waits](const Play& play) { return play.screen<game::BornView>().step() == waits; };
     row.stage = [](const Play& play) { return static_cast<int>(play.screen<game::BornView>().step()); };
     row.parts = [thumb, tool, targets](const Play&) { return ToolParts{seen(thumb), seen(tool), targets()}; };
+    return row;
+}
+
+// Level 2 draws its list by chance: each row names a good of its seed's list, which waits on the page in view.
+using Shop = game::Shopping_View;
+
+// The bag's mouth: its opening as drawn, at the middle of its front's rim, with the inside behind the rim.
+constexpr Target kBagMouth = Target::drawnAt({445, 237}, 22);
+
+ContactRow shop(const char* name, int item, std::uint64_t seed, ContactRow row = {}) {
+    row.name = name;
+    row.level = 2;
+    row.seed = seed;
+    row.waits = [item](const Play& play) {
+        const Shop& view = play.screen<Shop>();
+        const auto entry = std::ranges::find(view.shoppingList(), item, &game::shopping::Entry::item);
+        return entry != view.shoppingList().end() && entry->wanted && view.heldItem() == 0 &&
+               view.shop().page() == game::shopping::good(item).page;
+    };
+    // Each purchase is paid for.
+    row.stage = [](const Play&) { return game::Total_amount; };
+    row.parts = [item](const Play& play) {
+        const Sprite* good = play.screen<Shop>().shop().item(item);
+        return ToolParts{good, good, {kBagMouth}};
+    };
     return row;
 }
 
@@ -240,6 +266,13 @@ const std::vector<ContactRow>& rows() {
                   {}),
             birth("glass", Birth::glassWaits, "glass_thumb_2_princess.png", "glass_thumb_2_princess.png", drawn(kMouth),
                   {.workingEnd = Vec2{0.53f, 0.9f}}),
+            // A tall bottle and a tall carton, small round things, a block and a flat bib.
+            shop("milk", 9, 8),
+            shop("babysBottle", 13, 8),
+            shop("strawberry", 5, 8),
+            shop("doughnut", 6, 1),
+            shop("cheese", 3, 1),
+            shop("bib", 24, 8),
             diet("apple", fruitMeal, Diet::appleWaits, [](const DietProps& p) { return prop(p.apples[0], kHerMouth); }),
             diet("bread", sandwichMeal, Diet::breadWaits,
                  [](const DietProps& p) { return prop(p.bread, Target::ink(p.sandwichPlate)); },

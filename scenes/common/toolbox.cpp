@@ -20,10 +20,17 @@ std::optional<Transform> intoSpaceOf(const Node* node) {
     return parent ? parent->screenTransform().inverse() : Transform{};
 }
 
+/// The scene's layer, which a node stands in and whose own space the touches arrive in.
+const Node* touchedLayer(const Node* node) {
+    while (node->parent() && node->parent()->parent()) node = node->parent();
+    return node;
+}
+
 /// A point of the finger's space, in the space in which a node stands.
 Vec2 inTheSpaceOf(const Node* node, Vec2 point) {
     const std::optional<Transform> fromScreen = intoSpaceOf(node);
-    return fromScreen ? fromScreen->apply(point) : point;
+    if (!node->parent() || !fromScreen) return point;
+    return fromScreen->apply(touchedLayer(node)->toScreen(point));
 }
 
 /// How far the picture's own space is stretched at its widest, into its parent's.

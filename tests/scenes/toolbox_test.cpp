@@ -133,6 +133,13 @@ TEST_F(Toolbox, AToolHeldWhereTakenStaysUnderTheFingerThatTookIt) {
     ASSERT_TRUE(box.pickAt(kButtonAt));
     box.carry(kButtonAt + Vec2{0, 10});
     EXPECT_EQ(tool->position(), (kButtonAt + Vec2{0, 10}));
+    box.letGo();
+
+    // The same in a scene squeezed below a banner, whose touches arrive in its own space.
+    screen->setScale({1, 0.8f});
+    ASSERT_TRUE(box.pickAt(touched));
+    box.carry(touched + Vec2{30, 40});
+    EXPECT_EQ(tool->position(), (kButtonAt + Vec2{30, 40}));
 }
 
 TEST_F(Toolbox, OneOfSeveralReachesTheFirstTargetItMeetsAndIsUsedOrEndsItsStep) {

@@ -41,6 +41,8 @@ constexpr int kSettling = 15;
 constexpr int kMargin = 512;
 constexpr float kFar = 1e4f;
 constexpr double kGiveUp = 900;
+// Long enough for a tool that is let go to fly home and be ready again.
+constexpr double kHomeward = 0.8;
 
 /// The ink of a picture in its own space: the pixels that are not wholly clear, as the engine's coverage takes them,
 /// each at its middle. `outline` keeps those with a clear neighbour.
@@ -287,11 +289,7 @@ void ContactSweep::pick() {
     play_->wait(0.3);
     held_ = true;
     heldStage_ = row_.stage(*play_);
-    // What the finger carries may be another node than what it took.
-    if (const ToolParts now = row_.parts(*play_); now.tool) {
-        parts_.tool = now.tool;
-        parts_.alsoDrawn = now.alsoDrawn;
-    }
+    seeTool();
     seeTargets();
     // Taking the tool and its first moves count nothing either.
     if (barsNow() != bars && !pickCounted_) pickCounted_ = gapNow();
@@ -299,6 +297,27 @@ void ContactSweep::pick() {
     const Vec2 fromTarget = taken + toolMiddle_ - geometry_->centre;
     angle_ = std::atan2(fromTarget.y, fromTarget.x) * 180 / std::numbers::pi_v<float>;
     play_->takeEvents();
+}
+
+void ContactSweep::seeTool() {
+    if (const ToolParts now = row_.parts(*play_); now.tool) {
+        parts_.tool = now.tool;
+        parts_.alsoDrawn = now.alsoDrawn;
+    }
+}
+
+std::string ContactSweep::letGo() {
+    const std::int64_t stage = row_.stage(*play_);
+    const float gap = gapNow();
+    play_->up();
+    held_ = false;
+    // A copy that goes home may be gone once it is there.
+    play_->wait(kHomeward);
+    parts_.tool = nullptr;
+    parts_.alsoDrawn = nullptr;
+    if (row_.stage(*play_) == stage) return "";
+    countedAt_ = gap;
+    return "stayed where it was let go";
 }
 
 void ContactSweep::seeTargets() {
@@ -506,15 +525,19 @@ std::vector<Probe> ContactSweep::sweep() {
             moveTo(insideWindow(fingerAt(degrees, static_cast<float>(distance) + kRunUp)));
             const std::optional<float> least = holdAt(way, static_cast<float>(distance));
             std::string what = countedSince(*before_);
+            if (least && what.empty() && row_.countsWhereLetGo) what = letGo();
             before_.reset();
+            const auto away = [&] {
+                if (held_) moveTo(insideWindow(fingerAt(degrees, kAround)));
+            };
             if (!least && what.empty()) {
                 roomy = false;
-                moveTo(insideWindow(fingerAt(degrees, kAround)));
+                away();
                 continue;
             }
             probes.push_back({static_cast<Side>(side), distance, countedAt_.value_or(least.value_or(gapNow())), what});
             if (what.empty()) {
-                moveTo(insideWindow(fingerAt(degrees, kAround)));
+                away();
                 continue;
             }
             // It counted: the game has moved on, so the next probe starts it afresh.
@@ -555,6 +578,11 @@ std::optional<int> ContactSweep::finish() {
             if (miss.length() <= kNear) break;
             moveTo(*play_->finger() + miss);
         }
+        if (row_.countsWhereLetGo) {
+            // Let go on its first target, it has had its chance.
+            letGo();
+            return done() ? std::optional(moves) : std::nullopt;
+        }
         if (done()) return moves;
         if (row_.rubs == 0) continue;
         // A target is done once it has faded, or been taken away; one that is only drawn, once it counts no more.
@@ -587,6 +615,7 @@ ContactSweep::Pick ContactSweep::pickAndWatch(double seconds) {
     const Vec2 taken = touchPoint();
     const std::optional<Vec2> touched = thumb.fromScreen(taken);
     play_->down(taken);
+    seeTool();
     // The finger stirs a little as it takes hold, as a child's does.
     for (int frame = 0; frame < static_cast<int>(seconds * Session::kFramesPerSecond); ++frame) {
         play_->move(taken + Vec2{frame % 2 == 0 ? 1.0f : 0.0f, 0});

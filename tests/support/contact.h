@@ -56,6 +56,9 @@ struct ContactRow {
     std::vector<Side> noRoom = {};
     /// The game's chance, for a level that draws by chance what it asks for.
     std::uint64_t seed = 1;
+    /// For a tool that counts only where it is let go, such as a copy made at the pick: each probe lets it go where
+    /// it stopped, and the next takes it afresh.
+    bool countsWhereLetGo = false;
 };
 
 /// What one carry near the target gave.
@@ -101,6 +104,10 @@ private:
     void start();
     Vec2 touchPoint() const;
     void pick();
+    /// Reads what the finger carries now, which may be another node than what it took, or one made as it took it.
+    void seeTool();
+    /// Lets go where the tool stands; what that counted, if anything.
+    std::string letGo();
     /// Reads the targets afresh, and measures them again if they have moved.
     void seeTargets();
     /// Lets a carried tool come to rest behind the finger.

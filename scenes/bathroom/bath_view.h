@@ -73,6 +73,7 @@ private:
     void openStickers();
     void pickSticker(Vec2 point);
     void releaseSticker(Vec2 point);
+    bool isOnTheTub(const Sprite* sticker) const;
     void finishStickers();
 
     // floor.cpp: the toys, the broom, the shower and the water broom

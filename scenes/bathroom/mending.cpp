@@ -12,6 +12,8 @@ namespace {
 
 /// The tube's nozzle, as its picture draws it.
 constexpr Circle kTubeNozzle{{16, 110}, 10};
+/// A sticker, as its picture draws it about its middle.
+constexpr Circle kStickerDrawn{{52, 50}, 40};
 
 /// The tube is drawn from one point to the other, over its leak.
 struct Mend {
@@ -100,7 +102,7 @@ void Bath_View::pickSticker(Vec2 point) {
 
 void Bath_View::releaseSticker(Vec2 point) {
     Sprite* copy = std::exchange(stickerCopy, nullptr);
-    if (!room.stickerDropZone->meets(copy)) {
+    if (!isOnTheTub(copy)) {
         audio().play(kBackToItsButton.sound);
         const Action arrive = call([this, sticker = currentSticker] { stickerFlags[sticker] = false; });
         copy->run(sequence(moveTo(0.5f, room.panelStickers[currentSticker]->position()), arrive, removeSelf()));
@@ -116,6 +118,12 @@ void Bath_View::releaseSticker(Vec2 point) {
         placedStickers.front()->remove();
         placedStickers.pop_front();
     }
+}
+
+bool Bath_View::isOnTheTub(const Sprite* sticker) const {
+    // The panel stands over the tub's right end, and a sticker let go on it is on the panel.
+    return game::meets(sticker, {.drawn = kStickerDrawn}, room.tubLayers.front) &&
+           !room.stickerPanel->inks(sticker->position());
 }
 
 void Bath_View::finishStickers() {

@@ -16,7 +16,6 @@ constexpr Vec2 kPanelStickersAt[] = {
 };
 constexpr Vec2 kFloorAt{381.95f, 181.18f};
 constexpr Vec2 kTubAt{453.6f, 409.15f};
-constexpr Vec2 kTubSideAt{393.6f, 377.69f};
 constexpr Vec2 kBasketAt{687.6f, 22.54f};
 constexpr Vec2 kTickOffset{20, -20};
 
@@ -46,7 +45,7 @@ void Bath_View::addFloorAndTub() {
     room.tubLayers.body = place(this, {"tub_shadow1.png", kTubAt});
     place(this, {"tub_shadow2.png", kTubAt});
     room.tubLayers.water = place(this, {.image = "tub_shadow3.png", .at = {386.4f, 440.79f}, .scale = 0});
-    place(this, {"tub_shadow5.png", kTubAt});
+    room.tubLayers.front = place(this, {"tub_shadow5.png", kTubAt});
     room.tubLayers.grime = place(this, {"tub_grime.png", kTubAt});
     room.leaks[0].damage = place(this, {"damage_1.png", kLeaksAt[0]});
     room.leaks[1].damage = place(this, {"damage_2.png", kLeaksAt[1]});
@@ -133,8 +132,6 @@ void Bath_View::addTubPopup() {
 }
 
 void Bath_View::addProxiesAndBars() {
-    room.stickerDropZone = addProxy(this, kTubSideAt, {10, 2});
-
     addProgressBack();
     for (ColumnTool* tool : {&room.broom, &room.waterBroom, &room.spray, &room.sponge}) tool->bar = addBar(this);
     room.tubSpongeBar = addBar(this);

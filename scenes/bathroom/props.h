@@ -61,14 +61,15 @@ struct ColumnTool {
 struct Props {
     Sprite *wallDirt, *floorMess, *floorWater;
     std::array<WallSpot, 3> wallSpots;
+    /// The tub: its feet, which open its close-up; its front, on which the stickers stay; its water and its grime.
     struct {
-        Sprite *body, *water, *grime;
+        Sprite *body, *front, *water, *grime;
     } tubLayers;
     std::array<Leak, kLeakCount> leaks;
     Sprite* showerButton;
     std::array<Sprite*, 10> showerWater;
 
-    Sprite *stickerButton, *stickerTick, *stickerPanel, *doneButton, *stickerDropZone;
+    Sprite *stickerButton, *stickerTick, *stickerPanel, *doneButton;
     std::array<Sprite*, kStickerCount> panelStickers;
 
     ColumnTool tube, broom, waterBroom, spray, sponge;

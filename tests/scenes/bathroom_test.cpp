@@ -442,6 +442,19 @@ TEST_F(Bathroom, AStickerThatFliesBackFreesItselfAndNotTheOneInTheHand) {
     EXPECT_EQ(scene().stickersPlaced(), 2);
 }
 
+TEST_F(Bathroom, AStickerStaysOnlyWhereItIsSeenOnTheTub) {
+    reach(Step::sticking);
+    // The panel stands over the tub's right end: tapped there, or let go over it, a sticker goes back.
+    for (const Sprite* onPanel : props().panelStickers) {
+        SCOPED_TRACE(onPanel->image());
+        play.tap(onPanel->screenBox().centre());
+        play.wait(0.6);
+        drop(onPanel->screenBox().centre(), onPanel->screenBox().centre() + Vec2{-20, 0});
+        play.wait(0.6);
+        EXPECT_EQ(scene().stickersPlaced(), 0);
+    }
+}
+
 TEST_F(Bathroom, TheOldestStickerGoesWhenThereAreTooMany) {
     reach(Step::sticking);
     drop(play.centreOf("panel_sticker_01.png"), kTubSide);

@@ -178,6 +178,27 @@ std::vector<Target> stains(const BathProps& p, Sprite* game::bathroom::WallSpot:
     return all;
 }
 
+// A sticker is a copy of its panel's picture, made as the finger takes it, and it stays only where it is let go on
+// the tub; each that stays is a step of its own.
+ContactRow sticker(const char* name, std::size_t index) {
+    ContactRow row = bath(name, Bath::sticking, {},
+                          {.stage =
+                               [](const Play& play) {
+                                   const game::Bath_View& bath = play.screen<game::Bath_View>();
+                                   return static_cast<std::int64_t>(bath.step()) * 1000 +
+                                          static_cast<std::int64_t>(bath.stickersPlaced());
+                               },
+                           // The tub is too wide to be gone round on its left and its right.
+                           .noRoom = {Side::east, Side::west},
+                           .countsWhereLetGo = true});
+    row.parts = [index](const Play& play) {
+        const game::Bath_View& bath = play.screen<game::Bath_View>();
+        const BathProps& p = bath.props();
+        return ToolParts{p.panelStickers[index], bath.heldSticker(), {Target::ink(p.tubLayers.front)}};
+    };
+    return row;
+}
+
 // Level 7 has a stage for each food, and what the baby wishes for; one number says them all.
 using Eating = game::Eating_View;
 using EatingProps = game::feeding::Props;
@@ -391,6 +412,11 @@ const std::vector<ContactRow>& rows() {
                      return ToolParts{p.pipeButton, p.pipePieces.loose, {Target::circleOf(p.pipeRing)}};
                  },
                  {.workingEnd = Vec2{0.354f, 0.225f}, .noRoom = {Side::east, Side::northEast, Side::southEast}}),
+            sticker("star", 0),
+            sticker("fish", 1),
+            sticker("whale", 2),
+            sticker("crab", 3),
+            sticker("turtle", 4),
             eating("bib", bibWaits,
                    [](const EatingProps& p) {
                        return ToolParts{p.bib, p.bib, {kBabyNeck}};

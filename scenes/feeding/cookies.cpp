@@ -24,7 +24,9 @@ constexpr Circle kPlateMiddle{{155, 118}, 40};
 constexpr Circle kWholeCookie{{58, 135}, 30};
 constexpr Vec2 kPlateInOven{300, 106};
 constexpr Vec2 kProxyInOven{570, 399};
-constexpr Rect kServingSpot{181, 291, 100, 100};
+/// Where the baked plate is served: the table's top, as its picture draws it from its front edge to its back, about
+/// the plate's place at its left, so that the plate's middle comes down on the top and not in the air above it.
+constexpr Circle kServingSpot{{272, 343}, 54};
 constexpr float kBakingSeconds = 6;
 
 // Where the hint hand stands to point at the oven's door, and at the plate on the table.
@@ -82,7 +84,8 @@ auto Eating_View::cookieTools() -> std::vector<Row> {
             Contact{.meets =
                         [this](Vec2 finger) {
                             carryPlate(finger);
-                            return table.touchProxy->meets(kServingSpot);
+                            return game::meets(table.plate, {.drawn = kPlateMiddle},
+                                               Target::partOf(table.diningTable, kServingSpot));
                         },
                     .reached = std::bind_front(&Eating_View::serve, this)},
             {.way = kLayerFliesBack,

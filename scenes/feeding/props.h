@@ -18,6 +18,8 @@ struct Props {
     Sprite *foodPanel, *bib, *thoughtCloud;
     std::array<Sprite*, 4> foodButtons;
 
+    /// The table, on whose top the baked plate is served.
+    Sprite* diningTable;
     Layer *plateLayer, *clockLayer;
     Sprite *oven, *ovenDoor, *plate, *clockHourHand, *clockMinuteHand;
     std::array<Sprite*, 3> cookies;

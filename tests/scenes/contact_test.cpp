@@ -234,6 +234,8 @@ constexpr Target kBabyNeck = Target::drawnAt({404, 481}, 15);
 constexpr Target kBottleTop = Target::drawnAt({154, 448}, 20);
 // The oven's open mouth, as its picture draws it.
 constexpr Target kInsideTheOven = Target::drawnAt({561, 430}, 50);
+// The table's top, about the plate's place at its left.
+constexpr Target kTableTop = Target::drawnAt({272, 287}, 54);
 
 using Milk = game::feeding::MilkStage;
 using Juice = game::feeding::JuiceStage;
@@ -465,6 +467,11 @@ const std::vector<ContactRow>& rows() {
                        return ToolParts{p.plate, p.plate, {kInsideTheOven}};
                    },
                    {.workingEnd = Vec2{0.5f, 0.54f}, .noRoom = {Side::east}}),
+            eating("bakedPlate", cookiesAt(Cookies::takeOut),
+                   [](const EatingProps& p) {
+                       return ToolParts{p.plate, p.plate, {kTableTop}};
+                   },
+                   {.workingEnd = Vec2{0.5f, 0.54f}, .noRoom = {Side::west}}),
             eating("cookie", cookiesAt(Cookies::feed),
                    [](const EatingProps& p) {
                        return ToolParts{p.cookies[2], p.cookies[2], {kBabyMouth}};

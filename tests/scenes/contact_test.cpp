@@ -265,10 +265,10 @@ const std::vector<ContactRow>& rows() {
                   "thermometer_use_princess.png", drawn(kMouth), {.workingEnd = Vec2{0.82f, 0.79f}}),
             birth("stethoscope", Birth::stethoscopeWaits, "stethoscope_thumb_princess.png",
                   "stethoscope_use_princess.png", ringOf(kRing),
-                  {.workingEnd = Vec2{0.74f, 0.87f}, .noRoom = {Side::east, Side::northEast}}),
+                  {.workingEnd = Vec2{0.74f, 0.87f}, .noRoom = {Side::east}}),
             birth("oxygenMask", Birth::oxygenMaskWaits, "oxygion_mask_thumb_princess.png",
                   "oxygion_mask_use_princess.png", drawn(kNoseAndMouth),
-                  {.workingEnd = Vec2{0.095f, 0.7f}, .noRoom = {Side::northWest, Side::west, Side::southWest}}),
+                  {.workingEnd = Vec2{0.095f, 0.7f}, .noRoom = {Side::northWest, Side::west}}),
             birth("towel", Birth::towelWaits, "towel_thumb_princess.png", "towel_use_princess.png",
                   inkOf("watter_drop_princess.png"), {.rubs = 245}),
             birth("injection", Birth::injectionWaits, "injection_thumb_princess.png", "injection_ani_1_princess.png",
@@ -277,8 +277,7 @@ const std::vector<ContactRow>& rows() {
                   inkOf("cream_ani_4_princess.png"),
                   {.rubs = 250,
                    .workingEnd = Vec2{0.32f, 0.91f},
-                   .noRoom = {Side::northEast, Side::north, Side::northWest, Side::west, Side::southWest, Side::south,
-                              Side::southEast}}),
+                   .noRoom = {Side::northEast, Side::north, Side::northWest, Side::west, Side::south}}),
             birth("firstPill", Birth::pillWaits, "medicine_3_princess.png", "medicine_3_princess.png", drawn(kMouth),
                   {}),
             birth("jelly", Birth::jellyWaits, "jell_thumb_princess.png", "jell_use_princess.png",
@@ -316,7 +315,7 @@ const std::vector<ContactRow>& rows() {
                  {.noRoom = {Side::northWest, Side::west, Side::southWest, Side::south, Side::southEast}}),
             diet("juiceStraw", juiceMeal, Diet::juiceStrawWaits,
                  [](const DietProps& p) { return prop(p.juiceStrawButton, Target::ink(p.juiceGlassFront)); },
-                 {.noRoom = {Side::northWest, Side::west, Side::southWest, Side::south, Side::southEast}}),
+                 {.noRoom = {Side::south, Side::southEast}}),
             diet("juiceGlass", juiceMeal, Diet::juiceWaits,
                  [](const DietProps& p) {
                      ToolParts parts = prop(p.juiceGlassBack, kHerMouth);
@@ -328,7 +327,7 @@ const std::vector<ContactRow>& rows() {
                  {.noRoom = {Side::east, Side::northEast, Side::south, Side::southEast}}),
             diet("milkStraw", milkMeal, Diet::milkStrawWaits,
                  [](const DietProps& p) { return prop(p.milkStrawButton, Target::ink(p.milkGlass)); },
-                 {.noRoom = {Side::east, Side::northEast, Side::southWest, Side::south, Side::southEast}}),
+                 {.noRoom = {Side::east, Side::northEast, Side::south, Side::southEast}}),
             diet("milkGlass", milkMeal, Diet::milkWaits,
                  [](const DietProps& p) { return prop(p.milkGlass, kHerMouth); }),
             diet("waterBottle", soupMeal, Diet::waterWaits,
@@ -377,16 +376,16 @@ const std::vector<ContactRow>& rows() {
                  [](const BathProps& p) { return fromColumn(p.broom, {Target::ink(p.floorMess)}); },
                  {.rubs = 245,
                   .workingEnd = Vec2{0.5f, 0.09f},
-                  // Held by its handle, it reaches too far to be taken round its target inside the window.
-                  .noRoom = {Side::east, Side::northEast, Side::north, Side::northWest, Side::west, Side::southWest,
-                             Side::south, Side::southEast}}),
+                  // The dirt lies along the foot of the window, and the broom hangs below the finger: under the dirt,
+                  // and 90 px or more beside it, the finger would be outside the window.
+                  .noRoom = {Side::east, Side::west, Side::southWest, Side::south, Side::southEast}}),
             bath("waterBroom", Bath::waterBroomWaits,
                  [](const BathProps& p) { return fromColumn(p.waterBroom, {Target::ink(p.floorWater)}); },
                  {.rubs = 245,
                   .workingEnd = Vec2{0.5f, 0.09f},
-                  // Held by its handle, it reaches too far to be taken round its target inside the window.
-                  .noRoom = {Side::east, Side::northEast, Side::north, Side::northWest, Side::west, Side::southWest,
-                             Side::south, Side::southEast}}),
+                  // The dirt lies along the foot of the window, and the broom hangs below the finger: under the dirt,
+                  // and 90 px or more beside it, the finger would be outside the window.
+                  .noRoom = {Side::east, Side::west, Side::southWest, Side::south, Side::southEast}}),
             bath("spray", Bath::sprayWaits,
                  [](const BathProps& p) {
                      ToolParts parts = fromColumn(p.spray, stains(p, &game::bathroom::WallSpot::sprayRing));
@@ -529,8 +528,7 @@ const std::vector<ContactRow>& rows() {
                                       p.feather,
                                       {Target::circleOf(p.featherRings[0]), Target::circleOf(p.featherRings[1])}};
                  },
-                 {.workingEnd = kFeatherTip,
-                  .noRoom = {Side::east, Side::northEast, Side::north, Side::northWest, Side::west}}),
+                 {.workingEnd = kFeatherTip, .noRoom = {Side::east, Side::west}}),
             spa("faceMask", Spa::faceMask,
                 [](const SpaProps& p) {
                     return ToolParts{p.maskBrush.sprite, p.maskBrush.sprite, {Target::ink(p.faceMask)}};
@@ -563,8 +561,7 @@ const std::vector<ContactRow>& rows() {
                     return ToolParts{p.hanger.sprite,
                                      p.hanger.sprite,
                                      {Target::drawnAt(game::spa::kChestDrawn.centre, game::spa::kChestDrawn.radius)}};
-                },
-                {.noRoom = {Side::north, Side::northWest, Side::west}}),
+                }),
             spa("stone", Spa::stones, [](const SpaProps& p) { return onFire(p.stones.back(), p); },
                 {.noRoom = {Side::southWest, Side::south, Side::southEast}}),
             spa("oil", Spa::aromaOil, [](const SpaProps& p) { return onFire(p.oilBottles.front(), p); },
@@ -589,6 +586,8 @@ TEST_P(Contact, CountsOnlyWhereDrawnMeetingItsTarget) {
         faults.push_back("as it is taken (drawn gap " + std::to_string(std::lround(*gap)) + "): a bar moved");
     }
     for (const Probe& probe : probes) {
+        std::cout << row.name << " " << nameOf(probe.side) << " " << probe.distance << " px: drawn gap "
+                  << std::lround(probe.gap) << (probe.what.empty() ? "" : ", " + probe.what) << "\n";
         if (probe.what.empty()) continue;
         std::ostringstream fault;
         fault << nameOf(probe.side) << " " << probe.distance << " px (drawn gap " << std::lround(probe.gap)

@@ -23,6 +23,9 @@ constexpr Rect kWindow{0, 0, 768, 1024};
 constexpr float kStep = 8;
 // Between one side and the next the tool goes round this far from the target, out of reach of every probe.
 constexpr float kAround = 180;
+// A tool that reaches far, held back by the window's edge, may pass this near its target on its way round: well beyond
+// a fingertip's slack, so that what counts there counts against the probe that it is on its way to.
+constexpr float kPassing = 40;
 // How far a probe sets off from where it stops.
 constexpr float kRunUp = 100;
 constexpr int kCircling = 24;
@@ -409,7 +412,26 @@ bool ContactSweep::staysInside(float turn) const {
 bool ContactSweep::canGoRound(float degrees) const {
     const float turn = std::remainder(degrees - angle_, 360.0f);
     const float other = turn > 0 ? turn - 360 : turn + 360;
-    return staysInside(turn) || staysInside(other) || !reachesFar();
+    if (staysInside(turn) || staysInside(other) || !reachesFar()) return true;
+    // Where the window's edge holds the finger back, a tool that reaches far may still keep clear.
+    return staysClear(turn) || staysClear(other);
+}
+
+bool ContactSweep::staysClear(float turn) const {
+    // From where the finger is, along the way that travelTo() takes, as finely as the finger moves. A tool that is
+    // already nearer keeps no nearer than it is, to within a step of the finger.
+    Vec2 from = *play_->finger();
+    const float least = std::min(geometry_->gap(toolFromFinger_, from), kPassing) - kStep;
+    for (int step = 0; step <= stepsOf(turn); ++step) {
+        const Vec2 to = insideWindow(wayRound(turn, step));
+        const int moves = std::max(1, static_cast<int>(std::ceil((to - from).length() / kStep)));
+        for (int move = 1; move <= moves; ++move) {
+            const Vec2 finger = from + (to - from) * (static_cast<float>(move) / static_cast<float>(moves));
+            if (geometry_->gap(toolFromFinger_, finger) < least) return false;
+        }
+        from = to;
+    }
+    return true;
 }
 
 bool ContactSweep::reachesFar() const {
@@ -422,7 +444,11 @@ bool ContactSweep::reachesFar() const {
 /// Round the target, out of reach, to the side of a probe.
 void ContactSweep::travelTo(float degrees) {
     float turn = std::remainder(degrees - angle_, 360.0f);
-    if (const float other = turn > 0 ? turn - 360 : turn + 360; !staysInside(turn) && staysInside(other)) turn = other;
+    if (const float other = turn > 0 ? turn - 360 : turn + 360; !staysInside(turn) && staysInside(other)) {
+        turn = other;
+    } else if (!staysInside(turn) && reachesFar() && !staysClear(turn) && staysClear(other)) {
+        turn = other;
+    }
     for (int step = 0; step <= stepsOf(turn); ++step) moveTo(insideWindow(wayRound(turn, step)));
     angle_ = degrees;
     // As it is carried out here, it may have turned or changed its picture.
@@ -518,10 +544,17 @@ std::vector<Probe> ContactSweep::sweep() {
                 roomy = false;
                 continue;
             }
+            const auto watchFromHere = [&] {
+                before_ = std::make_unique<Snapshot>(snapshot());
+                countedAt_.reset();
+                lastGap_ = gapNow();
+            };
+            // A tool that reaches far may pass nearer its target on its way there: what counts then counts for this
+            // probe.
+            const bool passesNear = reachesFar();
+            if (passesNear) watchFromHere();
             travelTo(degrees);
-            before_ = std::make_unique<Snapshot>(snapshot());
-            countedAt_.reset();
-            lastGap_ = gapNow();
+            if (!passesNear) watchFromHere();
             moveTo(insideWindow(fingerAt(degrees, static_cast<float>(distance) + kRunUp)));
             const std::optional<float> least = holdAt(way, static_cast<float>(distance));
             std::string what = countedSince(*before_);

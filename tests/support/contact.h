@@ -126,6 +126,9 @@ private:
     /// Whether the tool can be carried round to that side without the window's edge dragging it on the way.
     bool canGoRound(float degrees) const;
     bool reachesFar() const;
+    /// Whether the tool's ink keeps clear of its target all the way round by this turn, the window's edge holding the
+    /// finger back.
+    bool staysClear(float turn) const;
     void moveTo(Vec2 point);
     /// Moves the finger in or out along `way` until the drawn gap is `gap`. False if the window is in the way.
     bool closeIn(Vec2 way, float gap);

@@ -2,6 +2,7 @@
 // 120, 90 and 60 px from it, nothing happens; brought onto it, the step is done within its count and a twentieth.
 
 #include <iostream>
+#include <span>
 #include <sstream>
 
 #include "scenes/babycare/care_view.h"
@@ -252,6 +253,20 @@ auto juiceAt(Juice stage) {
 }
 auto cookiesAt(Cookies stage) {
     return [stage](const Eating& view) { return view.cookieStep() == stage; };
+}
+
+// Where the spa's tools work, in their pictures: the gloved palm, the spray under the shower's rose, the middle of the
+// cloth and the air at the dryer's nozzle.
+constexpr Vec2 kGlovedPalm{85.0f / 170, 90.0f / 180};
+constexpr Vec2 kMist{85.0f / 170, 105.0f / 230};
+constexpr Vec2 kCloth{100.0f / 190, 230.0f / 330};
+constexpr Vec2 kAir{5.0f / 200, 150.0f / 200};
+
+// Each of many things on her, such as the lather's bubbles or the drops of water.
+std::vector<Target> inksOf(std::span<Sprite* const> things) {
+    std::vector<Target> all;
+    for (const Sprite* thing : things) all.push_back(Target::ink(thing));
+    return all;
 }
 
 ToolParts onFire(const game::spa::Slider& tool, const SpaProps& p) {
@@ -549,6 +564,40 @@ const std::vector<ContactRow>& rows() {
                     return ToolParts{p.shower.sprite, p.shower.sprite, {Target::ink(p.tummyMask)}};
                 },
                 {.rubs = 225}),
+            spa("lather", Spa::lather,
+                [](const SpaProps& p) {
+                    return ToolParts{p.shampooHand.sprite, p.shampooHand.sprite, inksOf(p.bubbles)};
+                },
+                {.rubs = 4250,
+                 .eachMet = 0.02f,
+                 .workingEnd = kGlovedPalm,
+                 // Her hair is drawn near the top of the window.
+                 .noRoom = {Side::northEast, Side::north, Side::northWest}}),
+            spa("hairRinse", Spa::hairRinse,
+                [](const SpaProps& p) {
+                    return ToolParts{p.shower.sprite, p.shower.sprite, inksOf(p.bubbles)};
+                },
+                {.rubs = 2000,
+                 .eachMet = 0.04f,
+                 .workingEnd = kMist,
+                 .noRoom = {Side::northEast, Side::north, Side::northWest}}),
+            spa("towel", Spa::towel,
+                [](const SpaProps& p) {
+                    return ToolParts{p.towel.sprite, p.towelInUse, inksOf(p.bodyDrops)};
+                },
+                {.rubs = 1215,
+                 .eachMet = 0.07f,
+                 .workingEnd = kCloth,
+                 // The drops are on her from her hair to her legs, and the cloth is large.
+                 .noRoom = {Side::north, Side::northWest, Side::west, Side::south}}),
+            spa("dryer", Spa::dryer,
+                [](const SpaProps& p) {
+                    return ToolParts{p.dryer.sprite, p.dryer.sprite, inksOf(p.hairDrops)};
+                },
+                {.rubs = 17,
+                 .eachMet = 5,
+                 .workingEnd = kAir,
+                 .noRoom = {Side::northEast, Side::north, Side::northWest, Side::west}}),
             spa("shampoo", Spa::shampoo,
                 [](const SpaProps& p) {
                     return ToolParts{p.shampooBottle.sprite,
@@ -603,6 +652,7 @@ TEST_P(Contact, CountsOnlyWhereDrawnMeetingItsTarget) {
                          testing::PrintToString(saysNoRoom));
     }
     const std::optional<int> moves = sweep.finish();
+    if (moves) std::cout << row.name << ": brought onto its target, its step is done in " << *moves << "\n";
     if (!moves) faults.emplace_back("brought onto its target, its step is never done");
     if (moves && *moves > row.rubs + row.rubs / 20) {
         faults.push_back("its rub took " + std::to_string(*moves) + " moves");

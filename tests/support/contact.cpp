@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <numbers>
+#include <numeric>
 #include <sstream>
 #include <stdexcept>
 
@@ -95,6 +96,12 @@ std::pair<Vec2, float> circleOf(const Sprite& ring) {
 /// Where the finger carries a thing: its position, which neither its turn nor its pulse moves.
 Vec2 ridesAt(const Sprite& thing) {
     return thing.parent() ? thing.parent()->toScreen(thing.position()) : thing.position();
+}
+
+/// The middle of what is drawn of a target.
+Vec2 middleOf(const Target& target) {
+    if (target.ring) return circleOf(*target.picture).first;
+    return target.picture ? middleOf(onScreen(*target.picture, false)) : target.centre;
 }
 
 float squared(float value) {
@@ -378,6 +385,7 @@ void ContactSweep::moveTo(Vec2 point) {
     const int steps = std::max(1, static_cast<int>(std::ceil((point - from).length() / kStep)));
     for (int step = 1; step <= steps; ++step) {
         play_->move(from + (point - from) * (static_cast<float>(step) / static_cast<float>(steps)));
+        if (eachMove_) eachMove_();
         watch();
     }
 }
@@ -589,6 +597,16 @@ Vec2 ContactSweep::workingEndNow() const {
     return tool.toScreen(own);
 }
 
+void ContactSweep::bringOnto(Vec2 middle, const std::function<bool()>& done) {
+    // Where the working end is drawn is measured as it comes, for a tool may turn as it nears its target.
+    for (int step = 0; step < kClosing && !done(); ++step) {
+        settle();
+        const Vec2 miss = middle - workingEndNow();
+        if (miss.length() <= kNear) break;
+        moveTo(*play_->finger() + miss);
+    }
+}
+
 std::optional<int> ContactSweep::finish() {
     start();
     pick();
@@ -598,19 +616,11 @@ std::optional<int> ContactSweep::finish() {
         kSides, [&](int each) { return kWindow.contains(fingerAt(45.0f * static_cast<float>(each), kAround)); });
     travelTo(45.0f * static_cast<float>(*side));
     const auto done = [&] { return row_.stage(*play_) != heldStage_; };
+    if (row_.eachMet > 0) return finishOverEach(done);
     const int allowed = row_.rubs + row_.rubs / 20;
     int moves = 0;
     for (const Target& target : parts_.targets) {
-        const Vec2 middle = target.picture && !target.ring ? middleOf(onScreen(*target.picture, false))
-                            : target.ring                  ? circleOf(*target.picture).first
-                                                           : target.centre;
-        // Where the working end is drawn is measured as it comes, for a tool may turn as it nears its target.
-        for (int step = 0; step < kClosing && !done(); ++step) {
-            settle();
-            const Vec2 miss = middle - workingEndNow();
-            if (miss.length() <= kNear) break;
-            moveTo(*play_->finger() + miss);
-        }
+        bringOnto(middleOf(target), done);
         if (row_.countsWhereLetGo) {
             // Let go on its first target, it has had its chance.
             letGo();
@@ -641,6 +651,49 @@ std::optional<int> ContactSweep::finish() {
         if (done()) return moves;
     }
     return done() ? std::optional(moves) : std::nullopt;
+}
+
+std::optional<int> ContactSweep::finishOverEach(const std::function<bool()>& done) {
+    // Every thing that a move meets counts once, as the bar shows it, and the move that finishes counts one more.
+    const auto filled = [] {
+        const std::vector<float> bars = barsNow();
+        return std::accumulate(bars.begin(), bars.end(), 0.0f);
+    };
+    const float from = filled();
+    float before = from;
+    eachMove_ = [&] {
+        if (!done()) before = filled();
+    };
+    const int allowed = row_.rubs + row_.rubs / 20;
+    // Round them again, for one may have been out of sight, as a drop is between its drips.
+    constexpr int kRounds = 3;
+    for (int round = 0; round < kRounds && !done(); ++round) {
+        for (const Target& target : parts_.targets) {
+            bringOnto(middleOf(target), done);
+            if (done()) break;
+            // It is done once it counts no more, or has been taken away.
+            const Vec2 stood = target.picture ? target.picture->position() : Vec2{};
+            std::vector<float> bars = barsNow();
+            int still = 0;
+            const auto over = [&] {
+                eachMove_();
+                if (done()) return true;
+                if (std::vector<float> now = barsNow(); now != bars) {
+                    bars = std::move(now);
+                    still = 0;
+                } else {
+                    ++still;
+                }
+                return still >= kStalled ||
+                       (target.picture && (target.picture->position() - stood).length() > kTakenAway);
+            };
+            circleUntil(*play_, *play_->finger(), allowed, over, kCircle);
+            if (done()) break;
+        }
+    }
+    eachMove_ = nullptr;
+    if (!done()) return std::nullopt;
+    return static_cast<int>(std::lround((before - from) / row_.eachMet)) + 1;
 }
 
 ContactSweep::Pick ContactSweep::pickAndWatch(double seconds) {

@@ -49,6 +49,9 @@ struct ContactRow {
     std::function<ToolParts(const Play&)> parts = {};
     /// The moves that finish a rub, as the level counts them; 0 for a tool that only has to reach its target.
     int rubs = 0;
+    /// For a rub over many small things, such as bubbles or drops, that a move may meet several of at once: the bar's
+    /// step for each thing met. The rub is then finished over each of them in turn, and `rubs` counts the things met.
+    float eachMet = 0;
     /// Where the working part is drawn, as a fraction of the tool's picture from its lower left; by default the
     /// middle of its ink.
     std::optional<Vec2> workingEnd = {};
@@ -118,6 +121,9 @@ private:
     std::vector<Vec2> toolInk() const;
     float gapNow() const;
     Vec2 workingEndNow() const;
+    /// Moves the tool until its working end is on the point, unless the step is done first.
+    void bringOnto(Vec2 middle, const std::function<bool()>& done);
+    std::optional<int> finishOverEach(const std::function<bool()>& done);
     void travelTo(float degrees);
     static int stepsOf(float turn);
     Vec2 wayRound(float turn, int step) const;
@@ -155,6 +161,7 @@ private:
     std::int64_t heldStage_ = 0;
     float angle_ = 0;
     bool followedCircle_ = true;
+    std::function<void()> eachMove_;  ///< what is noted after each move of the finger, while a rub is finished
 };
 
 }  // namespace drive

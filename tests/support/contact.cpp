@@ -98,6 +98,13 @@ Vec2 ridesAt(const Sprite& thing) {
     return thing.parent() ? thing.parent()->toScreen(thing.position()) : thing.position();
 }
 
+/// A point of a picture, given as a fraction of it from its lower left, on the screen.
+Vec2 pointOf(const Sprite& picture, Vec2 fraction) {
+    Vec2 own{fraction.x * picture.size().width, fraction.y * picture.size().height};
+    if (picture.isFlippedX()) own.x = picture.size().width - own.x;
+    return picture.toScreen(own);
+}
+
 /// The middle of what is drawn of a target.
 Vec2 middleOf(const Target& target) {
     if (target.ring) return circleOf(*target.picture).first;
@@ -281,6 +288,7 @@ void ContactSweep::start() {
 }
 
 Vec2 ContactSweep::touchPoint() const {
+    if (row_.takenBy) return pointOf(*parts_.thumb, *row_.takenBy);
     const std::vector<Vec2> thumb = onScreen(*parts_.thumb, false);
     if (thumb.empty()) throw std::runtime_error(std::string(row_.name) + ": its tool has no ink");
     // As a child takes a thing: by the middle of what is drawn of it.
@@ -304,6 +312,7 @@ void ContactSweep::pick() {
     // Taking the tool and its first moves count nothing either.
     if (barsNow() != bars && !pickCounted_) pickCounted_ = gapNow();
     measureTool();
+    grip_ = ridesAt(*parts_.tool) - *play_->finger();
     const Vec2 fromTarget = taken + toolMiddle_ - geometry_->centre;
     angle_ = std::atan2(fromTarget.y, fromTarget.x) * 180 / std::numbers::pi_v<float>;
     play_->takeEvents();
@@ -346,6 +355,14 @@ void ContactSweep::settle() {
     }
 }
 
+bool ContactSweep::backOntoTheTool() {
+    const Vec2 onIt = ridesAt(*parts_.tool) - grip_;
+    if ((onIt - *play_->finger()).length() <= kNear) return false;
+    moveTo(onIt);
+    settle();
+    return true;
+}
+
 void ContactSweep::measureTool() {
     settle();
     const Vec2 finger = *play_->finger();
@@ -380,14 +397,16 @@ float ContactSweep::gapNow() const {
     return geometry_->gap(toolInk());
 }
 
-void ContactSweep::moveTo(Vec2 point) {
+bool ContactSweep::moveTo(Vec2 point, const std::function<bool()>& stop) {
     const Vec2 from = *play_->finger();
     const int steps = std::max(1, static_cast<int>(std::ceil((point - from).length() / kStep)));
     for (int step = 1; step <= steps; ++step) {
         play_->move(from + (point - from) * (static_cast<float>(step) / static_cast<float>(steps)));
         if (eachMove_) eachMove_();
         watch();
+        if (stop && stop()) return false;
     }
+    return true;
 }
 
 void ContactSweep::watch() {
@@ -450,23 +469,34 @@ bool ContactSweep::reachesFar() const {
 }
 
 /// Round the target, out of reach, to the side of a probe.
-void ContactSweep::travelTo(float degrees) {
+bool ContactSweep::travelTo(float degrees) {
     float turn = std::remainder(degrees - angle_, 360.0f);
     if (const float other = turn > 0 ? turn - 360 : turn + 360; !staysInside(turn) && staysInside(other)) {
         turn = other;
     } else if (!staysInside(turn) && reachesFar() && !staysClear(turn) && staysClear(other)) {
         turn = other;
     }
-    for (int step = 0; step <= stepsOf(turn); ++step) moveTo(insideWindow(wayRound(turn, step)));
+    // A cord may hold the tool back near its target while the finger goes round.
+    const auto heldNear = [&] { return row_.onACord && gapNow() < kPassing - kStep; };
+    for (int step = 0; step <= stepsOf(turn); ++step) {
+        if (!moveTo(insideWindow(wayRound(turn, step)), heldNear)) return false;
+    }
     angle_ = degrees;
-    // As it is carried out here, it may have turned or changed its picture.
-    measureTool();
+    // As it is carried out here, it may have turned or changed its picture; a tool on a cord does neither, but the cord
+    // may be holding it back.
+    if (row_.onACord) {
+        backOntoTheTool();
+    } else {
+        measureTool();
+    }
+    return true;
 }
 
 bool ContactSweep::closeIn(Vec2 way, float gap) {
     // The gap shrinks by no more than the finger moves, so each step stops short of the gap asked for, or on it.
     for (int step = 0; step < kClosing; ++step) {
         settle();
+        if (row_.onACord && backOntoTheTool()) continue;
         const float error = gapNow() - gap;
         // Done, or the tool is drawn no more.
         if (std::abs(error) <= kNear || error > kFar / 2) break;
@@ -475,7 +505,10 @@ bool ContactSweep::closeIn(Vec2 way, float gap) {
         // A tool that no longer follows would draw the finger in past its target.
         const Vec2 ahead = next - geometry_->centre;
         if (ahead.x * way.x + ahead.y * way.y < 0) break;
+        const Vec2 stood = ridesAt(*parts_.tool);
         moveTo(next);
+        // Its cord will not let it come so near.
+        if (row_.onACord && (settle(), (ridesAt(*parts_.tool) - stood).length() < 0.5f)) return false;
     }
     return true;
 }
@@ -497,7 +530,8 @@ std::optional<float> ContactSweep::holdAt(Vec2 way, float gap) {
         if (now < gap - kCircle) centre += way * (gap - kCircle - now);
         circled = std::max(circled, (ridesAt(*parts_.tool) - circledFrom).length());
     }
-    followedCircle_ = circled >= kCircle / 2;
+    // One that stood still where its cord holds it is in the hand too.
+    followedCircle_ = circled >= kCircle / 2 || (row_.onACord && circled < 0.5f);
     return least;
 }
 
@@ -561,7 +595,11 @@ std::vector<Probe> ContactSweep::sweep() {
             // probe.
             const bool passesNear = reachesFar();
             if (passesNear) watchFromHere();
-            travelTo(degrees);
+            if (!travelTo(degrees)) {
+                before_.reset();
+                roomy = false;
+                continue;
+            }
             if (!passesNear) watchFromHere();
             moveTo(insideWindow(fingerAt(degrees, static_cast<float>(distance) + kRunUp)));
             const std::optional<float> least = holdAt(way, static_cast<float>(distance));
@@ -591,10 +629,7 @@ std::vector<Probe> ContactSweep::sweep() {
 
 Vec2 ContactSweep::workingEndNow() const {
     const Sprite& tool = *parts_.tool;
-    if (!row_.workingEnd) return middleOf(onScreen(tool, false));
-    Vec2 own{row_.workingEnd->x * tool.size().width, row_.workingEnd->y * tool.size().height};
-    if (tool.isFlippedX()) own.x = tool.size().width - own.x;
-    return tool.toScreen(own);
+    return row_.workingEnd ? pointOf(tool, *row_.workingEnd) : middleOf(onScreen(tool, false));
 }
 
 void ContactSweep::bringOnto(Vec2 middle, const std::function<bool()>& done) {
@@ -715,8 +750,7 @@ ContactSweep::Pick ContactSweep::pickAndWatch(double seconds) {
 bool ContactSweep::standAt(Side side, int distance) {
     pick();
     const float degrees = 45.0f * static_cast<float>(side);
-    if (!kWindow.contains(fingerAt(degrees, static_cast<float>(distance)))) return false;
-    travelTo(degrees);
+    if (!kWindow.contains(fingerAt(degrees, static_cast<float>(distance))) || !travelTo(degrees)) return false;
     const float radians = degrees * std::numbers::pi_v<float> / 180;
     moveTo(insideWindow(fingerAt(degrees, static_cast<float>(distance) + kRunUp)));
     return closeIn({std::cos(radians), std::sin(radians)}, static_cast<float>(distance));

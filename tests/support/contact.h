@@ -55,6 +55,13 @@ struct ContactRow {
     /// Where the working part is drawn, as a fraction of the tool's picture from its lower left; by default the
     /// middle of its ink.
     std::optional<Vec2> workingEnd = {};
+    /// Where a child takes it, as a fraction of its picture from its lower left, for a tool of which much is hidden or
+    /// is only its cord; by default the middle of its ink.
+    std::optional<Vec2> takenBy = {};
+    /// It hangs from a cord, which may hold it back short of the finger: it is still in the hand there, and the finger
+    /// goes back onto it, as a child's does. Where the cord does not let it come as near as a probe asks, there is no
+    /// room.
+    bool onACord = false;
     /// The sides from which the window's edge leaves no room to stop 120 px away.
     std::vector<Side> noRoom = {};
     /// The game's chance, for a level that draws by chance what it asks for.
@@ -115,6 +122,8 @@ private:
     void seeTargets();
     /// Lets a carried tool come to rest behind the finger.
     void settle();
+    /// Where a cord has held the tool back, brings the finger back onto it. False if it was on it.
+    bool backOntoTheTool();
     /// Measures the tool's ink as it rides now, from the finger.
     void measureTool();
     Vec2 fingerAt(float degrees, float gap) const;
@@ -124,7 +133,8 @@ private:
     /// Moves the tool until its working end is on the point, unless the step is done first.
     void bringOnto(Vec2 middle, const std::function<bool()>& done);
     std::optional<int> finishOverEach(const std::function<bool()>& done);
-    void travelTo(float degrees);
+    /// False if a cord held the tool back near its target on the way.
+    bool travelTo(float degrees);
     static int stepsOf(float turn);
     Vec2 wayRound(float turn, int step) const;
     /// Whether the way round by this turn stays inside the window.
@@ -135,7 +145,8 @@ private:
     /// Whether the tool's ink keeps clear of its target all the way round by this turn, the window's edge holding the
     /// finger back.
     bool staysClear(float turn) const;
-    void moveTo(Vec2 point);
+    /// False if it stopped on the way, as `stop` asked.
+    bool moveTo(Vec2 point, const std::function<bool()>& stop = {});
     /// Moves the finger in or out along `way` until the drawn gap is `gap`. False if the window is in the way.
     bool closeIn(Vec2 way, float gap);
     /// Closes in and circles there; the least drawn gap while circling, or none if there was no room.
@@ -161,6 +172,7 @@ private:
     std::int64_t heldStage_ = 0;
     float angle_ = 0;
     bool followedCircle_ = true;
+    Vec2 grip_;                       ///< where the tool rides, from the finger, as it was taken
     std::function<void()> eachMove_;  ///< what is noted after each move of the finger, while a rub is finished
 };
 

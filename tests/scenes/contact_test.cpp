@@ -24,6 +24,11 @@ using Care = game::babycare::Stage;
 constexpr Target kMouth = Target::drawnAt({397, 538}, 28);
 constexpr Target kNoseAndMouth = Target::drawnAt({397, 562}, 62);
 constexpr const char* kRing = "circle_ring_Melvane.png";
+constexpr const char* kFirstCable = "heartbit_machine_stetascop_1_princess.png";
+constexpr const char* kSecondCable = "heartbit_machine_stetascop_2_princess.png";
+// Where the cables' pads are drawn, in their pictures.
+constexpr Vec2 kFirstCablePad{588.0f / 620, 62.0f / 322};
+constexpr Vec2 kSecondCablePad{580.0f / 620, 42.0f / 240};
 
 // The sprite that shows a file now, or null if none does.
 const Sprite* seen(const char* file) {
@@ -278,6 +283,21 @@ const std::vector<ContactRow>& rows() {
         std::vector<ContactRow> table{
             birth("thermometer", Birth::thermometerWaits, "thermometer_thumb_princess.png",
                   "thermometer_use_princess.png", drawn(kMouth), {.workingEnd = Vec2{0.82f, 0.79f}}),
+            // Each cable runs behind the machine, and is taken by its pad, which meets the ring. Its cord keeps the
+            // pad to a band about the ring's height, and short of the window's right: above the ring, below it and
+            // beyond it there is no room, and carried round it, the cord holds the pad within 32 px of the ring.
+            birth(
+                "secondCable", Birth::secondCableWaits, kSecondCable, kSecondCable, ringOf(kRing),
+                {.workingEnd = kSecondCablePad,
+                 .takenBy = kSecondCablePad,
+                 .onACord = true,
+                 .noRoom = {Side::east, Side::northEast, Side::north, Side::northWest, Side::south, Side::southEast}}),
+            birth("firstCable", Birth::firstCableWaits, kFirstCable, kFirstCable, ringOf(kRing),
+                  {.workingEnd = kFirstCablePad,
+                   .takenBy = kFirstCablePad,
+                   .onACord = true,
+                   .noRoom = {Side::east, Side::northEast, Side::north, Side::northWest, Side::southWest, Side::south,
+                              Side::southEast}}),
             birth("stethoscope", Birth::stethoscopeWaits, "stethoscope_thumb_princess.png",
                   "stethoscope_use_princess.png", ringOf(kRing),
                   {.workingEnd = Vec2{0.74f, 0.87f}, .noRoom = {Side::east}}),

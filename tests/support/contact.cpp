@@ -446,7 +446,8 @@ bool ContactSweep::canGoRound(float degrees) const {
 
 bool ContactSweep::staysClear(float turn) const {
     // From where the finger is, along the way that travelTo() takes, as finely as the finger moves. A tool that is
-    // already nearer keeps no nearer than it is, to within a step of the finger.
+    // already nearer, such as a broom whose handle lies over the dirt as it is taken, keeps no nearer than it is, to
+    // within a step of the finger.
     Vec2 from = *play_->finger();
     const float least = std::min(geometry_->gap(toolFromFinger_, from), kPassing) - kStep;
     for (int step = 0; step <= stepsOf(turn); ++step) {

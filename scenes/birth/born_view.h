@@ -66,7 +66,6 @@ private:
     bool thermometerMeets();
     Did placeThermometer();
     bool onTheRing(const Sprite* tool, Circle end) const;
-    bool cableMeetsRing(const Tool& cable, Circle pad) const;
     bool secondCableMeets();
     bool firstCableMeets();
     Did placeSecondCable();

@@ -73,18 +73,13 @@ bool BornView::onTheRing(const Sprite* tool, Circle end) const {
     return game::meets(tool, {.drawn = end}, {ward.targetRing, kRingRadius});
 }
 
-/// A cable held by its cord has its pad far from the finger, so bringing the finger into the ring, as its hint does,
-/// counts too.
-bool BornView::cableMeetsRing(const Tool& cable, Circle pad) const {
-    return onTheRing(cable.inHand, pad) || (touchPoint - ward.targetRing->position()).length() <= kRingRadius;
-}
-
+/// A cable is placed by its pad: taken by its cord, the finger may be over the ring while the pad is drawn far off.
 bool BornView::secondCableMeets() {
-    return cableMeetsRing(ward.secondCable, kSecondCablePad);
+    return onTheRing(ward.secondCable.inHand, kSecondCablePad);
 }
 
 bool BornView::firstCableMeets() {
-    return cableMeetsRing(ward.firstCable, kFirstCablePad);
+    return onTheRing(ward.firstCable.inHand, kFirstCablePad);
 }
 
 Did BornView::placeSecondCable() {

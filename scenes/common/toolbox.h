@@ -26,9 +26,6 @@ struct Circle {
     float radius = 0;
 };
 
-/// How far a working end may miss what is drawn of a target and still meet it: a fingertip's width.
-constexpr float kFingertipSlack = 12;
-
 /// What a tool works on.
 struct Target {
     // NOLINTNEXTLINE(google-explicit-constructor)

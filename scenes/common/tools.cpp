@@ -16,6 +16,10 @@ bool touchesThumb(const Sprite* thumb, const Sprite* inHand, Vec2 point) {
     return Rect{at.x - carried.width / 2, at.y - carried.height / 2, carried.width, carried.height}.contains(point);
 }
 
+bool touchesDrawing(const Sprite* thumb, const Sprite* inHand, Vec2 point) {
+    return thumb->hasPicture() ? thumb->inksWithin(point, kFingertipSlack) : touchesThumb(thumb, inHand, point);
+}
+
 void toolSlide(std::initializer_list<Node*> group, const Action& move) {
     for (Node* node : group) node->run(move);
 }

@@ -18,10 +18,16 @@ void toolReturn(Node* node, Action flight);
 void cancelReturn(Node* node);
 bool isReturning(const Node* node);
 
+/// How far a finger, or a working end, may miss what is drawn and still touch it: a fingertip's width.
+constexpr float kFingertipSlack = 12;
+
 /// Whether a touch takes a tool by its thumb. A thumb whose picture is missing is taken where it stands, by the size of
 /// the picture that the finger carries, or of a fingertip if that is missing too: no step waits for a picture that is
 /// not there, and its hint still shows where.
 bool touchesThumb(const Sprite* thumb, const Sprite* inHand, Vec2 point);
+/// The same, but only where the thumb is drawn, with a fingertip's slack, and not on the clear parts of its picture:
+/// for a tool whose picture is padded, or drawn among others whose boxes overlap it.
+bool touchesDrawing(const Sprite* thumb, const Sprite* inHand, Vec2 point);
 
 /// A sprite that is never seen, kept for its box: it rides with a tool's working end, or waits on a target.
 Sprite* hitProxy(Node* parent, Placement row);

@@ -23,6 +23,7 @@ Meal dieat_view::fruitMeal() {
             drag(Stage::appleWaits, Stage::appleHeld, Stage::appleHeld, {apple, kApplesAt[index], kApple},
                  onto(mouth(), [this, apple] { eatApple(apple); }), kFliesHintingSooner, {kAppleHint, &applesEaten}));
         row.use.ready = Ready::whenMarked;
+        row.use.takenAt = [this, apple](Vec2 point) { return takesFromGroup(kitchen.apples, apple, point); };
     }
     return recipe(fruitStage, &dieat_view::beginFruit, 1, {}, std::move(drags));
 }

@@ -13,8 +13,8 @@ constexpr Vec2 kGlassAt{205, 246};
 constexpr Vec2 kStrawAt{566, 145};
 
 constexpr Hint kFruitHint{{321, 276}, {585, 667}};
-constexpr Hint kJarHint{{589, 669}, {202, 439}};
-constexpr Hint kStrawHint{{556, 251}, {161, 419}};
+constexpr Hint kJarHint{{589, 625}, {202, 439}};
+constexpr Hint kStrawHint{{556, 228}, {161, 419}};
 constexpr Hint kGlassHint{{87, 233}, {375, 500}};
 
 // Where each meets its target, in its picture: the fruit itself, and the jar's belly that is held over the glass.
@@ -57,6 +57,7 @@ Meal dieat_view::juiceMeal() {
                                             onto(kitchen.mixerJar, [this, fruit] { dropFruit(fruit); }), kFlies,
                                             {kFruitHint, &juiceFruitsIn}));
         row.use.ready = Ready::whenMarked;
+        row.use.takenAt = [this, fruit](Vec2 point) { return takesFromGroup(kitchen.juiceFruits, fruit, point); };
         row.use.picked = [this, fruit](Vec2 /*finger*/) { fruit->setZ(kitchen.mixerJar->z() + 1); };
     }
     return recipe(juiceStage, &dieat_view::beginJuice, 2, std::move(taps), std::move(drags));

@@ -1,8 +1,20 @@
 #include "scenes/diet/meal.h"
 
+#include <algorithm>
+
 #include "scenes/common/tools.h"
 
 namespace game::diet {
+
+bool takesFromGroup(std::span<Sprite* const> group, const Sprite* prop, Vec2 point) {
+    if (!touchesDrawing(prop, prop, point)) return false;
+    if (prop->inksWithin(point, 0)) return true;
+    // Only near it: another is under the finger.
+    return std::ranges::none_of(group, [&](const Sprite* other) {
+        return other != prop && other->isVisible() && opacityMarker(other) == Marker::ready &&
+               other->inksWithin(point, 0);
+    });
+}
 
 Reach onto(Target target, std::function<void()> step) {
     return {.targets = {target}, .reached = [step = std::move(step)](std::size_t /*target*/) {

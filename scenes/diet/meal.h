@@ -3,6 +3,7 @@
 // A meal is a list of things to tap and to drag, each in its own stage. touches.cpp plays any such list.
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "app/motions.h"
@@ -71,6 +72,10 @@ constexpr Circle kGlassMiddle{{72, 160}, 40};
 
 /// Her mouth as the rig draws it, in the own space of the zone that marks it, a little below it.
 constexpr Circle kMouth{{30, 37.5f}, 32};
+
+/// Whether a touch takes one of a group of like props, each where it is drawn: one that is drawn under the finger,
+/// rather than one that the fingertip only comes near. One that is out of play does not count.
+bool takesFromGroup(std::span<Sprite* const> group, const Sprite* prop, Vec2 point);
 
 /// The prop's working end meets what is drawn of the target, and the step is taken: the prop's work is done.
 Reach onto(Target target, std::function<void()> step);

@@ -11,8 +11,8 @@ constexpr Vec2 kBottleAt{197, 251};
 constexpr Vec2 kGlassAt{570, 250};
 constexpr Vec2 kStrawAt{195, 145};
 
-constexpr Hint kBottleHint{{195, 450}, {562, 436}};
-constexpr Hint kStrawHint{{189, 251}, {531, 422}};
+constexpr Hint kBottleHint{{195, 420}, {562, 436}};
+constexpr Hint kStrawHint{{189, 228}, {531, 422}};
 constexpr Hint kGlassHint{{475, 246}, {375, 500}};
 
 // The bottle's belly, held over the glass, in its picture.

@@ -69,7 +69,7 @@ Meal dieat_view::sandwichMeal() {
         row.use.ready = Ready::whenMarked;
         // The slice can be taken off its whole vegetable too.
         row.use.takenAt = [slice, whole = kitchen.plateVeg[filling]](Vec2 point) {
-            return slice->contains(point) || whole->contains(point);
+            return touchesDrawing(slice, slice, point) || touchesDrawing(whole, slice, point);
         };
     }
     return recipe(sandwichStage, &dieat_view::beginSandwich, 2, {}, std::move(drags));

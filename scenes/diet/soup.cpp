@@ -13,11 +13,11 @@ constexpr Vec2 kScoopAt{190, 109};
 constexpr Vec2 kOverThePacket{143, 348};
 constexpr Vec2 kOilAt{146, 234};
 
-constexpr Hint kWaterHint{{140, 448}, {417, 375}};
-constexpr Hint kScoopHint{{187, 190}, {99, 364}};
-constexpr Hint kFlourHint{{134, 435}, {422, 343}};
+constexpr Hint kWaterHint{{140, 420}, {417, 375}};
+constexpr Hint kScoopHint{{187, 167}, {99, 364}};
+constexpr Hint kFlourHint{{134, 404}, {422, 343}};
 constexpr Hint kOilHint{{137, 376}, {415, 369}};
-constexpr Hint kPanSpoonHint{{141, 264}, {424, 339}};
+constexpr Hint kPanSpoonHint{{141, 242}, {424, 339}};
 
 // Where each meets its target, in its picture: a bottle's belly, held over the pan, and the scoop's bowl.
 constexpr Circle kBottleBelly{{78, 120}, 40};

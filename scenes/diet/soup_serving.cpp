@@ -12,8 +12,8 @@ constexpr Vec2 kSoupSpoonAt{150, 180};
 constexpr Vec2 kInTheBowl{523, 231};
 constexpr Vec2 kBowlBeforeHer{300, 0};
 
-constexpr Hint kPanSpoonHint{{123, 262}, {418, 384}};
-constexpr Hint kPanHint{{602, 335}, {111, 321}};
+constexpr Hint kPanSpoonHint{{123, 233}, {418, 384}};
+constexpr Hint kPanHint{{602, 310}, {111, 321}};
 constexpr Hint kDipHint{{127, 254}, {479, 293}};
 // It ends where the spoon's bowl, and not only its box, is at her mouth.
 constexpr Hint kSpoonfulHint{{440, 246}, {415, 500}};

@@ -30,6 +30,8 @@ Drag dieat_view::drag(Stage waiting, Stage held, Stage done, Prop prop, Work wor
              [this, again, delay = way.hintAfter] {
                  if (!again.dropsSoFar || *again.dropsSoFar == 0) hint(again.hint, delay);
              },
+         // The props' pictures are padded, and lie over one another on their plates: each is taken where it is drawn.
+         .takenAt = [sprite = prop.sprite](Vec2 point) { return touchesDrawing(sprite, sprite, point); },
          .heldRotation = 0,
          .homeRotation = 0}};
 }

@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 
 #include "scenes/diet/dieat_view.h"
@@ -291,6 +292,55 @@ TEST(Diet, AFillingComesOffItsWholeVegetableAndIsLaidOnlyOnce) {
     play.up();
     play.drag(lettuce->position(), {300, 600});
     EXPECT_EQ(lettuce->position(), (Vec2{580, 177}));
+}
+
+// A prop's picture is padded: it is taken where it is drawn, or a fingertip from it, and not on its clear parts; where
+// like props lie over one another, the one drawn under the finger is taken, whichever box comes first.
+TEST(Diet, APropIsTakenWhereItIsDrawnAndNotOnTheClearPartsOfItsPicture) {
+    {
+        Kitchen play;
+        play.reach(soup, Stage::firstPlateWaits);
+        const Sprite* plate = play.props().vegetablePlates[0];
+        while (plate->position() != game::diet::kBesideTheStove) play.frame();
+        const Rect box = plate->box();
+        float inkTop = box.top();
+        while (!plate->inksWithin({box.centre().x, inkTop}, 0)) inkTop -= 1;
+        const struct {
+            const char* where;
+            Vec2 at;
+            bool taken;
+        } touches[] = {
+            {"the clear top of its picture, above the garlic", {box.centre().x, box.top() - 10}, false},
+            {"a clear lower corner", {box.x + 6, box.y + 6}, false},
+            {"a fingertip above the garlic", {box.centre().x, inkTop + 8}, true},
+            {"the plate", box.centre(), true},
+        };
+        for (const auto& touch : touches) {
+            SCOPED_TRACE(touch.where);
+            ASSERT_TRUE(box.contains(touch.at));
+            play.down(touch.at);
+            EXPECT_EQ(play.scene().heldProp() != nullptr, touch.taken);
+            play.up();
+            play.wait(0.5);
+        }
+    }
+
+    Kitchen play;
+    play.reach(fruit, Stage::appleWaits);
+    const auto& apples = play.props().apples;
+    while (apples[0]->position() != (Vec2{399, 227})) play.frame();
+    // In the first apple's box, but on the second one's picture only.
+    std::optional<Vec2> onTheSecond;
+    const Rect first = apples[0]->box();
+    for (float y = first.y; y < first.top() && !onTheSecond; y += 2) {
+        for (float x = first.x; x < first.right() && !onTheSecond; x += 2) {
+            if (!apples[0]->inksWithin({x, y}, 0) && apples[1]->inksWithin({x, y}, 0)) onTheSecond = Vec2{x, y};
+        }
+    }
+    ASSERT_TRUE(onTheSecond);
+    play.down(*onTheSecond);
+    ASSERT_TRUE(play.scene().heldProp());
+    EXPECT_EQ(play.scene().heldProp()->tool.inHand, apples[1]);
 }
 
 TEST(Diet, FruitGoesInWhereItIsSeenOverTheJarAndStaysThereAsJuice) {

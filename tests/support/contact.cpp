@@ -69,9 +69,10 @@ const std::vector<Vec2>& inkOf(const std::string& file, bool outline) {
     return measured[{file, outline}] = std::move(points);
 }
 
-std::vector<Vec2> onScreen(const Sprite& thing, bool outline) {
+std::vector<Vec2> onScreen(const Sprite& thing, bool outline, const std::optional<Rect>& part = {}) {
     std::vector<Vec2> points;
     for (Vec2 own : inkOf(thing.image(), outline)) {
+        if (part && !part->contains(own)) continue;
         if (thing.isFlippedX()) own.x = thing.size().width - own.x;
         points.push_back(thing.toScreen(own));
     }
@@ -108,7 +109,7 @@ Vec2 pointOf(const Sprite& picture, Vec2 fraction) {
 /// The middle of what is drawn of a target.
 Vec2 middleOf(const Target& target) {
     if (target.ring) return circleOf(*target.picture).first;
-    return target.picture ? middleOf(onScreen(*target.picture, false)) : target.centre;
+    return target.picture ? middleOf(onScreen(*target.picture, false, target.part)) : target.centre;
 }
 
 float squared(float value) {
@@ -205,7 +206,7 @@ struct ContactSweep::Geometry {
         std::vector<Vec2> ink;
         for (const Target& target : targets) {
             if (target.picture && !target.ring) {
-                const std::vector<Vec2> inked = onScreen(*target.picture, false);
+                const std::vector<Vec2> inked = onScreen(*target.picture, false, target.part);
                 ink.insert(ink.end(), inked.begin(), inked.end());
                 continue;
             }

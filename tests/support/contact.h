@@ -12,15 +12,18 @@
 
 namespace drive {
 
-/// What is drawn of a target: a sprite's ink, a ring's drawn circle (which its spin does not change), or a part
-/// that a rig draws, as the circle where it is drawn.
+/// What is drawn of a target: a sprite's ink, or only its ink within a part of its picture; a ring's drawn circle
+/// (which its spin does not change); or a part that a rig draws, as the circle where it is drawn.
 struct Target {
     const Sprite* picture = nullptr;
     bool ring = false;
     Vec2 centre = {};
     float radius = 0;
+    /// A box in the picture's own space, as its file draws it (y up), such as a pan without its handle.
+    std::optional<Rect> part = {};
 
     static constexpr Target ink(const Sprite* picture) { return {picture}; }
+    static constexpr Target inkWithin(const Sprite* picture, Rect part) { return {picture, false, {}, 0, part}; }
     static constexpr Target circleOf(const Sprite* picture) { return {picture, true}; }
     static constexpr Target drawnAt(Vec2 centre, float radius) { return {nullptr, false, centre, radius}; }
 };

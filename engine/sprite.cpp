@@ -26,11 +26,17 @@ bool Sprite::inks(Vec2 pointInParent) const {
 }
 
 bool Sprite::inksWithin(Vec2 pointInParent, float distance) const {
+    return inksWithin(pointInParent, distance, texture_->coverage().bounds);
+}
+
+bool Sprite::inksWithin(Vec2 pointInParent, float distance, const Rect& part) const {
     const Transform toParent = transform() * mirror();
     const auto fromParent = toParent.inverse();
     if (!fromParent) return false;
     const Vec2 point = fromParent->apply(pointInParent);
-    return std::ranges::any_of(texture_->coverage().closeInk, [&](const Rect& patch) {
+    return std::ranges::any_of(texture_->coverage().closeInk, [&](const Rect& cell) {
+        const Rect patch = cell.intersection(part);
+        if (patch.isEmpty()) return false;
         // The nearest point of the patch in its own space, and how far that lies once mapped into the parent's.
         const Vec2 nearest{std::clamp(point.x, patch.x, patch.right()), std::clamp(point.y, patch.y, patch.top())};
         return toParent.applyToOffset(nearest - point).length() <= distance;

@@ -31,6 +31,9 @@ public:
     /// Whether ink lies within `distance` of a point of the parent's space, measured in the parent's space, as closely
     /// as small cells of the picture tell.
     bool inksWithin(Vec2 pointInParent, float distance) const;
+    /// The same, for only the ink within a part of the picture, a box in its own space as its file draws it (y up):
+    /// a pan without its handle.
+    bool inksWithin(Vec2 pointInParent, float distance, const Rect& part) const;
 
 protected:
     Texture& texture() const { return *texture_; }

@@ -84,7 +84,7 @@ bool meets(const Node* picture, const WorkingEnd& end, const Target& target) {
     if (const std::optional<Circle> drawn = drawnCircle(*shown, target)) {
         return (centre - drawn->centre).length() <= drawn->radius + reach;
     }
-    return shown->inksWithin(centre, reach);
+    return target.inkIn ? shown->inksWithin(centre, reach, *target.inkIn) : shown->inksWithin(centre, reach);
 }
 
 bool inkMeets(const Sprite* picture, const Target& target) {

@@ -37,6 +37,12 @@ struct Target {
         target.part = part;
         return target;
     }
+    /// Only what is drawn within a part of the picture, a box in its own space, such as a pan without its handle.
+    static Target partOf(Sprite* sprite, Rect part) {
+        Target target{sprite};
+        target.inkIn = part;
+        return target;
+    }
 
     /// Met by its box, by a working end that is not drawn.
     Sprite* sprite;
@@ -45,6 +51,7 @@ struct Target {
     /// ink.
     float ring;
     std::optional<Circle> part = {};
+    std::optional<Rect> inkIn = {};
     /// The picture that shows where it is, for a target that is not seen itself, such as a counter under a ring. While
     /// it is hidden, nothing shows where to meet the target.
     const Sprite* shownBy;

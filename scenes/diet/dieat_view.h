@@ -57,6 +57,8 @@ private:
                     diet::Return way, diet::Again again);
     /// Her mouth, which the food and the drinks are brought to.
     Target mouth() const { return Target::partOf(kitchen.mouthZone, diet::kMouth); }
+    /// What is poured, tipped or stirred into the pan meets it where its body is drawn, and not its handle.
+    Target panBody() const { return Target::partOf(kitchen.pan, diet::kPanBody); }
     void onTouchesBegan(Vec2 point) override;
     void onTouchesMoved(Vec2 point) override;
     void onTouchesEnded(Vec2 point) override;

@@ -52,10 +52,11 @@ Meal dieat_view::juiceMeal() {
     std::vector<Drag> drags{std::move(jar), std::move(strawRow), std::move(glass)};
     for (std::size_t index = 0; index < kJuiceFruitsAt.size(); ++index) {
         Sprite* fruit = kitchen.juiceFruits[index];
-        Drag& row = drags.emplace_back(drag(Stage::juiceFruitWaits, Stage::juiceFruitWaits, Stage::juiceFruitFalling,
-                                            {fruit, kJuiceFruitsAt[index], kFruit},
-                                            onto(kitchen.mixerJar, [this, fruit] { dropFruit(fruit); }), kFlies,
-                                            {kFruitHint, &juiceFruitsIn}));
+        Drag& row = drags.emplace_back(
+            drag(Stage::juiceFruitWaits, Stage::juiceFruitWaits, Stage::juiceFruitFalling,
+                 {fruit, kJuiceFruitsAt[index], kFruit},
+                 onto(Target::partOf(kitchen.mixerJar, kJarBody), [this, fruit] { dropFruit(fruit); }), kFlies,
+                 {kFruitHint, &juiceFruitsIn}));
         row.use.ready = Ready::whenMarked;
         row.use.takenAt = [this, fruit](Vec2 point) { return takesFromGroup(kitchen.juiceFruits, fruit, point); };
         row.use.picked = [this, fruit](Vec2 /*finger*/) { fruit->setZ(kitchen.mixerJar->z() + 1); };

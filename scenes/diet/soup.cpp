@@ -33,7 +33,7 @@ constexpr Scrub kThickening{.opacityStep = 2, .lastOpacity = 245};
 }  // namespace
 
 Meal dieat_view::soupMeal() {
-    const Target pan = kitchen.pan;
+    const Target pan = panBody();
     std::vector<Tap> taps{
         {Stage::stoveIsOff, kitchen.stoveButton, [this] { lightStove(); }},
         {Stage::panSpoonInBatter, kitchen.panSpoon, [this] { startStirring(Stage::stirringBatter); }},
@@ -121,7 +121,7 @@ Drag dieat_view::panSpoonDrag(Stage waiting, Hint path) {
         scheduleOnce(&dieat_view::pan_particle, 0.1f);
     };
     Drag spoon = drag(waiting, waiting + 1, waiting + 2, {kitchen.panSpoon, kBesideTheStove, kPanSpoonBowl},
-                      onto(kitchen.pan, standInPan), kSnaps, {path});
+                      onto(panBody(), standInPan), kSnaps, {path});
     spoon.use.homeRotation = kPanSpoonLying;
     return spoon;
 }

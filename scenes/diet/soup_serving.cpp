@@ -68,7 +68,7 @@ void dieat_view::addServingSteps(std::vector<Tap>& soupTaps, std::vector<Drag>& 
     for (int vegetable = 0; vegetable < kPlates; ++vegetable) {
         soupDrags.push_back(drag(plateWaits(vegetable), plateWaits(vegetable) + 1, plateWaits(vegetable) + 2,
                                  {kitchen.vegetablePlates[vegetable], kBesideTheStove, kOnThePlate},
-                                 onto(kitchen.pan, [this, vegetable] { tipPlate(vegetable); }), kFlies, {kPlateHint}));
+                                 onto(panBody(), [this, vegetable] { tipPlate(vegetable); }), kFlies, {kPlateHint}));
     }
     std::ranges::copy(taps, std::back_inserter(soupTaps));
     std::ranges::copy(drags, std::back_inserter(soupDrags));

@@ -153,6 +153,9 @@ constexpr Target kHerMouth = Target::drawnAt({437, 508}, 26);
 
 // The flour at the mouth of its packet.
 constexpr Target kFlourInThePacket = Target::drawnAt({103, 312}, 40);
+// What goes into the pan or the jar is for its body, left of the handle that its picture draws on its right.
+constexpr Rect kPanBody = Rect::between({0, 0}, {282, 460});
+constexpr Rect kJarBody = Rect::between({0, 0}, {168, 520});
 
 // A prop that is its own thumb, carried to one target.
 ToolParts prop(const Sprite* sprite, Target target) {
@@ -343,7 +346,7 @@ const std::vector<ContactRow>& rows() {
             diet("sandwich", sandwichMeal, Diet::sandwichWaits,
                  [](const DietProps& p) { return prop(p.finishedSandwich, kHerMouth); }),
             diet("juiceFruit", juiceMeal, Diet::juiceFruitWaits,
-                 [](const DietProps& p) { return prop(p.juiceFruits[0], Target::ink(p.mixerJar)); },
+                 [](const DietProps& p) { return prop(p.juiceFruits[0], Target::inkWithin(p.mixerJar, kJarBody)); },
                  {.noRoom = {Side::east, Side::northEast, Side::southEast}}),
             diet("jar", juiceMeal, Diet::jarWaits,
                  [](const DietProps& p) { return prop(p.mixerJar, Target::ink(p.juiceGlassFront)); },
@@ -366,22 +369,22 @@ const std::vector<ContactRow>& rows() {
             diet("milkGlass", milkMeal, Diet::milkWaits,
                  [](const DietProps& p) { return prop(p.milkGlass, kHerMouth); }),
             diet("waterBottle", soupMeal, Diet::waterWaits,
-                 [](const DietProps& p) { return prop(p.waterBottle, Target::ink(p.pan)); },
-                 {.noRoom = {Side::east, Side::southWest, Side::south}}),
+                 [](const DietProps& p) { return prop(p.waterBottle, Target::inkWithin(p.pan, kPanBody)); },
+                 {.noRoom = {Side::south}}),
             diet("scoop", soupMeal, Diet::scoopWaits,
                  [](const DietProps& p) { return prop(p.flourSpoon, kFlourInThePacket); },
                  {.workingEnd = Vec2{0.2f, 0.42f}, .noRoom = {Side::northWest, Side::west, Side::southWest}}),
             diet("flour", soupMeal, Diet::flourWaits,
-                 [](const DietProps& p) { return prop(p.flourSpoon, Target::ink(p.pan)); },
+                 [](const DietProps& p) { return prop(p.flourSpoon, Target::inkWithin(p.pan, kPanBody)); },
                  {.workingEnd = Vec2{0.2f, 0.42f}, .noRoom = {Side::east, Side::south}}),
             diet("oilBottle", soupMeal, Diet::oilWaits,
-                 [](const DietProps& p) { return prop(p.oilBottle, Target::ink(p.pan)); },
-                 {.noRoom = {Side::east, Side::southWest, Side::south}}),
+                 [](const DietProps& p) { return prop(p.oilBottle, Target::inkWithin(p.pan, kPanBody)); },
+                 {.noRoom = {Side::southWest, Side::south}}),
             diet("panSpoon", soupMeal, Diet::panSpoonWaits,
-                 [](const DietProps& p) { return prop(p.panSpoon, Target::ink(p.pan)); },
-                 {.noRoom = {Side::east, Side::southWest, Side::south, Side::southEast}}),
+                 [](const DietProps& p) { return prop(p.panSpoon, Target::inkWithin(p.pan, kPanBody)); },
+                 {.noRoom = {Side::southWest, Side::south, Side::southEast}}),
             diet("vegetablePlate", soupMeal, Diet::firstPlateWaits,
-                 [](const DietProps& p) { return prop(p.vegetablePlates[0], Target::ink(p.pan)); },
+                 [](const DietProps& p) { return prop(p.vegetablePlates[0], Target::inkWithin(p.pan, kPanBody)); },
                  {.noRoom = {Side::east, Side::south}}),
             diet("readyPan", soupMeal, Diet::panWaits,
                  [](const DietProps& p) { return prop(p.readyPan, Target::ink(p.soupBowl)); },

@@ -343,6 +343,60 @@ TEST(Diet, APropIsTakenWhereItIsDrawnAndNotOnTheClearPartsOfItsPicture) {
     EXPECT_EQ(play.scene().heldProp()->tool.inHand, apples[1]);
 }
 
+// What is poured into the pan or dropped into the jar goes in where their bodies are drawn: held over a handle, however
+// far along it and however it is moved about there, it does nothing.
+TEST(Diet, NothingGoesInOverAHandle) {
+    const struct {
+        int meal;
+        Stage waits;
+        Sprite* game::diet::Props::*prop;
+        Sprite* game::diet::Props::*vessel;
+        // In the vessel's picture: along its handle, and the middle of its body.
+        std::vector<Vec2> handle;
+        Vec2 body;
+    } cases[] = {
+        {soup,
+         Stage::waterWaits,
+         &game::diet::Props::waterBottle,
+         &game::diet::Props::pan,
+         {{350, 260}, {400, 272}, {440, 282}},
+         {150, 230}},
+        {juice,
+         Stage::juiceFruitWaits,
+         nullptr,
+         &game::diet::Props::mixerJar,
+         {{220, 272}, {222, 290}, {220, 306}},
+         {90, 300}},
+    };
+    for (const auto& each : cases) {
+        Kitchen play;
+        play.reach(each.meal, each.waits);
+        if (each.meal == juice) {
+            play.tap("mixer-cap.png");
+            play.reach(juice, Stage::juiceFruitWaits);
+        }
+        const game::diet::Props& props = play.props();
+        const Sprite* prop = each.prop ? props.*each.prop : props.juiceFruits[0];
+        const Sprite* vessel = props.*each.vessel;
+        SCOPED_TRACE(prop->image());
+        play.wait(1.5);
+        play.down(prop->position());
+        ASSERT_TRUE(play.scene().heldProp());
+        play.move(prop->position() + Vec2{0, 4});
+        const Vec2 end = *play.scene().meals()[each.meal].drags.endFromFinger();
+        play.takeEvents();
+        for (const Vec2 own : each.handle) {
+            const Vec2 over = vessel->toScreen(own) - end;
+            for (const Vec2 about : {Vec2{}, Vec2{6, 0}, Vec2{0, 6}, Vec2{-6, 0}, Vec2{0, -6}}) play.move(over + about);
+            EXPECT_TRUE(play.scene().heldProp()) << "over the handle at " << own.x << ", " << own.y;
+        }
+        EXPECT_THAT(play.sounds(), IsEmpty());
+        play.move(vessel->toScreen(each.body) - end);
+        EXPECT_FALSE(play.scene().heldProp()) << "over the body, it goes in";
+        EXPECT_THAT(play.sounds(), testing::Not(IsEmpty()));
+    }
+}
+
 TEST(Diet, FruitGoesInWhereItIsSeenOverTheJarAndStaysThereAsJuice) {
     for (const std::uint64_t seed : {1, 6}) {  // an orange and a mango
         Kitchen play(seed);

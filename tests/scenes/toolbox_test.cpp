@@ -535,6 +535,19 @@ TEST_F(Contacts, AToolThatWorksWithAllOfItselfMeetsACircleByItsInkAndNotItsBox) 
     EXPECT_FALSE(game::inkMeets(carried, target)) << "a target drawn only by its ink is not met this way";
 }
 
+TEST_F(Contacts, ABoxOfAPictureIsMetOnlyByTheInkWithinIt) {
+    // The left half of the dot, as a pan without its handle.
+    const game::Target left = game::Target::partOf(target, Rect::between({0, 0}, {100, 200}));
+    const float touching = 10 + 4 + game::kFingertipSlack;
+    EXPECT_TRUE(meetsFrom(kTargetAt + Vec2{-(touching - 2), 0}, left));
+    EXPECT_FALSE(meetsFrom(kTargetAt + Vec2{-(touching + 3), 0}, left));
+    EXPECT_FALSE(meetsFrom(kTargetAt + Vec2{touching - 2, 0}, left)) << "by the ink's right, outside the box";
+    EXPECT_TRUE(meetsFrom(kTargetAt + Vec2{4 + game::kFingertipSlack - 2, 0}, left)) << "by the box's edge";
+    target->setFlippedX(true);
+    EXPECT_TRUE(meetsFrom(kTargetAt + Vec2{touching - 2, 0}, left)) << "the box is drawn mirrored with the picture";
+    EXPECT_FALSE(meetsFrom(kTargetAt + Vec2{-(touching - 2), 0}, left));
+}
+
 TEST_F(Contacts, ATargetInAnotherLayerIsMetWhereItIsDrawn) {
     auto* layer = screen->add<Layer>();
     layer->setPosition({300, 0});

@@ -9,11 +9,6 @@ Node* carriedPart(const Tool& tool) {
     return tool.layer ? tool.layer : tool.inHand;
 }
 
-/// The part of the tool whose picture its working end is drawn in, or else whose box is tested.
-const Node* testedPart(const Tool& tool) {
-    return tool.end.drawn ? tool.inHand : carriedPart(tool);
-}
-
 /// From the screen into the space in which a node stands.
 std::optional<Transform> intoSpaceOf(const Node* node) {
     const Node* parent = node->parent();
@@ -71,7 +66,7 @@ bool rubIsOver(const Rub& rub, const Node* target) {
 }  // namespace
 
 bool meets(const Node* picture, const WorkingEnd& end, const Target& target) {
-    if (!end.drawn) return (end.box ? end.box : picture)->meets(target.sprite);
+    if (!end.drawn) return false;
 
     const Sprite* shown = shownPicture(target);
     if (!shown) return false;
@@ -105,8 +100,7 @@ bool meets(const Node* picture, const Circle& end, const Circle& drawn) {
 }
 
 Vec2 whereItWorks(const Node* picture, const WorkingEnd& end) {
-    if (end.drawn) return picture->transform().apply(end.drawn->centre);
-    return (end.box ? end.box : picture)->box().centre();
+    return end.drawn ? picture->transform().apply(end.drawn->centre) : picture->position();
 }
 
 bool ToolHand::offers(const Tool& tool, const Handling& use, Vec2 point) {
@@ -154,14 +148,13 @@ Did ToolHand::carry(Vec2 to) {
     const Vec2 at = (use->ridesWhereTaken ? inTheSpaceOf(picture, to) : to) + grip;
     picture->setPosition(at);
     for (const Companion& companion : carried.companions) companion.node->setPosition(at + companion.offset);
-    if (carried.end.box) carried.end.box->setPosition(at + carried.end.reach);
 
     return std::visit(
         [&](const auto& kind) {
             if constexpr (std::is_same_v<std::decay_t<decltype(kind)>, Contact>) {
                 return work(kind, to);
             } else {
-                return work(kind, testedPart(carried));
+                return work(kind, carried.inHand);  // the picture its working end is drawn in
             }
         },
         *task);

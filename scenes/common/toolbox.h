@@ -44,7 +44,7 @@ struct Target {
         return target;
     }
 
-    /// Met by its box, by a working end that is not drawn.
+    /// The picture that draws it, unless a ring, a part or `shownBy` says what of it is drawn.
     Sprite* sprite;
     /// A ring's drawn radius about its picture's centre, in the picture's own space, which its spin does not change;
     /// or that of a round part that a puppet draws about an unseen box. Without one, what is drawn of the target is its
@@ -59,13 +59,10 @@ struct Target {
 
 /// Where a tool works.
 struct WorkingEnd {
-    /// Drawn: a small circle in the picture's own space, where its working part is drawn. It meets a target where it
-    /// overlaps what the target draws, with a fingertip's slack.
+    /// A small circle in the picture's own space, where its working part is drawn. It meets a target where it
+    /// overlaps what the target draws, with a fingertip's slack. A tool without one meets nothing: no tool works by
+    /// its picture's box.
     std::optional<Circle> drawn = {};
-    /// Boxes, for a tool that is not yet drawn: an unseen box that rides `reach` from the picture, or without one
-    /// the picture's own box, meets a target's box.
-    Sprite* box = nullptr;
-    Vec2 reach = {};
 };
 
 /// Whether a working end on its picture meets a target. A drawn end may meet a target in another layer.
@@ -76,8 +73,8 @@ bool meets(const Node* picture, const WorkingEnd& end, const Target& target);
 bool inkMeets(const Sprite* picture, const Target& target);
 /// The same, for a target that a rig draws, as the circle where it is drawn in the picture's parent.
 bool meets(const Node* picture, const Circle& end, const Circle& drawn);
-/// Where a working end on its picture works, in the picture's parent: its drawn circle's centre, or the middle of the
-/// box that it meets by.
+/// Where a working end on its picture works, in the picture's parent: its drawn circle's centre, or the picture's
+/// position for a tool without one.
 Vec2 whereItWorks(const Node* picture, const WorkingEnd& end);
 
 /// What a scene's step says happened. The toolbox acts on it.

@@ -17,6 +17,8 @@ using Row = game::ToolRow<Step>;
 constexpr Vec2 kButtonAt{60, 60};
 constexpr Vec2 kTargetAt{400, 400};
 constexpr Vec2 kAloft{400, 800};
+/// All of a 10 x 10 tool works.
+constexpr game::WorkingEnd kWhole{.drawn = game::Circle{{5, 5}, 5}};
 
 /// A tool on a button, a target, and the hand that hints at them.
 class Toolbox : public Stage {
@@ -41,7 +43,7 @@ protected:
     std::vector<std::string> heard() { return std::exchange(machine.heard, {}); }
 
     Row row(game::Work work, game::Handling use = {.way = {.sound = "ding.mp3"}}, game::Tool with = {}) {
-        if (!with.thumb) with = {.thumb = button, .inHand = tool, .home = kButtonAt};
+        if (!with.thumb) with = {.thumb = button, .inHand = tool, .home = kButtonAt, .end = kWhole};
         return {Step::waits, Step::held, Step::done, std::move(with), std::move(work), std::move(use)};
     }
 
@@ -57,18 +59,20 @@ TEST_F(Toolbox, AToolLetGoShortOfItsTargetSnapsHomeUprightWithWhatRidesWithIt) {
     Sprite* rider = sprite("small.png");
     const Vec2 offset{-30, 20};
     std::vector<std::size_t> reached;
-    box.stock(hint, {row(game::Reach{.targets = {target},
-                                     .reached =
-                                         [&](std::size_t which) {
-                                             reached.push_back(which);
-                                             return Did::done;
-                                         }},
-                         {.way = {.sound = "ding.mp3", .seconds = 0, .afterLoop = true},
-                          .loop = "hum.mp3",
-                          .loopHeard = game::LoopHeard::fromThePick,
-                          .heldRotation = 30,
-                          .homeRotation = 0},
-                         {.thumb = tool, .inHand = tool, .home = kButtonAt, .companions = {{rider, offset}}})});
+    box.stock(
+        hint,
+        {row(game::Reach{.targets = {target},
+                         .reached =
+                             [&](std::size_t which) {
+                                 reached.push_back(which);
+                                 return Did::done;
+                             }},
+             {.way = {.sound = "ding.mp3", .seconds = 0, .afterLoop = true},
+              .loop = "hum.mp3",
+              .loopHeard = game::LoopHeard::fromThePick,
+              .heldRotation = 30,
+              .homeRotation = 0},
+             {.thumb = tool, .inHand = tool, .home = kButtonAt, .end = kWhole, .companions = {{rider, offset}}})});
     ASSERT_TRUE(box.pickAt(kButtonAt));
     EXPECT_EQ(step, Step::held);
     EXPECT_THAT(heard(), ElementsAre("hum.mp3", "click.mp3"));
@@ -120,7 +124,7 @@ TEST_F(Toolbox, AToolHeldWhereTakenStaysUnderTheFingerThatTookIt) {
     const Vec2 touched = kButtonAt + Vec2{3, -4};
     box.stock(hint, {row(game::Reach{.targets = {target}, .reached = [](std::size_t) { return Did::done; }},
                          {.way = {.sound = "ding.mp3", .seconds = 0}, .ridesWhereTaken = true},
-                         {.thumb = tool, .inHand = tool, .home = kButtonAt, .grip = {0, 50}})});
+                         {.thumb = tool, .inHand = tool, .home = kButtonAt, .grip = {0, 50}, .end = kWhole})});
     tool->setVisible(true);
     ASSERT_TRUE(box.pickAt(touched));
     box.carry(touched);
@@ -152,7 +156,7 @@ TEST_F(Toolbox, OneOfSeveralReachesTheFirstTargetItMeetsAndIsUsedOrEndsItsStep) 
         return row(game::Reach{.targets = {target, second},
                                .reached = [&](std::size_t) { return ++placed < 2 ? Did::placed : Did::done; }},
                    {.way = {.sound = "ding.mp3", .seconds = 0}, .ready = game::Ready::whenMarked},
-                   {.thumb = thing, .inHand = thing, .home = thing->position(), .grip = {0, -50}});
+                   {.thumb = thing, .inHand = thing, .home = thing->position(), .grip = {0, -50}, .end = kWhole});
     };
     box.stock(hint, {choice(tool), choice(other)});
 
@@ -288,7 +292,7 @@ TEST_F(Toolbox, AToolTakenWhereItStandsRidesFromThereAndGoesHomeWhereItsPickSays
                          {.way = {.sound = "ding.mp3", .seconds = 0},
                           .homeFromPick = [&] { return found; },
                           .ridesWhereTaken = true},
-                         {.thumb = tool, .inHand = tool, .home = kButtonAt, .grip = {0, -50}})});
+                         {.thumb = tool, .inHand = tool, .home = kButtonAt, .grip = {0, -50}, .end = kWhole})});
     const Vec2 taken = kButtonAt + Vec2{5, -3};
     ASSERT_TRUE(box.pickAt(taken));
     found = {0, 0};  // asked at the pick, not at the release
@@ -405,18 +409,13 @@ TEST_F(Toolbox, APickEndsTheHintUnlessTheHintIsAboutAnotherTool) {
     }
 }
 
-TEST_F(Toolbox, ABoxTestedToolMeetsByItsWorkingEndsBoxOrElseItsPicture) {
-    Sprite* end = sprite("small.png");
-    box.stock(hint,
-              {row(game::Reach{.targets = {target}, .reached = [](std::size_t) { return Did::done; }},
-                   {.way = {.sound = nullptr}},
-                   {.thumb = button, .inHand = tool, .home = kButtonAt, .end = {.box = end, .reach = {0, 100}}})});
+TEST_F(Toolbox, AToolWithoutADrawnWorkingEndMeetsNothingEvenWithItsPictureOnTheTarget) {
+    box.stock(hint, {row(game::Reach{.targets = {target}, .reached = [](std::size_t) { return Did::done; }},
+                         {.way = {.sound = nullptr}}, {.thumb = button, .inHand = tool, .home = kButtonAt})});
     ASSERT_TRUE(box.pickAt(kButtonAt));
     box.carry(kTargetAt);
-    EXPECT_EQ(step, Step::held) << "the picture is on the target, its working end 100 above";
-    EXPECT_EQ(end->position(), (kTargetAt + Vec2{0, 100}));
-    box.carry(kTargetAt - Vec2{0, 100});
-    EXPECT_EQ(step, Step::done);
+    ASSERT_TRUE(tool->meets(target)) << "the boxes meet";
+    EXPECT_EQ(step, Step::held);
 }
 
 /// A 200 x 200 picture whose only ink is a 20 x 20 square at its centre.
@@ -449,7 +448,6 @@ TEST_F(Contacts, AWorkingEndMeetsWhatIsDrawnOfItsTargetWithAFingertipsSlack) {
         EXPECT_TRUE(meetsFrom(kTargetAt + way * (touching - 2), target)) << way.x << ", " << way.y;
         EXPECT_FALSE(meetsFrom(kTargetAt + way * (touching + 3), target)) << way.x << ", " << way.y;
     }
-    EXPECT_TRUE(game::meets(tool, {}, target) == tool->meets(target)) << "without a drawn end, boxes meet";
     tool->setPosition(kTargetAt + Vec2{60, 60});
     EXPECT_TRUE(tool->meets(target)) << "the boxes meet far from the ink";
     EXPECT_FALSE(meetsFrom(kTargetAt + Vec2{60, 60}, target));

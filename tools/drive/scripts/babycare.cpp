@@ -19,7 +19,7 @@ Intent chooseDiaper(const Props& props) {
 
 /// Where the tool works, from the finger that holds it, as its row says.
 Vec2 workingEndFromFinger(const game::Tool& tool) {
-    if (!tool.end.drawn) return tool.grip + tool.end.reach;
+    if (!tool.end.drawn) return tool.grip;
     const Sprite* picture = tool.inHand;
     return tool.grip + picture->transform().apply(tool.end.drawn->centre) - picture->position();
 }

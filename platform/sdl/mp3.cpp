@@ -3,18 +3,21 @@
 #include <mpg123.h>
 
 #include "platform/sdl/handles.h"
+#include "platform/sdl/mp3_stream.h"
+#include "platform/sdl/read_file.h"
 
 namespace platform {
 
 // SDL2_mixer tells a length only once a device is open, so this asks the decoder that it uses.
 std::optional<double> mp3Length(const std::filesystem::path& file) {
+    const std::string bytes = readFile(file);
+    const Owned<SDL_RWops, SDL_RWclose> source(SDL_RWFromConstMem(bytes.data(), int(bytes.size())));
     const Owned<mpg123_handle, mpg123_delete> reader(mpg123_new(nullptr, nullptr));
-    if (!reader) return std::nullopt;
+    if (!source || !reader) return std::nullopt;
     mpg123_param(reader.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0);
 
     long rate = 0;
-    if (mpg123_open(reader.get(), file.c_str()) != MPG123_OK ||
-        mpg123_getformat(reader.get(), &rate, nullptr, nullptr) != MPG123_OK) {
+    if (!readFrom(reader.get(), source.get()) || mpg123_getformat(reader.get(), &rate, nullptr, nullptr) != MPG123_OK) {
         return std::nullopt;
     }
     // The first header promises a length, which a file that was cut short does not keep. Without a tag it is an

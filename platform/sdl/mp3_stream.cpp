@@ -13,15 +13,18 @@ off_t seekSource(void* source, off_t offset, int whence) {
 
 }  // namespace
 
+bool readFrom(mpg123_handle* decoder, SDL_RWops* source) {
+    mpg123_replace_reader_handle(decoder, readSource, seekSource, nullptr);
+    return mpg123_open_handle(decoder, source) == MPG123_OK;
+}
+
 Mp3Stream::Mp3Stream(std::string_view bytes)
     : source_(SDL_RWFromConstMem(bytes.data(), int(bytes.size()))), decoder_(mpg123_new(nullptr, nullptr)) {
     mpg123_handle* decoder = decoder_.get();
     mpg123_param(decoder, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0);
     mpg123_format_none(decoder);
     mpg123_format(decoder, kRate, MPG123_STEREO, MPG123_ENC_SIGNED_16);
-    mpg123_replace_reader_handle(decoder, readSource, seekSource, nullptr);
-
-    const bool opened = source_ && mpg123_open_handle(decoder, source_.get()) == MPG123_OK &&
+    const bool opened = source_ && readFrom(decoder, source_.get()) &&
                         mpg123_getformat(decoder, nullptr, nullptr, nullptr) == MPG123_OK;
     if (!opened) decoder_.reset();
 }

@@ -10,6 +10,10 @@
 
 namespace platform {
 
+/// Lets the decoder read from `source`, which may hold a whole file in memory. Reading a file itself, it would ask the
+/// system for every frame, which for a long tune is thousands of calls. Tells whether it opened.
+bool readFrom(mpg123_handle* decoder, SDL_RWops* source);
+
 /// Decodes an MP3 a little at a time, as 16-bit stereo, without the silence that its encoder put round it.
 class Mp3Stream {
 public:

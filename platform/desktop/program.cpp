@@ -83,6 +83,7 @@ void Program::run() {
     tick();
     present();
     engine::log("window", "first picture presented");
+    window_->showIcon();
     mixer_.openDevice();
 
     FrameClock clock(Clock::now(), engine_.director.frameInterval());

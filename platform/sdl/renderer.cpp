@@ -148,7 +148,6 @@ void Renderer::Program::use(Size designSize, float alphaThreshold) const {
 
 Renderer::Renderer()
     : paint_(kPaintShader),
-      mask_(kMaskShader),
       vertices_(newBuffer()),
       indices_(newBuffer()),
       white_(engine::Image{1, 1, {engine::kWhite}}) {
@@ -197,9 +196,10 @@ void Renderer::drawBackdrop(const GlTexture& texture, Size surface) {
     drawQuads(0, 1);
 }
 
-void Renderer::apply(const engine::DrawState& state, const Rect& frame, Size designSize) const {
+void Renderer::apply(const engine::DrawState& state, const Rect& frame, Size designSize) {
     const bool masking = state.stencil == Stencil::write;
-    (masking ? mask_ : paint_).use(designSize, state.alphaThreshold);
+    if (masking && !mask_) mask_.emplace(kMaskShader);
+    (masking ? *mask_ : paint_).use(designSize, state.alphaThreshold);
     glColorMask(!masking, !masking, !masking, !masking);
 
     enable(GL_STENCIL_TEST, state.stencil != Stencil::ignore);

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <optional>
+
 #include "engine/draw_list.h"
 #include "engine/image.h"
 
@@ -59,11 +61,13 @@ private:
         GLint threshold_;
     };
 
-    void apply(const engine::DrawState& state, const engine::Rect& frame, engine::Size designSize) const;
+    void apply(const engine::DrawState& state, const engine::Rect& frame, engine::Size designSize);
     void bind(engine::Texture* texture) const;
 
     Program paint_;
-    Program mask_;  ///< apart, since a shader that may discard is slower even when it does not
+    /// Apart, since a shader that may discard is slower even when it does not. Compiled when first wanted, since the
+    /// first picture seldom masks and should not wait for it.
+    std::optional<Program> mask_;
     GlName vertices_;
     GlName indices_;
     GlTexture white_;

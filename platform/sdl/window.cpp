@@ -57,11 +57,11 @@ Window::Display::Display() : video(startVideo()) {
 
 Window::Window(const std::string& title, const std::filesystem::path& icon, const engine::GlAttributes& attributes,
                bool fullscreen)
-    : window_(title, sizeThatFits(),
+    : icon_(icon),
+      window_(title, sizeThatFits(),
               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0),
               attributes) {
     SDL_SetWindowMinimumSize(window_.get(), int(kSmallest.width), int(kSmallest.height));
-    if (const Surface picture{IMG_Load(icon.c_str())}) SDL_SetWindowIcon(window_.get(), picture.get());
     SDL_GL_SetSwapInterval(1);
     // Or holding a key could raise an input method's pop-up.
     SDL_StopTextInput();
@@ -89,6 +89,10 @@ void Window::present(const engine::DrawList& list) {
     const Size surface = pixelSize();
     renderer_.draw(list, letterbox(surface), surface);
     SDL_GL_SwapWindow(window_.get());
+}
+
+void Window::showIcon() {
+    if (const Surface picture{IMG_Load(icon_.c_str())}) SDL_SetWindowIcon(window_.get(), picture.get());
 }
 
 }  // namespace platform

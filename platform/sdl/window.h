@@ -22,6 +22,8 @@ public:
 
     void toggleFullscreen();
     void present(const engine::DrawList& list);
+    /// Left until the first picture has been shown, which does not need it.
+    void showIcon();
 
 private:
     /// SDL's video, on a display that someone can see unless SDL_VIDEODRIVER asks for another.
@@ -34,6 +36,7 @@ private:
     engine::Size pixelSize() const;
 
     Display display_;
+    std::filesystem::path icon_;
     GlWindow window_;
     Renderer renderer_;
 };

@@ -46,14 +46,20 @@ bool isWholeFont(const std::filesystem::path& file) {
 }
 
 std::optional<engine::Image> premultiplied(Surface surface) {
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    // A palette, or a colour that stands for clear, needs a whole surface to be converted. Any other picture is
+    // converted straight into the image, with no copy between.
+    if (surface && (SDL_ISPIXELFORMAT_INDEXED(surface->format->format) || SDL_HasColorKey(surface.get()))) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) return std::nullopt;
 
-    // Rows of four-byte pixels have no padding.
-    const auto* pixels = static_cast<const engine::Colour*>(surface->pixels);
-    engine::Image image{surface->w, surface->h, {pixels, pixels + std::ptrdiff_t(surface->w) * surface->h}};
+    const Uint32 format = surface->format->format;
+    engine::Image image{surface->w, surface->h, std::vector<engine::Colour>(std::size_t(surface->w) * surface->h)};
+    if (SDL_ConvertPixels(surface->w, surface->h, format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGBA32,
+                          image.pixels.data(), surface->w * int(sizeof(engine::Colour))) != 0) {
+        return std::nullopt;
+    }
+    if (!SDL_ISPIXELFORMAT_ALPHA(format)) return image;  // opaque throughout
     for (engine::Colour& pixel : image.pixels) {
         if (pixel.alpha != 255) pixel = pixel.alpha == 0 ? engine::Colour{0, 0, 0, 0} : engine::premultiply(pixel);
     }

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-// Asked of the decoder that plays the sound, which needs no device.
+// SDL2_mixer tells a length only once a device is open, so this asks the decoder that it uses.
 std::optional<double> mp3Length(const std::filesystem::path& file) {
     const std::string bytes = readFile(file);
     const Owned<SDL_RWops, SDL_RWclose> source(SDL_RWFromConstMem(bytes.data(), int(bytes.size())));

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_mixer.h"
 
+#include <SDL_mixer.h>
+
 #include <algorithm>
 
 #include "engine/engine.h"
@@ -18,33 +20,27 @@ static_assert(SdlMixer::kRate == Mp3Stream::kRate && SdlMixer::kChannels == Mp3S
 SdlMixer::SdlMixer(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 SdlMixer::~SdlMixer() {
-    // Before the subsystem ends, and before what the callback mixes goes.
-    if (device_ == Device::open) SDL_CloseAudioDevice(output_);
+    if (device_ != Device::open) return;
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_CloseAudio();
+    Mix_Quit();
 }
 
 void SdlMixer::openDevice() {
     if (device_ != Device::notYet) return;
-    const auto fill = [](void* self, Uint8* buffer, int bytes) {
-        static_cast<SdlMixer*>(self)->mix({reinterpret_cast<std::int16_t*>(buffer), bytes / sizeof(std::int16_t)});
-    };
-    SDL_AudioSpec wanted{};
-    wanted.freq = kRate;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = kChannels;
-    wanted.samples = kBufferFrames;
-    wanted.callback = fill;
-    wanted.userdata = this;
     audio_ = std::make_unique<Subsystem>(SDL_INIT_AUDIO);
-    // With no changes allowed, SDL converts to whatever the device wants.
-    if (*audio_) output_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (output_ == 0) {
+    if (!*audio_ ||
+        Mix_OpenAudioDevice(Mp3Stream::kRate, AUDIO_S16SYS, Mp3Stream::kChannels, kBufferFrames, nullptr, 0) != 0) {
         engine::log("audio", std::string("no device, so the game is silent (") + SDL_GetError() + ')');
         device_ = Device::none;
         voices_.clear();
         return;
     }
     device_ = Device::open;
-    SDL_PauseAudioDevice(output_, 0);
+    const auto fill = [](void* self, Uint8* buffer, int bytes) {
+        static_cast<SdlMixer*>(self)->mix({reinterpret_cast<std::int16_t*>(buffer), bytes / sizeof(std::int16_t)});
+    };
+    Mix_HookMusic(fill, this);
 }
 
 const std::string& SdlMixer::bytesOf(const std::string& file) {

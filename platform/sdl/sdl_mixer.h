@@ -16,9 +16,8 @@ namespace platform {
 class Mp3Stream;
 class Subsystem;
 
-/// Plays the MP3s of one folder. A mixing library's channels would want a sound decoded whole, which for one long tune
-/// is 20 MB and many frames' time. So sounds stay as they are on disk, each voice decodes only what is due, and SDL's
-/// own device takes the sum.
+/// Plays the MP3s of one folder. SDL2_mixer's own channels want a sound decoded whole, which for one long tune is
+/// 20 MB and many frames' time. So sounds stay as they are on disk, and each voice decodes only what is due.
 class SdlMixer final : public engine::Mixer {
 public:
     /// What it mixes: 16-bit samples, two a frame.
@@ -75,7 +74,6 @@ private:
     std::map<std::string, std::string> files_;
     std::unique_ptr<Subsystem> audio_;
     Device device_ = Device::notYet;
-    std::uint32_t output_ = 0;  ///< SDL's number for the device, once open
 
     std::mutex mutex_;  ///< guards all below
     std::map<engine::AudioId, Voice> voices_;

@@ -263,6 +263,15 @@ TEST_F(Mixer, SoundsAreAddedUpUnlessTheSameOneStartsWithinAFewMilliseconds) {
     }
 }
 
+/// What a sum turned down to keep it under full scale may reach at most: 1 dB under full scale.
+const double kMinusOneDbfs = INT16_MAX * std::pow(10, -1.0 / 20);
+
+double peakOf(const Samples& samples) {
+    double peak = 0;
+    for (const std::int16_t sample : samples) peak = std::max(peak, std::abs(double(sample)));
+    return peak;
+}
+
 TEST_F(Mixer, TurnsASumThatIsTooLoudDownWholeAndNeverClipsIt) {
     // Five tones on top of a quiet one, which goes on alone: over three times full scale, and then half of it.
     mixer.play(1, "tone.mp3", true, 0.5f);
@@ -274,21 +283,48 @@ TEST_F(Mixer, TurnsASumThatIsTooLoudDownWholeAndNeverClipsIt) {
 
     const Samples heard = sounds().at(0);
     EXPECT_THAT(heard, testing::Each(testing::AllOf(testing::Lt(INT16_MAX), testing::Gt(INT16_MIN))));
-    double peak = 0;
-    for (const std::int16_t sample : heard) peak = std::max(peak, std::abs(double(sample)));
-    EXPECT_NEAR(peak, platform::Limiter::kCeiling, 0.01 * kLoudness);
+    EXPECT_LE(peakOf(heard), kMinusOneDbfs);
+    EXPECT_GT(peakOf(heard), 0.97 * kMinusOneDbfs) << "it is turned down no further than it must be";
 
     // The stack is still a tone, as loud as the ceiling lets it be, not flattened at its peaks; and soon after it the
     // quiet one is as loud as it was made.
     const std::vector<double> heardLevels = levels(heard);
     constexpr long kStack = kToneLength / kPeriod;
     ASSERT_GT(heardLevels.size(), 3u * kStack);
-    const double ceiling = platform::Limiter::kCeiling / kLoudness;
+    const double ceiling = kMinusOneDbfs / kLoudness;
     EXPECT_THAT(std::vector(heardLevels.begin() + 5, heardLevels.begin() + kStack - 5), areAll(ceiling));
     EXPECT_THAT(std::vector(heardLevels.begin() + 2 * kStack, heardLevels.begin() + 3 * kStack), areAll(0.5));
     // The five start and end on a peak, so their first and last waves are left out.
     expectNoStep(heard, kPeriod, kToneLength - kPeriod, ceiling);
     expectNoStep(heard, kToneLength + kPeriod, 2 * kToneLength - kPeriod, 0.5);
+}
+
+TEST(Limiter, TurnsDownAheadOfASuddenPeakGraduallyEnoughNotToClickAndHasItUnderTheCeilingByThen) {
+    // A steady third of full scale, then at once three times full scale, then silence. Steady levels make the gain
+    // plain to read off: it is what the quiet part comes out as, over its level.
+    constexpr float kQuiet = 10000;
+    constexpr std::size_t kPart = 4410;  // 100 ms
+    std::vector<float> sum(2 * 3 * kPart, 0);
+    std::fill(sum.begin(), sum.begin() + 2 * kPart, kQuiet);
+    std::fill(sum.begin() + 2 * kPart, sum.begin() + 4 * kPart, 3 * 32768.0f);
+    platform::Limiter limiter(2);
+    std::vector<std::int16_t> output(sum.size());
+    limiter.apply(sum, output);
+
+    Samples left;
+    for (std::size_t index = 0; index < output.size(); index += 2) left.push_back(output[index]);
+    const auto onset = std::ranges::find_if(left, [&](std::int16_t sample) { return sample > kQuiet; });
+    ASSERT_NE(onset, left.end());
+    EXPECT_LE(peakOf(left), kMinusOneDbfs);
+    EXPECT_GT(*onset, 0.97 * kMinusOneDbfs) << "it is turned down no further than it must be";
+    // A whole cut, from full gain to none, may be made no faster than in 4 ms.
+    const Samples beforeOnset(left.begin(), onset);
+    int steepest = 0;
+    for (std::size_t index = 1; index < beforeOnset.size(); ++index) {
+        steepest = std::max(steepest, beforeOnset[index - 1] - beforeOnset[index]);
+    }
+    EXPECT_LE(steepest, kQuiet / 176 + 1);
+    EXPECT_LT(beforeOnset.back(), 0.5 * kQuiet) << "it was turned down before the onset";
 }
 
 /// The game's own mixer, hearing a session on its clock as the driver's recording does: what the game starts in a frame

@@ -242,13 +242,16 @@ private:
     void useUp();
     /// The tool's work is over: it leaves the hand, and its loop stops, unless it goes on in the scene.
     void empty();
+    /// Puts the carried picture, and what rides with it, where the finger holds it.
+    void place(Vec2 to);
 
     PickSound sound;
     HintHand* hint;
     const Tool* tool = nullptr;
     const Work* task = nullptr;
     const Handling* use = nullptr;
-    Vec2 grip;  ///< in the space in which the carried part stands
+    Vec2 grip;                    ///< in the space in which the carried part stands
+    bool fromWhereTaken = false;  ///< the grip is where the finger took it, rather than the tool's own
     Vec2 home;
     Vec2 finger;
     LoopSound loop;

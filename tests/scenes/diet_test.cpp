@@ -189,7 +189,8 @@ TEST(Diet, APropLetGoGoesHomeEvenIfCaughtOnTheWay) {
     while (const Drag* drag = play.nextProp()) {
         const Sprite* prop = drag->tool.inHand;
         SCOPED_TRACE(prop->image());
-        const Vec2 home = prop->position();
+        // Taken, it is under the finger already.
+        const Vec2 home = drag->tool.home;
         // Only the pan spoon lies aslant at home.
         const float lying = prop->image() == "pan-spoon.png" ? -120 : 0;
         const bool straw = prop->image() == "straw-btn.png";

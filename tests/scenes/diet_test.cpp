@@ -553,6 +553,7 @@ TEST(Diet, EveryHintFollowedWithTheFingertipAsDrawnWorks) {
             const int meal = play.scene().chosen();
             const Stage stage = play.stage(meal);
             const SeenHint hint = watchHint(play, hand);
+            EXPECT_LT(hint.outOfSight, 0.01f) << "of the hand was out of the window";
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", meal " << meal + 1 << ", stage "
                                             << static_cast<int>(stage) << ", hint from " << hint.start().x << ","
                                             << hint.start().y << " to " << hint.end().x << "," << hint.end().y);

@@ -247,6 +247,47 @@ TEST_F(Toolbox, ARubsLoopIsSilentUntilItsFirstRubAndItsFullBarEndsItOnce) {
     EXPECT_EQ(step, Step::done);
 }
 
+// What a rubbed target does besides fading, such as foam that grows under a spray, comes with each rub that counts.
+TEST_F(Toolbox, EachRubThatCountsTellsItsSceneWhichTargetItRubbed) {
+    ProgressBar* bar = screen->add<ProgressBar>("wide.png", ProgressBar::Fills::upwards);
+    std::vector<std::size_t> rubbed;
+    box.stock(hint, {row(game::Rub{.targets = {button, target},
+                                   .scrub = {.barStep = 20},
+                                   .bar = bar,
+                                   .finished = [](std::size_t) {},
+                                   .rubbed = [&](std::size_t which) { rubbed.push_back(which); }})});
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    EXPECT_THAT(rubbed, IsEmpty()) << "a pick rubs nothing";
+    box.carry(kAloft);
+    EXPECT_THAT(rubbed, IsEmpty()) << "nor does a move that meets nothing";
+    box.carry(kTargetAt);
+    box.carry(kTargetAt);
+    EXPECT_THAT(rubbed, ElementsAre(1, 1));
+    EXPECT_EQ(target->opacity(), 253);
+}
+
+// A thumb that hides while its tool is out stays hidden while the tool flies home, so that the tool is never seen
+// twice, and shows again as the tool lands in it.
+TEST_F(Toolbox, AThumbThatHidesWhileItsToolIsOutShowsOnlyOnceTheToolIsHome) {
+    box.stock(hint, {row(game::Reach{.targets = {target}, .reached = [](std::size_t) { return Did::done; }},
+                         {.way = {.sound = "ding.mp3"}, .atHome = game::AtHome::thumbHides})});
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    EXPECT_FALSE(button->isVisible());
+    box.carry(kAloft);
+    box.letGo();
+    int seenTwice = 0;
+    int flying = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        seenTwice += button->isVisible() && tool->isVisible() ? 1 : 0;
+        flying += tool->isVisible() ? 1 : 0;
+        frames(1);
+    }
+    EXPECT_GT(flying, 20) << "it flies home in sight";
+    EXPECT_EQ(seenTwice, 0) << "frames with the thumb and its tool both in sight";
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_FALSE(tool->isVisible());
+}
+
 TEST_F(Toolbox, ARubWhoseLoopIsHeardFromThePickLeavesItAlone) {
     ProgressBar* bar = screen->add<ProgressBar>("wide.png", ProgressBar::Fills::upwards);
     box.stock(hint,

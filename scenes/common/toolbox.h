@@ -282,7 +282,7 @@ public:
     }
     /// Says whether a tool was held.
     bool carry(Vec2 point) {
-        const Row* row = held();
+        const Row* row = holding();
         if (!row) return false;
         switch (hand->carry(point)) {
             case Did::nothing: break;
@@ -292,13 +292,14 @@ public:
         return true;
     }
     void letGo() {
-        if (const Row* row = held()) {
+        if (const Row* row = holding()) {
             stage = row->waiting;
             hand->letGo();
         }
     }
 
-    const Row* held() const {
+    /// The row of the tool in the hand, if any.
+    const Row* holding() const {
         const auto row = std::ranges::find(rows, hand->holding(), [](const Row& each) { return &each.use; });
         return row == rows.end() ? nullptr : &*row;
     }

@@ -203,7 +203,7 @@ TEST_F(Toolbox, OneOfSeveralReachesTheFirstTargetItMeetsAndIsUsedOrEndsItsStep) 
     EXPECT_EQ(placed, 1);
     EXPECT_EQ(step, Step::waits) << "placed, its step waits for another";
     EXPECT_EQ(opacityMarker(other), Marker::used);
-    EXPECT_EQ(box.held(), nullptr);
+    EXPECT_EQ(box.holding(), nullptr);
     heard();
     box.letGo();
     EXPECT_FALSE(box.carry(kAloft));
@@ -355,7 +355,7 @@ TEST_F(Toolbox, AScenesOwnContactEndsTheStepItSays) {
     there = true;
     box.carry(kTargetAt);
     EXPECT_EQ(step, Step::done);
-    EXPECT_EQ(box.held(), nullptr);
+    EXPECT_EQ(box.holding(), nullptr);
     box.carry(kTargetAt);
     EXPECT_EQ(moves, 2);
 }

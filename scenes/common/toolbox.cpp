@@ -82,10 +82,15 @@ Drawn drawnOf(const Target& target, const Sprite& shown) {
     return {{}, {Circle{placed.apply(drawn.centre), drawn.radius * stretch(placed)}}};
 }
 
-/// What a rig draws in a target's slot, in the space in which the rig stands.
-Drawn slotDrawn(const Target& target) {
-    if (!target.rig->canDraw(target.slot)) return {{}, {target.part.value_or(Circle{})}};
-    return {target.rig->slotInk(target.slot), {}};
+/// What a rig draws in a target's slots, in the space in which the rig stands.
+Drawn slotsDrawn(const Target& target) {
+    Drawn drawn;
+    for (const char* slot : target.slots) {
+        if (!target.rig->canDraw(slot)) return {{}, {target.part.value_or(Circle{})}};
+        const std::vector<Quad> ink = target.rig->slotInk(slot);
+        drawn.cells.insert(drawn.cells.end(), ink.begin(), ink.end());
+    }
+    return drawn;
 }
 
 /// What a working end draws, in the space in which its picture stands.
@@ -151,7 +156,8 @@ bool rubIsOver(const Rub& rub, const Node* target) {
 }  // namespace
 
 bool touchesTarget(const Sprite* picture, const WorkingEnd& end, const Target& target) {
-    const Node* shown = target.rig ? static_cast<const Node*>(target.rig) : shownPicture(target);
+    const bool marked = !target.shownBy || target.shownBy->isVisible();
+    const Node* shown = target.rig ? (marked ? static_cast<const Node*>(target.rig) : nullptr) : shownPicture(target);
     if (!shown) return false;
     // Into the space in which the target stands, which may be another layer's.
     const std::optional<Transform> fromScreen = intoSpaceOf(shown);
@@ -159,7 +165,7 @@ bool touchesTarget(const Sprite* picture, const WorkingEnd& end, const Target& t
     const Node* beside = picture->parent();
     const Drawn part = mapped(drawnOf(end, *picture), beside ? *fromScreen * beside->screenTransform() : *fromScreen);
     if (part.cells.empty() && part.circles.empty()) return false;
-    return within(part, target.rig ? slotDrawn(target) : drawnOf(target, *static_cast<const Sprite*>(shown)),
+    return within(part, target.rig ? slotsDrawn(target) : drawnOf(target, *static_cast<const Sprite*>(shown)),
                   kFingertipSlack);
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <variant>
@@ -47,13 +48,27 @@ struct Target {
     /// What a rig draws in one of its slots, such as her belly: the ink of the slot's attachment that is seen as it is
     /// posed and animated now. Where the rig cannot draw it, its file or its atlas missing, it is met in its place, a
     /// circle in the rig's parent's space, so that no step waits for it. It is no picture of its own, so it is
-    /// reached, and not rubbed.
+    /// reached, and not rubbed, unless it is counted on one.
     static Target slotOf(const Skeleton* rig, const char* slot, Circle inItsPlace) {
-        Target target{nullptr};
+        return slotsOf(rig, {slot}, inItsPlace);
+    }
+    /// The same, for a part that a rig draws in several slots, such as her hair with its fringe or a foot with its
+    /// toes. With `shownBy`, it is met only while that shows, such as a foot while the ring on it waits for the
+    /// feather.
+    static Target slotsOf(const Skeleton* rig, std::initializer_list<const char*> slots, Circle inItsPlace,
+                          const Sprite* shownBy = nullptr) {
+        Target target{nullptr, 0, shownBy};
         target.rig = rig;
-        target.slot = slot;
+        target.slots = slots;
         target.part = inItsPlace;
         return target;
+    }
+    /// A target that is rubbed on an unseen counter, whose opacity counts the rubs, and met where `drawn` is: what a
+    /// picture draws, or a part of it, or a rig's slots. Such as the baby's body, or a sole.
+    static Target countedOn(Sprite* counter, Target drawn) {
+        if (!drawn.rig) drawn.shownBy = drawn.sprite;
+        drawn.sprite = counter;
+        return drawn;
     }
     /// A box of space in a picture's own space, as its file draws it (y up), drawn or not: an opening, or the space
     /// just above a vessel that a pour falls through. It is met wherever a working part overlaps it.
@@ -74,11 +89,11 @@ struct Target {
     std::optional<Circle> part = {};
     std::optional<Rect> inkIn = {};
     std::optional<Rect> space = {};
-    /// The picture that shows where it is, for a target that is not seen itself, such as a counter under a ring. While
-    /// it is hidden, nothing shows where to meet the target.
+    /// The picture that shows where it is, for a target that is not seen itself, such as a counter under a ring; for a
+    /// rig's slots, a mark on them. While it is hidden, nothing shows where to meet the target.
     const Sprite* shownBy;
     const Skeleton* rig = nullptr;
-    const char* slot = nullptr;
+    std::vector<const char*> slots = {};
 };
 
 /// Where a tool works: the part of its drawing that does the work, as a child sees it. A tool without one meets

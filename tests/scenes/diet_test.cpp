@@ -513,6 +513,19 @@ TEST(Diet, StirringIsCountedExactlyOverSeveralDrags) {
     }
 }
 
+// The exit pop-up closes as its "no" is pressed, under a finger that the kitchen never heard go down: stirring on with
+// it stirs nothing, so the reference player lifts it and touches again.
+TEST(Diet, ThePlayerStirsOnAfterAPopUpClosesUnderItsFinger) {
+    Kitchen play;
+    play.reach(soup, Stage::panSpoonInSoup);
+    play.tap(play.props().panSpoon->position());
+    const Stage& stage = *play.scene().meals()[soup].stage;  // the kitchen is only covered by the pop-up
+    ASSERT_EQ(stage, Stage::stirringSoup);
+    play.tap({80, 960});
+    ASSERT_EQ(play.sceneName(), "Exit_PopUp_Ad_View");
+    play.playUntil([&] { return stage == Stage::soupStirred; }, 30);
+}
+
 /// What a step changes: the meals' stages, and the markers of the props that count by them.
 std::vector<int> progress(const Kitchen& play) {
     std::vector<int> state;

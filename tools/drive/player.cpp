@@ -87,6 +87,8 @@ std::optional<Vec2> Player::play(double seconds) {
 }
 
 void Player::step() {
+    // As a child lifts a finger that nothing follows, and touches again.
+    if (session_.finger() && !session_.fingerIsHeard()) return session_.up();
     const Intent intent = presentIntent();
     const Vec2 goal = insideWindow(intent.area.centre());
     const std::optional<Vec2> finger = session_.finger();

@@ -34,6 +34,9 @@ public:
     /// The same, for only the ink within a part of the picture, a box in its own space as its file draws it (y up):
     /// a pan without its handle.
     bool inksWithin(Vec2 pointInParent, float distance, const Rect& part) const;
+    /// Whether what is seen of the picture, to the pixel, lies within `distance` of a point of the parent's space: for
+    /// a finger, whose slack the cells would stretch by most of a cell.
+    bool drawnWithin(Vec2 pointInParent, float distance) const;
 
 protected:
     Texture& texture() const { return *texture_; }
@@ -42,6 +45,8 @@ protected:
 
 private:
     friend class Clip;
+
+    bool within(const std::vector<Rect>& ink, Vec2 pointInParent, float distance, const Rect& part) const;
 
     Transform mirror() const;
 

@@ -8,11 +8,11 @@ namespace game::diet {
 
 bool takesFromGroup(std::span<Sprite* const> group, const Sprite* prop, Vec2 point) {
     if (!touchesDrawing(prop, prop, point)) return false;
-    if (prop->inksWithin(point, 0)) return true;
+    if (prop->drawnWithin(point, 0)) return true;
     // Only near it: another is under the finger.
     return std::ranges::none_of(group, [&](const Sprite* other) {
         return other != prop && other->isVisible() && opacityMarker(other) == Marker::ready &&
-               other->inksWithin(point, 0);
+               other->drawnWithin(point, 0);
     });
 }
 

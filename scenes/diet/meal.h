@@ -26,7 +26,7 @@ constexpr float kPointingDown = -180;
 // What more than one stretch of play uses.
 constexpr Vec2 kGlassAtHerMouth{542.719055f, 358.476837f};
 constexpr Vec2 kBesideTheStove{147, 186};
-constexpr Hint kPlateHint{{143, 283}, {418, 358}};
+constexpr Hint kPlateHint{{143, 270}, {418, 358}};
 
 /// How a prop goes back when it is let go short of its target, and how soon its hint shows again.
 struct Return {

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <set>
 
@@ -304,7 +306,7 @@ TEST(Diet, APropIsTakenWhereItIsDrawnAndNotOnTheClearPartsOfItsPicture) {
         while (plate->position() != game::diet::kBesideTheStove) play.frame();
         const Rect box = plate->box();
         float inkTop = box.top();
-        while (!plate->inksWithin({box.centre().x, inkTop}, 0)) inkTop -= 1;
+        while (!plate->drawnWithin({box.centre().x, inkTop}, 0)) inkTop -= 1;
         const struct {
             const char* where;
             Vec2 at;
@@ -334,13 +336,111 @@ TEST(Diet, APropIsTakenWhereItIsDrawnAndNotOnTheClearPartsOfItsPicture) {
     const Rect first = apples[0]->box();
     for (float y = first.y; y < first.top() && !onTheSecond; y += 2) {
         for (float x = first.x; x < first.right() && !onTheSecond; x += 2) {
-            if (!apples[0]->inksWithin({x, y}, 0) && apples[1]->inksWithin({x, y}, 0)) onTheSecond = Vec2{x, y};
+            if (!apples[0]->drawnWithin({x, y}, 0) && apples[1]->drawnWithin({x, y}, 0)) onTheSecond = Vec2{x, y};
         }
     }
     ASSERT_TRUE(onTheSecond);
     play.down(*onTheSecond);
     ASSERT_TRUE(play.scene().heldProp());
     EXPECT_EQ(play.scene().heldProp()->tool.inHand, apples[1]);
+}
+
+/// How far a point on the screen lies from what a picture draws clearly enough to be seen, read from its own pixels.
+class InkFromPixels {
+public:
+    explicit InkFromPixels(const Sprite* sprite) : sprite(sprite) {
+        const std::optional<Image> image = engine::assets().image(sprite->image());
+        EXPECT_TRUE(image) << sprite->image();
+        if (!image) return;
+        width = image->width;
+        height = image->height;
+        seen.resize(static_cast<std::size_t>(width) * height);
+        for (int row = 0; row < height; ++row) {
+            for (int x = 0; x < width; ++x) seen[index(x, height - 1 - row)] = image->row(row)[x].alpha >= kSeenAlpha;
+        }
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (inks(x, y) && !(inks(x - 1, y) && inks(x + 1, y) && inks(x, y - 1) && inks(x, y + 1))) {
+                    edge.push_back({float(x), float(y)});
+                }
+            }
+        }
+    }
+
+    float distance(Vec2 point) const {
+        const Vec2 own = sprite->screenTransform().inverse()->apply(point);
+        if (inks(int(std::floor(own.x)), int(std::floor(own.y)))) return 0;
+        float nearest = std::numeric_limits<float>::max();
+        for (const Vec2 pixel : edge) {
+            const Vec2 off{std::max({pixel.x - own.x, 0.0f, own.x - pixel.x - 1}),
+                           std::max({pixel.y - own.y, 0.0f, own.y - pixel.y - 1})};
+            nearest = std::min(nearest, off.length());
+        }
+        return nearest * sprite->screenTransform().xAxis.length();
+    }
+
+private:
+    static constexpr std::uint8_t kSeenAlpha = 48;  // fainter is not seen as a thing to touch
+
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width + x; }
+    bool inks(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height && seen[index(x, y)]; }
+
+    const Sprite* sprite;
+    int width = 0;
+    int height = 0;
+    std::vector<bool> seen;
+    std::vector<Vec2> edge;
+};
+
+// Every prop, as it waits: a touch takes it within a fingertip of its drawing, measured from its pixels, and never
+// farther, unless a like prop is drawn under the finger.
+TEST(Diet, APropIsTakenWithinAFingertipOfItsDrawingAndNoFarther) {
+    constexpr float kStep = 4;
+    constexpr float kFingertip = 12;
+    Kitchen play;
+    while (const Drag* drag = play.nextProp()) {
+        const Sprite* prop = drag->tool.inHand;
+        SCOPED_TRACE(prop->image());
+        play.up();
+        play.wait(0.5);
+        const auto& meal = play.scene().meals()[play.scene().chosen()];
+        // A filling is taken off the whole vegetable that it is cut from, too.
+        const auto filling = std::ranges::find(play.props().sandwichVeg, prop);
+        const InkFromPixels ink(prop);
+        const std::optional<InkFromPixels> whole =
+            filling == play.props().sandwichVeg.end()
+                ? std::nullopt
+                : std::optional<InkFromPixels>(std::in_place,
+                                               play.props().plateVeg[filling - play.props().sandwichVeg.begin()]);
+        const auto awayFrom = [&](Vec2 point) {
+            return std::min(ink.distance(point), whole ? whole->distance(point) : std::numeric_limits<float>::max());
+        };
+        const Rect box = prop->screenBox();
+        int near = 0;
+        float farthestTaken = 0;
+        std::optional<Vec2> missed;
+        for (float y = box.y - 30; y <= box.top() + 30; y += kStep) {
+            for (float x = box.x - 30; x <= box.right() + 30; x += kStep) {
+                const Vec2 point{x, y};
+                const bool taken = game::ToolHand::offers(drag->tool, drag->use, point);
+                const float away = awayFrom(point);
+                if (taken) farthestTaken = std::max(farthestTaken, away);
+                const bool another = std::ranges::any_of(meal.drags.stocked(), [&](const Drag& other) {
+                    return &other != drag && other.waiting == drag->waiting && other.tool.inHand->isVisible() &&
+                           other.tool.inHand->drawnWithin(point, 0);
+                });
+                if (away > 0 && away <= kFingertip - 1 && !another) {
+                    ++near;
+                    if (!taken && !missed) missed = point;
+                }
+            }
+        }
+        EXPECT_LE(farthestTaken, kFingertip + 0.5f);
+        EXPECT_GT(near, 0);
+        EXPECT_FALSE(missed) << "not taken " << awayFrom(*missed) << " px from its drawing, at " << missed->x << ", "
+                             << missed->y;
+    }
+    EXPECT_EQ(play.tried.size(), 3 + 8 + 7 + 3 + 16);
 }
 
 // What is poured into the pan or dropped into the jar goes in where their bodies are drawn: held over a handle, however

@@ -16,6 +16,12 @@ bool takesFromGroup(std::span<Sprite* const> group, const Sprite* prop, Vec2 poi
     });
 }
 
+Quirks ofGroup(std::span<Sprite* const> group, Sprite* prop, std::function<void(Vec2 finger)> picked) {
+    return {.picked = std::move(picked),
+            .takenAt = [group, prop](Vec2 point) { return takesFromGroup(group, prop, point); },
+            .ready = Ready::whenMarked};
+}
+
 Reach onto(Target target, std::function<void()> step) {
     return {.targets = {target}, .reached = [step = std::move(step)](std::size_t /*target*/) {
                 step();

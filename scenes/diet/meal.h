@@ -53,6 +53,22 @@ struct Again {
     const int* dropsSoFar = nullptr;
 };
 
+/// What sets a prop apart from the usual one, which is taken where it is drawn, alone, and held and laid upright.
+struct Quirks {
+    /// At the pick, such as to lift it over what it goes into.
+    std::function<void(Vec2 finger)> picked = {};
+    /// Where a touch takes it, in place of where it is drawn: one of a group, or one taken off another picture too.
+    std::function<bool(Vec2 point)> takenAt = {};
+    Ready ready = Ready::always;
+    float heldRotation = 0;
+    float homeRotation = 0;
+    std::vector<Companion> companions = {};
+};
+
+/// One of a group of like props, each marked ready, held or used: it is taken where it is drawn, or near it where no
+/// other of them is drawn under the finger.
+Quirks ofGroup(std::span<Sprite* const> group, Sprite* prop, std::function<void(Vec2 finger)> picked = {});
+
 /// A prop at home, and where it works: a small circle in its picture's own space, from its lower left, where the part
 /// that meets its target is drawn.
 struct Prop {

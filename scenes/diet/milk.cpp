@@ -22,16 +22,14 @@ constexpr Circle kBottleBelly{{85, 140}, 40};
 
 Meal dieat_view::milkMeal() {
     Sprite* glass = kitchen.milkGlass;
-    Drag straw = drag(Stage::milkStrawWaits, Stage::milkStrawHeld, Stage::milkWaits,
-                      {kitchen.milkStrawButton, kStrawAt, kStrawEnd, kStrawGrip},
-                      onto(glass, [this] { putStrawIn(kitchen.milkStrawButton, kitchen.milkStraw, kGlassHint); }),
-                      kSnaps, {kStrawHint});
-    straw.use.heldRotation = kStrawHeld;
     std::vector<Drag> drags{
         drag(Stage::milkBottleWaits, Stage::milkBottleHeld, Stage::pouringMilk,
              {kitchen.milkBottle, kBottleAt, kBottleBelly}, onto(glass, [this] { pourMilk(); }), kFliesHintingSooner,
              {kBottleHint}),
-        std::move(straw),
+        drag(Stage::milkStrawWaits, Stage::milkStrawHeld, Stage::milkWaits,
+             {kitchen.milkStrawButton, kStrawAt, kStrawEnd, kStrawGrip},
+             onto(glass, [this] { putStrawIn(kitchen.milkStrawButton, kitchen.milkStraw, kGlassHint); }), kSnaps,
+             {kStrawHint}, {.heldRotation = kStrawHeld}),
         drag(Stage::milkWaits, Stage::milkHeld, Stage::milkServed, {glass, kGlassAt, kGlassMiddle},
              onto(mouth(), [this] { drinkMilk(); }), kSnaps, {kGlassHint}),
     };

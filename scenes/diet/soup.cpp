@@ -120,10 +120,8 @@ Drag dieat_view::panSpoonDrag(Stage waiting, Hint path) {
         kitchen.panSpoon->setPosition({415, 326});
         scheduleOnce(&dieat_view::pan_particle, 0.1f);
     };
-    Drag spoon = drag(waiting, waiting + 1, waiting + 2, {kitchen.panSpoon, kBesideTheStove, kPanSpoonBowl},
-                      onto(panBody(), standInPan), kSnaps, {path});
-    spoon.use.homeRotation = kPanSpoonLying;
-    return spoon;
+    return drag(waiting, waiting + 1, waiting + 2, {kitchen.panSpoon, kBesideTheStove, kPanSpoonBowl},
+                onto(panBody(), standInPan), kSnaps, {path}, {.homeRotation = kPanSpoonLying});
 }
 
 void dieat_view::startStirring(Stage stirring) {

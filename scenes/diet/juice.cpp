@@ -12,13 +12,16 @@ constexpr Vec2 kOverTheJar{586, 639};
 constexpr Vec2 kGlassAt{205, 246};
 constexpr Vec2 kStrawAt{566, 145};
 
-constexpr Hint kFruitHint{{321, 276}, {585, 667}};
+// It ends with the fruit on the jar's rim.
+constexpr Hint kFruitHint{{321, 276}, {585, 632}};
 constexpr Hint kJarHint{{589, 625}, {202, 439}};
 constexpr Hint kStrawHint{{556, 228}, {161, 419}};
-constexpr Hint kGlassHint{{87, 233}, {375, 500}};
+// It ends with the straw's open end between her lips.
+constexpr Hint kGlassHint{{87, 233}, {493, 353}};
 
-// Where each meets its target, in its picture: the fruit itself, and the jar's belly that is held over the glass.
-constexpr Circle kFruit{{54, 52}, 28};
+// Where each meets its target, in its picture: the fruit's middle, which must come over the jar's glass or its opening
+// rather than only its edge, and the jar's belly that is held over the glass.
+constexpr Circle kFruit{{54, 58}, 4};
 constexpr Circle kJarBelly{{95, 190}, 40};
 
 Action spinTo(Vec2 point) {
@@ -45,9 +48,9 @@ Meal dieat_view::juiceMeal() {
              {kStrawHint},
              {.picked = [this, straw](Vec2 /*finger*/) { straw->setZ(kitchen.juiceGlassFront->z() + 1); },
               .heldRotation = kStrawHeld}),
-        drag(Stage::juiceWaits, Stage::juiceHeld, Stage::juiceServed, {kitchen.juiceGlassBack, kGlassAt, kGlassMiddle},
-             onto(mouth(), [this] { drinkJuice(); }), kSnaps, {kGlassHint},
-             {.companions = {{kitchen.juiceGlassFront}}}),
+        drag(Stage::juiceWaits, Stage::juiceHeld, Stage::juiceServed,
+             {kitchen.juiceGlassBack, kGlassAt, strawTip(kitchen.juiceStraw)}, onto(mouth(), [this] { drinkJuice(); }),
+             kSnaps, {kGlassHint}, {.companions = {{kitchen.juiceGlassFront}}}),
     };
     for (std::size_t index = 0; index < kJuiceFruitsAt.size(); ++index) {
         Sprite* fruit = kitchen.juiceFruits[index];

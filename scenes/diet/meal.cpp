@@ -16,6 +16,10 @@ bool takesFromGroup(std::span<Sprite* const> group, const Sprite* prop, Vec2 poi
     });
 }
 
+Circle strawTip(const Sprite* strawInGlass) {
+    return {strawInGlass->transform().apply(kStrawTip.centre), kStrawTip.radius};
+}
+
 Quirks ofGroup(std::span<Sprite* const> group, Sprite* prop, std::function<void(Vec2 finger)> picked) {
     return {.picked = std::move(picked),
             .takenAt = [group, prop](Vec2 point) { return takesFromGroup(group, prop, point); },

@@ -79,15 +79,18 @@ struct Prop {
 };
 
 // What the two drinks have in common, in their pictures: the straw's straight end, which goes into the glass as the
-// straw is held upright, and the middle of the glass, which is held to her mouth.
+// straw is held upright, and the open end of the straw standing in the glass, which she drinks through.
 constexpr Circle kStrawEnd{{272, 106}, 10};
+constexpr Circle kStrawTip{{78, 272}, 8};
 constexpr float kStrawHeld = 90;
 /// Upright, the straw rides with the finger on its tube, which is drawn above its picture's middle.
 constexpr Vec2 kStrawGrip{-26, 0};
-constexpr Circle kGlassMiddle{{72, 160}, 40};
 
 /// Her mouth as the rig draws it, in the own space of the zone that marks it, a little below it.
 constexpr Circle kMouth{{30, 37.5f}, 32};
+
+/// Where a glass with a straw standing in it works, in the glass's picture: at the straw's open end.
+Circle strawTip(const Sprite* strawInGlass);
 
 /// Whether a touch takes one of a group of like props, each where it is drawn: one that is drawn under the finger,
 /// rather than one that the fingertip only comes near. One that is out of play does not count.

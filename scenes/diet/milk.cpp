@@ -11,12 +11,15 @@ constexpr Vec2 kBottleAt{197, 251};
 constexpr Vec2 kGlassAt{570, 250};
 constexpr Vec2 kStrawAt{195, 145};
 
-constexpr Hint kBottleHint{{195, 420}, {562, 436}};
+// It ends with the bottle's mouth over the glass's rim.
+constexpr Hint kBottleHint{{195, 420}, {569, 313}};
 constexpr Hint kStrawHint{{189, 228}, {531, 422}};
-constexpr Hint kGlassHint{{475, 246}, {375, 500}};
+// It ends with the straw's open end between her lips.
+constexpr Hint kGlassHint{{475, 246}, {493, 347}};
 
-// The bottle's belly, held over the glass, in its picture.
-constexpr Circle kBottleBelly{{85, 140}, 40};
+// The bottle's mouth and neck, in its picture, which pour wherever they are over the glass, however low its belly
+// hangs.
+constexpr Circle kBottleMouth{{85, 335}, 28};
 
 }  // namespace
 
@@ -24,13 +27,13 @@ Meal dieat_view::milkMeal() {
     Sprite* glass = kitchen.milkGlass;
     std::vector<Drag> drags{
         drag(Stage::milkBottleWaits, Stage::milkBottleHeld, Stage::pouringMilk,
-             {kitchen.milkBottle, kBottleAt, kBottleBelly}, onto(glass, [this] { pourMilk(); }), kFliesHintingSooner,
+             {kitchen.milkBottle, kBottleAt, kBottleMouth}, onto(glass, [this] { pourMilk(); }), kFliesHintingSooner,
              {kBottleHint}),
         drag(Stage::milkStrawWaits, Stage::milkStrawHeld, Stage::milkWaits,
              {kitchen.milkStrawButton, kStrawAt, kStrawEnd, kStrawGrip},
              onto(glass, [this] { putStrawIn(kitchen.milkStrawButton, kitchen.milkStraw, kGlassHint); }), kSnaps,
              {kStrawHint}, {.heldRotation = kStrawHeld}),
-        drag(Stage::milkWaits, Stage::milkHeld, Stage::milkServed, {glass, kGlassAt, kGlassMiddle},
+        drag(Stage::milkWaits, Stage::milkHeld, Stage::milkServed, {glass, kGlassAt, strawTip(kitchen.milkStraw)},
              onto(mouth(), [this] { drinkMilk(); }), kSnaps, {kGlassHint}),
     };
     return recipe(milkStage, &dieat_view::beginMilk, 2.6f, {}, std::move(drags));

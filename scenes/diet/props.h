@@ -25,9 +25,10 @@ constexpr Vec2 kJarRim{91, 368};
 constexpr std::array<Vec2, kJuiceFruitsAt.size()> kFruitsInJar{{{68, 192}, {120, 190}, {92, 232}, {134, 236}}};
 constexpr float kFruitInJarScale = 0.5f;
 constexpr Vec2 kPanAt{517, 237};
-// The pan and the jar without their handles, in their pictures' own space: what goes into them is for their bodies.
+// The pan and the jar without their handles, in their pictures' own space: what goes into them is for their bodies. The
+// jar's glass ends at its right wall, where the handle's ends join it.
 constexpr Rect kPanBody = Rect::between({0, 0}, {282, 460});
-constexpr Rect kJarBody = Rect::between({0, 0}, {168, 520});
+constexpr Rect kJarBody = Rect::between({0, 0}, {162, 520});
 constexpr float kPanSpoonLying = -120;
 
 // Where the layers wait. In play each stands at (0, 0), so that its children's places are the scene's.

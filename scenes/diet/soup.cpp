@@ -13,14 +13,17 @@ constexpr Vec2 kScoopAt{190, 109};
 constexpr Vec2 kOverThePacket{143, 348};
 constexpr Vec2 kOilAt{146, 234};
 
-constexpr Hint kWaterHint{{140, 420}, {417, 375}};
+// The bottles' hints end with the mouth over the pan's opening.
+constexpr Hint kWaterHint{{140, 420}, {412, 220}};
 constexpr Hint kScoopHint{{187, 167}, {99, 364}};
 constexpr Hint kFlourHint{{134, 404}, {422, 343}};
-constexpr Hint kOilHint{{137, 376}, {415, 369}};
+constexpr Hint kOilHint{{137, 376}, {413, 233}};
 constexpr Hint kPanSpoonHint{{141, 242}, {424, 339}};
 
-// Where each meets its target, in its picture: a bottle's belly, held over the pan, and the scoop's bowl.
-constexpr Circle kBottleBelly{{78, 120}, 40};
+// Where each meets its target, in its picture: a bottle's mouth and neck, which pour wherever they are over the pan,
+// however low its belly hangs, and the scoop's bowl.
+constexpr Circle kWaterMouth{{78, 258}, 24};
+constexpr Circle kOilMouth{{77, 240}, 22};
 constexpr Circle kScoop{{40, 44}, 24};
 constexpr Circle kPanSpoonBowl{{37, 97}, 28};
 // The flour at the packet's mouth.
@@ -39,14 +42,14 @@ Meal dieat_view::soupMeal() {
         {Stage::panSpoonInBatter, kitchen.panSpoon, [this] { startStirring(Stage::stirringBatter); }},
     };
     std::vector<Drag> drags{
-        drag(Stage::waterWaits, Stage::waterHeld, Stage::pouringWater, {kitchen.waterBottle, kWaterAt, kBottleBelly},
+        drag(Stage::waterWaits, Stage::waterHeld, Stage::pouringWater, {kitchen.waterBottle, kWaterAt, kWaterMouth},
              onto(pan, [this] { pourWater(); }), kFlies, {kWaterHint}),
         drag(Stage::scoopWaits, Stage::scoopHeld, Stage::scooping, {kitchen.flourSpoon, kScoopAt, kScoop},
              onto(Target::partOf(kitchen.flourPacket, kFlourInThePacket), [this] { scoopFlour(); }), kFlies,
              {kScoopHint}),
         drag(Stage::flourWaits, Stage::flourHeld, Stage::tippingFlour, {kitchen.flourSpoon, kOverThePacket, kScoop},
              onto(pan, [this] { tipFlour(); }), kFlies, {kFlourHint}),
-        drag(Stage::oilWaits, Stage::oilHeld, Stage::pouringOil, {kitchen.oilBottle, kOilAt, kBottleBelly},
+        drag(Stage::oilWaits, Stage::oilHeld, Stage::pouringOil, {kitchen.oilBottle, kOilAt, kOilMouth},
              onto(pan, [this] { pourOil(); }), kFlies, {kOilHint}),
         panSpoonDrag(Stage::panSpoonWaits, kPanSpoonHint),
     };

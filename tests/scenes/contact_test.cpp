@@ -155,7 +155,7 @@ constexpr Target kHerMouth = Target::drawnAt({437, 508}, 26);
 constexpr Target kFlourInThePacket = Target::drawnAt({103, 312}, 40);
 // What goes into the pan or the jar is for its body, left of the handle that its picture draws on its right.
 constexpr Rect kPanBody = Rect::between({0, 0}, {282, 460});
-constexpr Rect kJarBody = Rect::between({0, 0}, {168, 520});
+constexpr Rect kJarBody = Rect::between({0, 0}, {162, 520});
 
 // A prop that is its own thumb, carried to one target.
 ToolParts prop(const Sprite* sprite, Target target) {
@@ -354,23 +354,33 @@ const std::vector<ContactRow>& rows() {
             diet("juiceStraw", juiceMeal, Diet::juiceStrawWaits,
                  [](const DietProps& p) { return prop(p.juiceStrawButton, Target::ink(p.juiceGlassFront)); },
                  {.noRoom = {Side::south, Side::southEast}}),
+            // A glass works with the open end of the straw that stands in it, which is drawn above its left rim; its
+            // front half is drawn over its back.
             diet("juiceGlass", juiceMeal, Diet::juiceWaits,
                  [](const DietProps& p) {
                      ToolParts parts = prop(p.juiceGlassBack, kHerMouth);
-                     parts.alsoDrawn = p.juiceGlassFront;
+                     parts.alsoDrawn = p.juiceStraw;
                      return parts;
-                 }),
+                 },
+                 {.workingEnd = Vec2{-0.222f, 1.076f}}),
+            // A bottle pours with its mouth and neck.
             diet("milkBottle", milkMeal, Diet::milkBottleWaits,
                  [](const DietProps& p) { return prop(p.milkBottle, Target::ink(p.milkGlass)); },
-                 {.noRoom = {Side::east, Side::northEast, Side::south, Side::southEast}}),
+                 {.workingEnd = Vec2{0.5f, 0.728f},
+                  .noRoom = {Side::east, Side::northEast, Side::south, Side::southEast}}),
             diet("milkStraw", milkMeal, Diet::milkStrawWaits,
                  [](const DietProps& p) { return prop(p.milkStrawButton, Target::ink(p.milkGlass)); },
                  {.noRoom = {Side::east, Side::northEast, Side::south, Side::southEast}}),
             diet("milkGlass", milkMeal, Diet::milkWaits,
-                 [](const DietProps& p) { return prop(p.milkGlass, kHerMouth); }),
+                 [](const DietProps& p) {
+                     ToolParts parts = prop(p.milkGlass, kHerMouth);
+                     parts.alsoDrawn = p.milkStraw;
+                     return parts;
+                 },
+                 {.workingEnd = Vec2{-0.222f, 1.099f}}),
             diet("waterBottle", soupMeal, Diet::waterWaits,
                  [](const DietProps& p) { return prop(p.waterBottle, Target::inkWithin(p.pan, kPanBody)); },
-                 {.noRoom = {Side::south}}),
+                 {.workingEnd = Vec2{0.5f, 0.806f}, .noRoom = {Side::south}}),
             diet("scoop", soupMeal, Diet::scoopWaits,
                  [](const DietProps& p) { return prop(p.flourSpoon, kFlourInThePacket); },
                  {.workingEnd = Vec2{0.2f, 0.42f}, .noRoom = {Side::northWest, Side::west, Side::southWest}}),
@@ -379,7 +389,7 @@ const std::vector<ContactRow>& rows() {
                  {.workingEnd = Vec2{0.2f, 0.42f}, .noRoom = {Side::east, Side::south}}),
             diet("oilBottle", soupMeal, Diet::oilWaits,
                  [](const DietProps& p) { return prop(p.oilBottle, Target::inkWithin(p.pan, kPanBody)); },
-                 {.noRoom = {Side::southWest, Side::south}}),
+                 {.workingEnd = Vec2{0.494f, 0.774f}, .noRoom = {Side::southWest, Side::south}}),
             diet("panSpoon", soupMeal, Diet::panSpoonWaits,
                  [](const DietProps& p) { return prop(p.panSpoon, Target::inkWithin(p.pan, kPanBody)); },
                  {.noRoom = {Side::southWest, Side::south, Side::southEast}}),

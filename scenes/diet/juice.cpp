@@ -43,7 +43,7 @@ Meal dieat_view::juiceMeal() {
         drag(Stage::jarWaits, Stage::jarHeld, Stage::pouringJuice, {kitchen.mixerJar, kJarAt, kJarBelly},
              onto(glassFront, [this] { pourJuice(); }), kSnaps, {kJarHint},
              {.picked = [this](Vec2 /*finger*/) { kitchen.mixerLayer->setZ(12); }}),
-        drag(Stage::juiceStrawWaits, Stage::juiceStrawHeld, Stage::juiceWaits, {straw, kStrawAt, kStrawEnd, kStrawGrip},
+        drag(Stage::juiceStrawWaits, Stage::juiceStrawHeld, Stage::juiceWaits, {straw, kStrawAt, kStrawEnd},
              onto(glassFront, [this, straw] { putStrawIn(straw, kitchen.juiceStraw, kGlassHint); }), kSnaps,
              {kStrawHint},
              {.picked = [this, straw](Vec2 /*finger*/) { straw->setZ(kitchen.juiceGlassFront->z() + 1); },

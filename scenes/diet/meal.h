@@ -83,8 +83,6 @@ struct Prop {
 constexpr Circle kStrawEnd{{272, 106}, 10};
 constexpr Circle kStrawTip{{78, 272}, 8};
 constexpr float kStrawHeld = 90;
-/// Upright, the straw rides with the finger on its tube, which is drawn above its picture's middle.
-constexpr Vec2 kStrawGrip{-26, 0};
 
 /// Her mouth as the rig draws it, in the own space of the zone that marks it, a little below it.
 constexpr Circle kMouth{{30, 37.5f}, 32};

@@ -30,7 +30,7 @@ Meal dieat_view::milkMeal() {
              {kitchen.milkBottle, kBottleAt, kBottleMouth}, onto(glass, [this] { pourMilk(); }), kFliesHintingSooner,
              {kBottleHint}),
         drag(Stage::milkStrawWaits, Stage::milkStrawHeld, Stage::milkWaits,
-             {kitchen.milkStrawButton, kStrawAt, kStrawEnd, kStrawGrip},
+             {kitchen.milkStrawButton, kStrawAt, kStrawEnd},
              onto(glass, [this] { putStrawIn(kitchen.milkStrawButton, kitchen.milkStraw, kGlassHint); }), kSnaps,
              {kStrawHint}, {.heldRotation = kStrawHeld}),
         drag(Stage::milkWaits, Stage::milkHeld, Stage::milkServed, {glass, kGlassAt, strawTip(kitchen.milkStraw)},

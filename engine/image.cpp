@@ -82,17 +82,17 @@ public:
     /// Once a row has been read.
     void endRow() {
         std::vector<std::size_t> standing;
-        for (const auto& [left, right] : row_) {
-            const auto below = std::ranges::find_if(open_, [&](std::size_t box) {
-                return boxes_[box].x == float(left) && boxes_[box].right() == float(right) &&
-                       boxes_[box].top() == float(y_);
+        for (const std::pair<int, int>& run : row_) {
+            const Rect box{float(run.first), float(y_), float(run.second - run.first), 1};
+            const auto below = std::ranges::find_if(open_, [&](std::size_t open) {
+                return boxes_[open].x == box.x && boxes_[open].width == box.width && boxes_[open].top() == box.y;
             });
             if (below != open_.end()) {
                 boxes_[*below].height += 1;
                 standing.push_back(*below);
             } else {
                 standing.push_back(boxes_.size());
-                boxes_.push_back({float(left), float(y_), float(right - left), 1});
+                boxes_.push_back(box);
             }
         }
         open_ = std::move(standing);

@@ -56,8 +56,8 @@ private:
     /// unless its quirks say otherwise.
     diet::Drag drag(diet::Stage waiting, diet::Stage held, diet::Stage done, diet::Prop prop, Work work,
                     diet::Return way, diet::Again again, diet::Quirks quirks = {});
-    /// Her mouth, which the food and the drinks are brought to.
-    Target mouth() const { return Target::partOf(kitchen.mouthZone, diet::kMouth); }
+    /// Her mouth as the rig draws it, posed and animated, which the food and the drinks are brought to.
+    Target mouth() const { return Target::slotOf(kitchen.motherSkeleton, "mouth", diet::kMouthInItsPlace); }
     /// What is poured, tipped or stirred into the pan meets it where its body is drawn, and not its handle.
     Target panBody() const { return Target::partOf(kitchen.pan, diet::kPanBody); }
     void onTouchesBegan(Vec2 point) override;

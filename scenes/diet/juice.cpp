@@ -12,8 +12,7 @@ constexpr Vec2 kOverTheJar{586, 639};
 constexpr Vec2 kGlassAt{205, 246};
 constexpr Vec2 kStrawAt{566, 145};
 
-// It ends with the fruit on the jar's rim.
-constexpr Hint kFruitHint{{321, 276}, {585, 632}};
+constexpr Hint kFruitHint{{321, 276}, {585, 667}};
 constexpr Hint kJarHint{{589, 625}, {202, 439}};
 constexpr Hint kStrawHint{{556, 228}, {161, 419}};
 // It ends with the straw's open end between her lips.
@@ -44,8 +43,9 @@ Meal dieat_view::juiceMeal() {
              onto(glassFront, [this] { pourJuice(); }), kSnaps, {kJarHint},
              {.picked = [this](Vec2 /*finger*/) { kitchen.mixerLayer->setZ(12); }}),
         drag(Stage::juiceStrawWaits, Stage::juiceStrawHeld, Stage::juiceWaits, {straw, kStrawAt, kStrawEnd},
-             onto(glassFront, [this, straw] { putStrawIn(straw, kitchen.juiceStraw, kGlassHint); }), kSnaps,
-             {kStrawHint},
+             onto(Target::spaceOf(kitchen.juiceGlassFront, kInTheGlass),
+                  [this, straw] { putStrawIn(straw, kitchen.juiceStraw, kGlassHint); }),
+             kSnaps, {kStrawHint},
              {.picked = [this, straw](Vec2 /*finger*/) { straw->setZ(kitchen.juiceGlassFront->z() + 1); },
               .heldRotation = kStrawHeld}),
         drag(Stage::juiceWaits, Stage::juiceHeld, Stage::juiceServed,
@@ -54,12 +54,14 @@ Meal dieat_view::juiceMeal() {
     };
     for (std::size_t index = 0; index < kJuiceFruitsAt.size(); ++index) {
         Sprite* fruit = kitchen.juiceFruits[index];
-        drags.push_back(drag(Stage::juiceFruitWaits, Stage::juiceFruitWaits, Stage::juiceFruitFalling,
-                             {fruit, kJuiceFruitsAt[index], kFruit},
-                             onto(Target::partOf(kitchen.mixerJar, kJarBody), [this, fruit] { dropFruit(fruit); }),
-                             kFlies, {kFruitHint, &juiceFruitsIn},
-                             ofGroup(kitchen.juiceFruits, fruit,
-                                     [this, fruit](Vec2 /*finger*/) { fruit->setZ(kitchen.mixerJar->z() + 1); })));
+        drags.push_back(drag(
+            Stage::juiceFruitWaits, Stage::juiceFruitWaits, Stage::juiceFruitFalling,
+            {fruit, kJuiceFruitsAt[index], kFruit},
+            onto({Target::partOf(kitchen.mixerJar, kJarBody), Target::spaceOf(kitchen.mixerJar, kIntoTheJar)},
+                 [this, fruit] { dropFruit(fruit); }),
+            kFlies, {kFruitHint, &juiceFruitsIn}, ofGroup(kitchen.juiceFruits, fruit, [this, fruit](Vec2 /*finger*/) {
+                fruit->setZ(kitchen.mixerJar->z() + 1);
+            })));
     }
     return recipe(juiceStage, &dieat_view::beginJuice, 2, std::move(taps), std::move(drags));
 }

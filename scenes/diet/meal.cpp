@@ -26,8 +26,8 @@ Quirks ofGroup(std::span<Sprite* const> group, Sprite* prop, std::function<void(
             .ready = Ready::whenMarked};
 }
 
-Reach onto(Target target, std::function<void()> step) {
-    return {.targets = {target}, .reached = [step = std::move(step)](std::size_t /*target*/) {
+Reach onto(std::vector<Target> targets, std::function<void()> step) {
+    return {.targets = std::move(targets), .reached = [step = std::move(step)](std::size_t /*target*/) {
                 step();
                 return Did::done;
             }};

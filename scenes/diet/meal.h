@@ -69,12 +69,12 @@ struct Quirks {
 /// other of them is drawn under the finger.
 Quirks ofGroup(std::span<Sprite* const> group, Sprite* prop, std::function<void(Vec2 finger)> picked = {});
 
-/// A prop at home, and where it works: a small circle in its picture's own space, from its lower left, where the part
-/// that meets its target is drawn.
+/// A prop at home, and where it works: the part of its drawing that meets its target, in its picture's own space, from
+/// its lower left.
 struct Prop {
     Sprite* sprite;
     Vec2 home;
-    Circle end;
+    WorkingEnd end;
     Vec2 grip = {};  ///< where the picture rides from the finger, which holds it on what is drawn of it
 };
 
@@ -82,10 +82,14 @@ struct Prop {
 // straw is held upright, and the open end of the straw standing in the glass, which she drinks through.
 constexpr Circle kStrawEnd{{272, 106}, 10};
 constexpr Circle kStrawTip{{78, 272}, 8};
+// A glass's pictures are see-through within their outline: a straw goes in wherever it is seen over the glass, and a
+// pour falls in from over it or from just above its rim.
+constexpr Rect kInTheGlass = Rect::between({3, 0}, {141, 262});
+constexpr Rect kOverTheGlass = Rect::between({3, 0}, {141, 300});
 constexpr float kStrawHeld = 90;
 
-/// Her mouth as the rig draws it, in the own space of the zone that marks it, a little below it.
-constexpr Circle kMouth{{30, 37.5f}, 32};
+/// Where the rig draws her mouth, for when it cannot: the food and the drinks still reach her there.
+constexpr Circle kMouthInItsPlace{{437, 508}, 26};
 
 /// Where a glass with a straw standing in it works, in the glass's picture: at the straw's open end.
 Circle strawTip(const Sprite* strawInGlass);
@@ -94,8 +98,11 @@ Circle strawTip(const Sprite* strawInGlass);
 /// rather than one that the fingertip only comes near. One that is out of play does not count.
 bool takesFromGroup(std::span<Sprite* const> group, const Sprite* prop, Vec2 point);
 
-/// The prop's working end meets what is drawn of the target, and the step is taken: the prop's work is done.
-Reach onto(Target target, std::function<void()> step);
+/// The prop's working end meets what is drawn of one of its targets, and the step is taken: the prop's work is done.
+Reach onto(std::vector<Target> targets, std::function<void()> step);
+inline Reach onto(Target target, std::function<void()> step) {
+    return onto(std::vector{std::move(target)}, std::move(step));
+}
 
 struct Meal {
     Stage* stage;

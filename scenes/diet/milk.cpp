@@ -19,7 +19,7 @@ constexpr Hint kGlassHint{{475, 246}, {493, 347}};
 
 // The bottle's mouth and neck, in its picture, which pour wherever they are over the glass, however low its belly
 // hangs.
-constexpr Circle kBottleMouth{{85, 335}, 28};
+constexpr Rect kBottleMouth = Rect::between({54, 300}, {115, 368});
 
 }  // namespace
 
@@ -27,12 +27,13 @@ Meal dieat_view::milkMeal() {
     Sprite* glass = kitchen.milkGlass;
     std::vector<Drag> drags{
         drag(Stage::milkBottleWaits, Stage::milkBottleHeld, Stage::pouringMilk,
-             {kitchen.milkBottle, kBottleAt, kBottleMouth}, onto(glass, [this] { pourMilk(); }), kFliesHintingSooner,
-             {kBottleHint}),
+             {kitchen.milkBottle, kBottleAt, {.inkIn = kBottleMouth}},
+             onto(Target::spaceOf(glass, kOverTheGlass), [this] { pourMilk(); }), kFliesHintingSooner, {kBottleHint}),
         drag(Stage::milkStrawWaits, Stage::milkStrawHeld, Stage::milkWaits,
              {kitchen.milkStrawButton, kStrawAt, kStrawEnd},
-             onto(glass, [this] { putStrawIn(kitchen.milkStrawButton, kitchen.milkStraw, kGlassHint); }), kSnaps,
-             {kStrawHint}, {.heldRotation = kStrawHeld}),
+             onto(Target::spaceOf(glass, kInTheGlass),
+                  [this] { putStrawIn(kitchen.milkStrawButton, kitchen.milkStraw, kGlassHint); }),
+             kSnaps, {kStrawHint}, {.heldRotation = kStrawHeld}),
         drag(Stage::milkWaits, Stage::milkHeld, Stage::milkServed, {glass, kGlassAt, strawTip(kitchen.milkStraw)},
              onto(mouth(), [this] { drinkMilk(); }), kSnaps, {kGlassHint}),
     };

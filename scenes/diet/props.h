@@ -29,6 +29,10 @@ constexpr Vec2 kPanAt{517, 237};
 // jar's glass ends at its right wall, where the handle's ends join it.
 constexpr Rect kPanBody = Rect::between({0, 0}, {282, 460});
 constexpr Rect kJarBody = Rect::between({0, 0}, {162, 520});
+// The space over the pan's and the jar's openings, up to a little above their rims, that a pour or a fruit falls
+// through into them, in their pictures' own space.
+constexpr Rect kIntoThePan = Rect::between({25, 230}, {280, 345});
+constexpr Rect kIntoTheJar = Rect::between({6, 340}, {167, 430});
 constexpr float kPanSpoonLying = -120;
 
 // Where the layers wait. In play each stands at (0, 0), so that its children's places are the scene's.
@@ -39,7 +43,6 @@ constexpr Vec2 kLayerOffRight{1200, 0};
 struct Props {
     std::array<Sprite*, kMeals> mealPopups, mealButtons;
     Skeleton *motherSkeleton, *drinkSkeleton;
-    Sprite* mouthZone;
     HintHand* hintHand;
 
     Sprite* fruitPlate;  ///< also brings the sandwich's fillings

@@ -22,8 +22,8 @@ constexpr Hint kPanSpoonHint{{141, 242}, {424, 339}};
 
 // Where each meets its target, in its picture: a bottle's mouth and neck, which pour wherever they are over the pan,
 // however low its belly hangs, and the scoop's bowl.
-constexpr Circle kWaterMouth{{78, 258}, 24};
-constexpr Circle kOilMouth{{77, 240}, 22};
+constexpr Rect kWaterMouth = Rect::between({53, 238}, {102, 280});
+constexpr Rect kOilMouth = Rect::between({56, 222}, {99, 258});
 constexpr Circle kScoop{{40, 44}, 24};
 constexpr Circle kPanSpoonBowl{{37, 97}, 28};
 // The flour at the packet's mouth.
@@ -37,20 +37,23 @@ constexpr Scrub kThickening{.opacityStep = 2, .lastOpacity = 245};
 
 Meal dieat_view::soupMeal() {
     const Target pan = panBody();
+    // A pour falls into the pan from its opening or just above it.
+    const std::vector<Target> pouredInto{pan, Target::spaceOf(kitchen.pan, kIntoThePan)};
     std::vector<Tap> taps{
         {Stage::stoveIsOff, kitchen.stoveButton, [this] { lightStove(); }},
         {Stage::panSpoonInBatter, kitchen.panSpoon, [this] { startStirring(Stage::stirringBatter); }},
     };
     std::vector<Drag> drags{
-        drag(Stage::waterWaits, Stage::waterHeld, Stage::pouringWater, {kitchen.waterBottle, kWaterAt, kWaterMouth},
-             onto(pan, [this] { pourWater(); }), kFlies, {kWaterHint}),
+        drag(Stage::waterWaits, Stage::waterHeld, Stage::pouringWater,
+             {kitchen.waterBottle, kWaterAt, {.inkIn = kWaterMouth}}, onto(pouredInto, [this] { pourWater(); }), kFlies,
+             {kWaterHint}),
         drag(Stage::scoopWaits, Stage::scoopHeld, Stage::scooping, {kitchen.flourSpoon, kScoopAt, kScoop},
              onto(Target::partOf(kitchen.flourPacket, kFlourInThePacket), [this] { scoopFlour(); }), kFlies,
              {kScoopHint}),
         drag(Stage::flourWaits, Stage::flourHeld, Stage::tippingFlour, {kitchen.flourSpoon, kOverThePacket, kScoop},
              onto(pan, [this] { tipFlour(); }), kFlies, {kFlourHint}),
-        drag(Stage::oilWaits, Stage::oilHeld, Stage::pouringOil, {kitchen.oilBottle, kOilAt, kOilMouth},
-             onto(pan, [this] { pourOil(); }), kFlies, {kOilHint}),
+        drag(Stage::oilWaits, Stage::oilHeld, Stage::pouringOil, {kitchen.oilBottle, kOilAt, {.inkIn = kOilMouth}},
+             onto(pouredInto, [this] { pourOil(); }), kFlies, {kOilHint}),
         panSpoonDrag(Stage::panSpoonWaits, kPanSpoonHint),
     };
     addServingSteps(taps, drags);

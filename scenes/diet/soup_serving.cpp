@@ -58,11 +58,11 @@ void dieat_view::addServingSteps(std::vector<Tap>& soupTaps, std::vector<Drag>& 
         drag(Stage::panWaits, Stage::panHeld, Stage::pouringSoup, {kitchen.readyPan, kPanAt, kPanBelly},
              onto(kitchen.soupBowl, [this] { pourSoup(); }), kSnaps, {kPanHint}),
         drag(Stage::soupSpoonWaits, Stage::soupSpoonHeld, Stage::dipping,
-             {spoon, kSoupSpoonAt, kSpoonBowl, kByItsHandle}, onto(kitchen.soupInBowl, dip), kSnaps, {kDipHint}),
-        drag(Stage::spoonfulWaits, Stage::spoonfulHeld, Stage::sipping, {spoon, kInTheBowl, kSpoonBowl, kByItsHandle},
+             {spoon, kSoupSpoonAt, {kSpoonBowl}, kByItsHandle}, onto(kitchen.soupInBowl, dip), kSnaps, {kDipHint}),
+        drag(Stage::spoonfulWaits, Stage::spoonfulHeld, Stage::sipping, {spoon, kInTheBowl, {kSpoonBowl}, kByItsHandle},
              onto(mouth(), [this] { feedFirstSpoonful(); }), kSnaps, {kSpoonfulHint}),
         drag(Stage::lastSpoonfulWaits, Stage::lastSpoonfulHeld, Stage::soupServed,
-             {spoon, kInTheBowl, kSpoonBowl, kByItsHandle}, onto(mouth(), [this] { feedLastSpoonful(); }), kSnaps,
+             {spoon, kInTheBowl, {kSpoonBowl}, kByItsHandle}, onto(mouth(), [this] { feedLastSpoonful(); }), kSnaps,
              {kSpoonfulHint}),
     };
     for (int vegetable = 0; vegetable < kPlates; ++vegetable) {

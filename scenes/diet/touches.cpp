@@ -31,7 +31,7 @@ Drag dieat_view::drag(Stage waiting, Stage held, Stage done, Prop prop, Work wor
              .inHand = prop.sprite,
              .home = prop.home,
              .grip = prop.grip,
-             .end = {.drawn = prop.end},
+             .end = prop.end,
              .companions = std::move(quirks.companions)},
             std::move(work),
             {.way = way.way,

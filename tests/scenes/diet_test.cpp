@@ -460,11 +460,12 @@ using Places = std::vector<std::pair<Vec2, bool>>;  // in the target's own pictu
 TEST(Diet, ABottlePoursWithItsMouthOverItsVesselAndNeverBesideIt) {
     // In the pan's picture: its left rim, its front wall, its opening, just above it, 60 px left of the rim, along
     // the handle.
-    const Places pan{{{28, 250}, true},   {{150, 175}, true},  {{150, 255}, true},  {{150, 330}, true},
-                     {{-62, 250}, false}, {{350, 260}, false}, {{400, 272}, false}, {{440, 282}, false}};
+    const Places pan{{{28, 250}, true},   {{150, 175}, true},  {{150, 255}, true},
+                     {{150, 330}, true},  {{150, 360}, true},  {{-62, 250}, false},
+                     {{350, 260}, false}, {{400, 272}, false}, {{440, 282}, false}};
     // In the glass's: its rim, its wall, just above its rim, and 60 px to each side.
-    const Places glass{
-        {{72, 255}, true}, {{20, 150}, true}, {{72, 290}, true}, {{-87, 150}, false}, {{231, 150}, false}};
+    const Places glass{{{72, 255}, true}, {{20, 150}, true},   {{72, 290}, true},
+                       {{72, 320}, true}, {{-87, 150}, false}, {{231, 150}, false}};
     const struct {
         int meal;
         Stage waits, pours;
@@ -547,11 +548,12 @@ TEST(Diet, SheDrinksWithTheStrawsTipBetweenHerLips) {
 TEST(Diet, AFruitGoesInOverTheJarAndNotOnItsHandle) {
     constexpr Vec2 kMiddle{54, 58};  // in the fruit's picture
     // In the jar's picture: its glass, low and high, its rim, just above its opening; and along its handle.
-    const Places places{{{90, 250}, true},   {{140, 200}, true},  {{90, 366}, true},   {{90, 380}, true},
-                        {{182, 215}, false}, {{190, 230}, false}, {{197, 240}, false}, {{202, 250}, false},
-                        {{205, 260}, false}, {{207, 270}, false}, {{208, 280}, false}, {{208, 290}, false},
-                        {{206, 300}, false}, {{202, 310}, false}, {{196, 320}, false}, {{190, 328}, false},
-                        {{214, 270}, false}, {{216, 285}, false}, {{185, 300}, false}, {{188, 260}, false}};
+    const Places places{{{90, 250}, true},   {{140, 200}, true},  {{90, 366}, true},   {{90, 395}, true},
+                        {{90, 420}, true},   {{182, 215}, false}, {{190, 230}, false}, {{197, 240}, false},
+                        {{202, 250}, false}, {{205, 260}, false}, {{207, 270}, false}, {{208, 280}, false},
+                        {{208, 290}, false}, {{206, 300}, false}, {{202, 310}, false}, {{196, 320}, false},
+                        {{190, 328}, false}, {{214, 270}, false}, {{216, 285}, false}, {{185, 300}, false},
+                        {{188, 260}, false}};
     for (const auto& [at, goesIn] : places) {
         Kitchen play;
         play.reach(juice, Stage::juiceFruitWaits);

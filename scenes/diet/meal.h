@@ -85,7 +85,7 @@ constexpr Circle kStrawTip{{78, 272}, 8};
 // A glass's pictures are see-through within their outline: a straw goes in wherever it is seen over the glass, and a
 // pour falls in from over it or from just above its rim.
 constexpr Rect kInTheGlass = Rect::between({3, 0}, {141, 262});
-constexpr Rect kOverTheGlass = Rect::between({3, 0}, {141, 300});
+constexpr Rect kOverTheGlass = Rect::between({3, 0}, {141, 382});
 constexpr float kStrawHeld = 90;
 
 /// Where the rig draws her mouth, for when it cannot: the food and the drinks still reach her there.

@@ -11,8 +11,7 @@ constexpr Vec2 kBottleAt{197, 251};
 constexpr Vec2 kGlassAt{570, 250};
 constexpr Vec2 kStrawAt{195, 145};
 
-// It ends with the bottle's mouth over the glass's rim.
-constexpr Hint kBottleHint{{195, 420}, {569, 313}};
+constexpr Hint kBottleHint{{195, 420}, {562, 436}};
 constexpr Hint kStrawHint{{189, 228}, {531, 422}};
 // It ends with the straw's open end between her lips.
 constexpr Hint kGlassHint{{475, 246}, {493, 347}};

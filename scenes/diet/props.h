@@ -29,9 +29,9 @@ constexpr Vec2 kPanAt{517, 237};
 // jar's glass ends at its right wall, where the handle's ends join it.
 constexpr Rect kPanBody = Rect::between({0, 0}, {282, 460});
 constexpr Rect kJarBody = Rect::between({0, 0}, {162, 520});
-// The space over the pan's and the jar's openings, up to a little above their rims, that a pour or a fruit falls
-// through into them, in their pictures' own space.
-constexpr Rect kIntoThePan = Rect::between({25, 230}, {280, 345});
+// The space over the pan's and the jar's openings, above their rims, that a pour or a fruit falls through into them, in
+// their pictures' own space: a bottle pours from as high as the pose of its pour, a fruit drops from a little above.
+constexpr Rect kIntoThePan = Rect::between({25, 230}, {280, 425});
 constexpr Rect kIntoTheJar = Rect::between({6, 340}, {167, 430});
 constexpr float kPanSpoonLying = -120;
 

@@ -13,11 +13,10 @@ constexpr Vec2 kScoopAt{190, 109};
 constexpr Vec2 kOverThePacket{143, 348};
 constexpr Vec2 kOilAt{146, 234};
 
-// The bottles' hints end with the mouth over the pan's opening.
-constexpr Hint kWaterHint{{140, 420}, {412, 220}};
+constexpr Hint kWaterHint{{140, 420}, {417, 375}};
 constexpr Hint kScoopHint{{187, 167}, {99, 364}};
 constexpr Hint kFlourHint{{134, 404}, {422, 343}};
-constexpr Hint kOilHint{{137, 376}, {413, 233}};
+constexpr Hint kOilHint{{137, 376}, {415, 369}};
 constexpr Hint kPanSpoonHint{{141, 242}, {424, 339}};
 
 // Where each meets its target, in its picture: a bottle's mouth and neck, which pour wherever they are over the pan,

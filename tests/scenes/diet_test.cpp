@@ -458,14 +458,14 @@ using Places = std::vector<std::pair<Vec2, bool>>;  // in the target's own pictu
 // A bottle pours where its mouth is seen over its vessel, over the vessel's opening or just above it, however its
 // belly hangs; never beside the vessel, nor over the pan's handle.
 TEST(Diet, ABottlePoursWithItsMouthOverItsVesselAndNeverBesideIt) {
-    // In the pan's picture: its left rim, its front wall, its opening, just above it, 60 px left of the rim, along
-    // the handle.
-    const Places pan{{{28, 250}, true},   {{150, 175}, true},  {{150, 255}, true},
-                     {{150, 330}, true},  {{150, 360}, true},  {{-62, 250}, false},
-                     {{350, 260}, false}, {{400, 272}, false}, {{440, 282}, false}};
-    // In the glass's: its rim, its wall, just above its rim, and 60 px to each side.
-    const Places glass{{{72, 255}, true}, {{20, 150}, true},   {{72, 290}, true},
-                       {{72, 320}, true}, {{-87, 150}, false}, {{231, 150}, false}};
+    // In the pan's picture: its left rim, its front wall, its opening, above it as high as its pour's pose and
+    // higher, 60 px left of the rim, along the handle.
+    const Places pan{{{28, 250}, true},   {{150, 175}, true},  {{150, 255}, true},  {{150, 330}, true},
+                     {{150, 360}, true},  {{150, 480}, false}, {{-62, 250}, false}, {{350, 260}, false},
+                     {{400, 272}, false}, {{440, 282}, false}};
+    // In the glass's: its rim, its wall, above its rim and higher, and 60 px to each side.
+    const Places glass{{{72, 255}, true},  {{20, 150}, true},   {{72, 290}, true},  {{72, 320}, true},
+                       {{72, 450}, false}, {{-87, 150}, false}, {{231, 150}, false}};
     const struct {
         int meal;
         Stage waits, pours;

@@ -19,7 +19,7 @@ Meal dieat_view::fruitMeal() {
     for (std::size_t index = 0; index < kApplesAt.size(); ++index) {
         Sprite* apple = kitchen.apples[index];
         // She eats one at a time.
-        drags.push_back(drag(Stage::appleWaits, Stage::appleHeld, Stage::appleHeld, {apple, kApplesAt[index], kApple},
+        drags.push_back(drag(Stage::appleWaits, Stage::appleHeld, Stage::appleHeld, {apple, kApplesAt[index], {kApple}},
                              onto(mouth(), [this, apple] { eatApple(apple); }), kFliesHintingSooner,
                              {kAppleHint, &applesEaten}, ofGroup(kitchen.apples, apple)));
     }

@@ -39,24 +39,25 @@ Meal dieat_view::juiceMeal() {
     Sprite* straw = kitchen.juiceStrawButton;
     const Target glassFront = kitchen.juiceGlassFront;
     std::vector<Drag> drags{
-        drag(Stage::jarWaits, Stage::jarHeld, Stage::pouringJuice, {kitchen.mixerJar, kJarAt, kJarBelly},
+        drag(Stage::jarWaits, Stage::jarHeld, Stage::pouringJuice, {kitchen.mixerJar, kJarAt, {kJarBelly}},
              onto(glassFront, [this] { pourJuice(); }), kSnaps, {kJarHint},
              {.picked = [this](Vec2 /*finger*/) { kitchen.mixerLayer->setZ(12); }}),
-        drag(Stage::juiceStrawWaits, Stage::juiceStrawHeld, Stage::juiceWaits, {straw, kStrawAt, kStrawEnd},
+        drag(Stage::juiceStrawWaits, Stage::juiceStrawHeld, Stage::juiceWaits, {straw, kStrawAt, {kStrawEnd}},
              onto(Target::spaceOf(kitchen.juiceGlassFront, kInTheGlass),
                   [this, straw] { putStrawIn(straw, kitchen.juiceStraw, kGlassHint); }),
              kSnaps, {kStrawHint},
              {.picked = [this, straw](Vec2 /*finger*/) { straw->setZ(kitchen.juiceGlassFront->z() + 1); },
               .heldRotation = kStrawHeld}),
         drag(Stage::juiceWaits, Stage::juiceHeld, Stage::juiceServed,
-             {kitchen.juiceGlassBack, kGlassAt, strawTip(kitchen.juiceStraw)}, onto(mouth(), [this] { drinkJuice(); }),
-             kSnaps, {kGlassHint}, {.companions = {{kitchen.juiceGlassFront}}}),
+             {kitchen.juiceGlassBack, kGlassAt, {strawTip(kitchen.juiceStraw)}},
+             onto(mouth(), [this] { drinkJuice(); }), kSnaps, {kGlassHint},
+             {.companions = {{kitchen.juiceGlassFront}}}),
     };
     for (std::size_t index = 0; index < kJuiceFruitsAt.size(); ++index) {
         Sprite* fruit = kitchen.juiceFruits[index];
         drags.push_back(drag(
             Stage::juiceFruitWaits, Stage::juiceFruitWaits, Stage::juiceFruitFalling,
-            {fruit, kJuiceFruitsAt[index], kFruit},
+            {fruit, kJuiceFruitsAt[index], {kFruit}},
             onto({Target::partOf(kitchen.mixerJar, kJarBody), Target::spaceOf(kitchen.mixerJar, kIntoTheJar)},
                  [this, fruit] { dropFruit(fruit); }),
             kFlies, {kFruitHint, &juiceFruitsIn}, ofGroup(kitchen.juiceFruits, fruit, [this, fruit](Vec2 /*finger*/) {

@@ -29,11 +29,11 @@ Meal dieat_view::milkMeal() {
              {kitchen.milkBottle, kBottleAt, {.inkIn = kBottleMouth}},
              onto(Target::spaceOf(glass, kOverTheGlass), [this] { pourMilk(); }), kFliesHintingSooner, {kBottleHint}),
         drag(Stage::milkStrawWaits, Stage::milkStrawHeld, Stage::milkWaits,
-             {kitchen.milkStrawButton, kStrawAt, kStrawEnd},
+             {kitchen.milkStrawButton, kStrawAt, {kStrawEnd}},
              onto(Target::spaceOf(glass, kInTheGlass),
                   [this] { putStrawIn(kitchen.milkStrawButton, kitchen.milkStraw, kGlassHint); }),
              kSnaps, {kStrawHint}, {.heldRotation = kStrawHeld}),
-        drag(Stage::milkWaits, Stage::milkHeld, Stage::milkServed, {glass, kGlassAt, strawTip(kitchen.milkStraw)},
+        drag(Stage::milkWaits, Stage::milkHeld, Stage::milkServed, {glass, kGlassAt, {strawTip(kitchen.milkStraw)}},
              onto(mouth(), [this] { drinkMilk(); }), kSnaps, {kGlassHint}),
     };
     return recipe(milkStage, &dieat_view::beginMilk, 2.6f, {}, std::move(drags));

@@ -46,10 +46,10 @@ Meal dieat_view::soupMeal() {
         drag(Stage::waterWaits, Stage::waterHeld, Stage::pouringWater,
              {kitchen.waterBottle, kWaterAt, {.inkIn = kWaterMouth}}, onto(pouredInto, [this] { pourWater(); }), kFlies,
              {kWaterHint}),
-        drag(Stage::scoopWaits, Stage::scoopHeld, Stage::scooping, {kitchen.flourSpoon, kScoopAt, kScoop},
+        drag(Stage::scoopWaits, Stage::scoopHeld, Stage::scooping, {kitchen.flourSpoon, kScoopAt, {kScoop}},
              onto(Target::partOf(kitchen.flourPacket, kFlourInThePacket), [this] { scoopFlour(); }), kFlies,
              {kScoopHint}),
-        drag(Stage::flourWaits, Stage::flourHeld, Stage::tippingFlour, {kitchen.flourSpoon, kOverThePacket, kScoop},
+        drag(Stage::flourWaits, Stage::flourHeld, Stage::tippingFlour, {kitchen.flourSpoon, kOverThePacket, {kScoop}},
              onto(pan, [this] { tipFlour(); }), kFlies, {kFlourHint}),
         drag(Stage::oilWaits, Stage::oilHeld, Stage::pouringOil, {kitchen.oilBottle, kOilAt, {.inkIn = kOilMouth}},
              onto(pouredInto, [this] { pourOil(); }), kFlies, {kOilHint}),
@@ -125,7 +125,7 @@ Drag dieat_view::panSpoonDrag(Stage waiting, Hint path) {
         kitchen.panSpoon->setPosition({415, 326});
         scheduleOnce(&dieat_view::pan_particle, 0.1f);
     };
-    return drag(waiting, waiting + 1, waiting + 2, {kitchen.panSpoon, kBesideTheStove, kPanSpoonBowl},
+    return drag(waiting, waiting + 1, waiting + 2, {kitchen.panSpoon, kBesideTheStove, {kPanSpoonBowl}},
                 onto(panBody(), standInPan), kSnaps, {path}, {.homeRotation = kPanSpoonLying});
 }
 

@@ -55,7 +55,7 @@ void dieat_view::addServingSteps(std::vector<Tap>& soupTaps, std::vector<Drag>& 
     };
     const Drag drags[] = {
         panSpoonDrag(Stage::panSpoonWaitsAgain, kPanSpoonHint),
-        drag(Stage::panWaits, Stage::panHeld, Stage::pouringSoup, {kitchen.readyPan, kPanAt, kPanBelly},
+        drag(Stage::panWaits, Stage::panHeld, Stage::pouringSoup, {kitchen.readyPan, kPanAt, {kPanBelly}},
              onto(kitchen.soupBowl, [this] { pourSoup(); }), kSnaps, {kPanHint}),
         drag(Stage::soupSpoonWaits, Stage::soupSpoonHeld, Stage::dipping,
              {spoon, kSoupSpoonAt, {kSpoonBowl}, kByItsHandle}, onto(kitchen.soupInBowl, dip), kSnaps, {kDipHint}),
@@ -67,7 +67,7 @@ void dieat_view::addServingSteps(std::vector<Tap>& soupTaps, std::vector<Drag>& 
     };
     for (int vegetable = 0; vegetable < kPlates; ++vegetable) {
         soupDrags.push_back(drag(plateWaits(vegetable), plateWaits(vegetable) + 1, plateWaits(vegetable) + 2,
-                                 {kitchen.vegetablePlates[vegetable], kBesideTheStove, kOnThePlate},
+                                 {kitchen.vegetablePlates[vegetable], kBesideTheStove, {kOnThePlate}},
                                  onto(panBody(), [this, vegetable] { tipPlate(vegetable); }), kFlies, {kPlateHint}));
     }
     std::ranges::copy(taps, std::back_inserter(soupTaps));

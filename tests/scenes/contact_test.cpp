@@ -429,8 +429,7 @@ const std::vector<ContactRow>& rows() {
                  [](const DietProps& p) { return prop(p.soupSpoon, Target::ink(p.soupInBowl)); },
                  {.workingEnd = kSpoonsBowl}),
             diet("spoonful", soupMeal, Diet::spoonfulWaits,
-                 [](const DietProps& p) { return prop(p.soupSpoon, herMouth(p)); },
-                 {.workingEnd = kSpoonsBowl}),
+                 [](const DietProps& p) { return prop(p.soupSpoon, herMouth(p)); }, {.workingEnd = kSpoonsBowl}),
             bath("tube", Bath::tubeWaits,
                  [](const BathProps& p) {
                      return fromColumn(p.tube, {Target::circleOf(p.leaks[0].ring), Target::circleOf(p.leaks[1].ring)});

@@ -158,6 +158,7 @@ struct Missing {
 const Missing kMissingPictures[] = {
     {"next.png", 1},              // the Next button, tapped where it stands
     {"dieat_next.png", 4},        // the same, when it comes from off the screen
+    {"next.png", 8},              // the same, pulsing
     {"CloseNormal.png", 1},       // the unseen box by which the pill bottle is tapped
     {"Gen_efault.png", 8},        // the unseen boxes that the oil and the massage rub
     {"Juicer_Top.png", 7},        // the juicer's lid, tapped by its box

@@ -68,6 +68,9 @@ constexpr Vec2 kParkedRight{1000, 0};
 constexpr Vec2 kParkedAbove{0, 1000};
 /// Where things go that are done with.
 constexpr Vec2 kFarAway{10000, 10000};
+/// Where most tools wait on the tray, and the towel.
+constexpr Vec2 kOnTray{164, 100};
+constexpr Vec2 kTowelAt{152, 83};
 
 /// Where the hint hand points, from its middle.
 constexpr Vec2 kFingertip{-40, -17};
@@ -89,6 +92,8 @@ constexpr Vec2 kPendulumAt{399.61f, 587.36f};
 
 /// Each wipe of the towel dries the sweat drop a little and fills a little of the bar, until the drop is all but gone.
 constexpr Scrub kWipe{.opacityStep = -1, .lastOpacity = 11, .barStep = 0.4};
+/// Each move of the scanner shows a little more of the x-ray, until it is all there.
+constexpr Scrub kScan{.opacityStep = 1, .lastOpacity = 249};
 
 /// Adds the props to the layer, in front of what it has.
 Props buildProps(Node* layer);

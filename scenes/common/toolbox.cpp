@@ -54,7 +54,7 @@ bool rubbedAsFarAs(const Node* target, const Scrub& scrub, int opacity) {
 }
 
 bool rubIsOver(const Rub& rub, const Node* target) {
-    const bool full = rub.bar->percent() >= rub.fullAt;
+    const bool full = rub.bar && rub.bar->percent() >= rub.fullAt;
     switch (rub.ends) {
         case RubEnds::whenFull: return full;
         case RubEnds::whenFullOrTargetDone: return full || rubbedAsFarAs(target, rub.scrub, rub.doneAt);
@@ -108,11 +108,24 @@ bool ToolHand::offers(const Tool& tool, const Handling& use, Vec2 point) {
     return use.takenAt ? use.takenAt(point) : touchesThumb(tool.thumb, tool.inHand, point);
 }
 
+Action flightHome(const WayHome& way, Vec2 home) {
+    Action flight = moveTo(way.seconds, home);
+    if (way.ease) flight = way.ease(std::move(flight));
+    return way.first ? sequence(way.first(), std::move(flight)) : flight;
+}
+
+Vec2 ToolHand::homeOf(const Tool& tool) const {
+    const auto found = foundHomes.find(carriedPart(tool));
+    return found == foundHomes.end() ? tool.home : found->second;
+}
+
 void ToolHand::pick(const Tool& picked, const Work& work, const Handling& how, Vec2 finger) {
     tool = &picked;
     task = &work;
     use = &how;
     heard = how.loopGoesOnIn ? how.loopGoesOnIn : &loop;
+    // Caught on its way home, it keeps that home: else a toddler could strand it anywhere, even under the top bar.
+    const bool caught = isReturning(carriedPart(picked));
     if (how.picked) how.picked(finger);
     if (hint && how.endsTheHint) hint->dismiss();
     for (const char* voice : how.voices) audio().play(voice);
@@ -131,10 +144,11 @@ void ToolHand::pick(const Tool& picked, const Work& work, const Handling& how, V
     else if (how.loop)
         heard->arm(how.loop);
     if (sound.click && !sound.beforeLoop) audio().play(sound.click);
-    home = how.homeFromPick ? how.homeFromPick() : picked.home;
     grip =
         how.ridesWhereTaken ? carriedPart(picked)->position() - inTheSpaceOf(carriedPart(picked), finger) : picked.grip;
     this->finger = finger;
+    if (how.home == Home::whereTaken && !caught) foundHomes[carriedPart(picked)] = standsAt(finger);
+    home = how.homeFromPick ? how.homeFromPick() : homeOf(picked);
 }
 
 Did ToolHand::carry(Vec2 to) {
@@ -145,7 +159,8 @@ Did ToolHand::carry(Vec2 to) {
     if (use->follows) cancelReturn(picture);
     if (use->atHome == AtHome::outOnceMoved) carried.inHand->setVisible(true);
     finger = to;
-    const Vec2 at = (use->ridesWhereTaken ? inTheSpaceOf(picture, to) : to) + grip;
+    Vec2 at = standsAt(to);
+    if (use->keptWithin) use->keptWithin(at);
     picture->setPosition(at);
     for (const Companion& companion : carried.companions) companion.node->setPosition(at + companion.offset);
 
@@ -190,6 +205,10 @@ Did ToolHand::work(const Contact& contact, Vec2 finger) {
     return contact.reached();
 }
 
+Vec2 ToolHand::standsAt(Vec2 finger) const {
+    return (use->ridesWhereTaken ? inTheSpaceOf(carriedPart(*tool), finger) : finger) + grip;
+}
+
 std::optional<Vec2> ToolHand::endFromFinger() const {
     if (!tool || !tool->end.drawn) return std::nullopt;
     return tool->inHand->toScreen(tool->end.drawn->centre) - finger;
@@ -217,9 +236,7 @@ void ToolHand::letGo() {
     const bool staysInSight = (carried.layer || picture == carried.thumb) && how.atHome != AtHome::unseen;
     const bool settles = how.ready == Ready::whenMarked && way.seconds > 0 && way.settle > 0;
     if (way.seconds > 0) {
-        Action flight = moveTo(way.seconds, home);
-        if (way.ease) flight = way.ease(std::move(flight));
-        if (way.first) flight = sequence(way.first(), std::move(flight));
+        Action flight = flightHome(way, home);
         if (settles) flight = sequence(std::move(flight), fadeTo(way.settle, static_cast<std::uint8_t>(Marker::ready)));
         toolReturn(picture, staysInSight ? std::move(flight) : sequence(std::move(flight), hide()));
     } else {

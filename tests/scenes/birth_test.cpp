@@ -85,8 +85,9 @@ TEST_F(Birth, RubsAreCountedExactlyAndKeptOverARelease) {
         Vec2 target;
         Vec2 targetAgain;
         int moves;
+        const char* loop;
     };
-    // The scanner scans with its head on the cream, and also with the finger on it, where its handle is drawn.
+    // The scanner scans with its head on the cream: held by its handle, with the finger on the cream or below it.
     for (const Rub& rub : {
              Rub{Step::towelWaits,
                  Step::towelHeld,
@@ -94,20 +95,24 @@ TEST_F(Birth, RubsAreCountedExactlyAndKeptOverARelease) {
                  "towel_thumb_princess.png",
                  {400, 720},
                  {400, 720},
-                 245},
+                 245,
+                 "QT_cotton_rub.mp3"},
              Rub{Step::scannerWaits,
                  Step::scannerHeld,
                  Step::scannerDone,
                  "thumb_scanner_princess.png",
                  {446, 128},
                  {406, 228},
-                 250},
+                 250,
+                 "BB_Cream.mp3"},
          }) {
         SCOPED_TRACE(rub.thumb);
         reach(rub.waiting);
         play.down(play.centreOf(rub.thumb));
-        play.rubAt({60, 60}, 30);  // misses count for nothing
+        play.rubAt({60, 60}, 30);  // misses count for nothing, and are not heard
+        EXPECT_THAT(play.heardLoops(), IsEmpty());
         play.rubAt(rub.target, 100);
+        EXPECT_THAT(play.heardLoops(), ElementsAre(rub.loop)) << "it is heard as it rubs";
         play.up();
         EXPECT_THAT(play.loops(), IsEmpty());
 
@@ -157,8 +162,10 @@ TEST_F(Birth, EveryToolLetGoShortFliesHomeWithItsSoundAndTheHintStandsStillWhile
         SCOPED_TRACE(static_cast<int>(each.waiting));
         const game::Tool& tool = props().*each.tool;
         const Vec2 taken = each.taken == Vec2{} ? tool.thumb->screenBox().centre() : each.taken;
-        const Vec2 home = each.takenHome ? taken : tool.thumb->position();
         const bool ownThumb = tool.thumb == tool.inHand;
+        // Back to where it waited, or into its thumb where the thumb has come to rest, even if taken as it slid in.
+        const Vec2 waited = tool.thumb->position();
+        const auto home = [&] { return each.takenHome ? taken : ownThumb ? waited : tool.thumb->position(); };
         play.down(taken);
         ASSERT_NE(step(), each.waiting);
         const Vec2 hintStands = props().hintHand->position();
@@ -171,9 +178,9 @@ TEST_F(Birth, EveryToolLetGoShortFliesHomeWithItsSoundAndTheHintStandsStillWhile
         EXPECT_THAT(play.loops(), IsEmpty());
         EXPECT_EQ(step(), each.waiting);
         play.wait(0.3);
-        EXPECT_NE(tool.inHand->position(), home) << "it flies, and is not put";
+        EXPECT_NE(tool.inHand->position(), home()) << "it flies, and is not put";
         play.wait(0.25);
-        EXPECT_EQ(tool.inHand->position(), home);
+        EXPECT_EQ(tool.inHand->position(), home());
         EXPECT_EQ(tool.inHand->rotation(), 0);
         EXPECT_EQ(tool.inHand->isVisible(), ownThumb) << "a picture other than its thumb goes back into it";
         EXPECT_TRUE(tool.thumb->isVisible());

@@ -60,11 +60,10 @@ Circle middleOf(const Sprite* pill) {
 
 }  // namespace
 
-/// What a pick does besides: the tool stops sliding in, and comes to the finger.
+/// What a pick does besides: the tool stops sliding in.
 auto BornView::picked(const Tool& tool, void (BornView::*also)()) {
-    return [this, inHand = tool.inHand, grip = tool.grip, also](Vec2 finger) {
+    return [this, inHand = tool.inHand, also](Vec2 /*finger*/) {
         hold(inHand);
-        inHand->setPosition(finger + grip);
         if (also) (this->*also)();
     };
 }

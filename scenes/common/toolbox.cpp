@@ -28,6 +28,17 @@ Vec2 inTheSpaceOf(const Node* node, Vec2 point) {
     return fromScreen->apply(touchedLayer(node)->toScreen(point));
 }
 
+/// Turns a picture about the point of it under the finger, so that the finger stays on the same spot of its drawing.
+void turnAbout(Node* picture, float degrees, Vec2 finger) {
+    const Vec2 onScreen = touchedLayer(picture)->toScreen(finger);
+    const std::optional<Vec2> held = picture->fromScreen(onScreen);
+    const std::optional<Transform> fromScreen = intoSpaceOf(picture);
+    picture->setRotation(degrees);
+    if (!held || !fromScreen) return;
+    picture->setPosition(picture->position() + fromScreen->apply(onScreen) -
+                         fromScreen->apply(picture->toScreen(*held)));
+}
+
 /// How far the picture's own space is stretched at its widest, into its parent's.
 float stretch(const Transform& toParent) {
     return std::max(toParent.xAxis.length(), toParent.yAxis.length());
@@ -136,7 +147,9 @@ void ToolHand::pick(const Tool& picked, const Work& work, const Handling& how, V
         picked.thumb->setVisible(false);
     }
     if (how.atHome != AtHome::outOnceMoved) picked.inHand->setVisible(true);
-    if (how.heldRotation) picked.inHand->setRotation(*how.heldRotation);
+    // A tool turned as it is taken turns about the finger, and rides from there.
+    const bool turns = how.heldRotation && *how.heldRotation != picked.inHand->rotation();
+    if (turns) turnAbout(picked.inHand, *how.heldRotation, finger);
     if (how.ready == Ready::whenMarked) mark(picked.inHand, Marker::held);
     if (sound.click && sound.beforeLoop) audio().play(sound.click);
     if (how.loop && how.loopHeard == LoopHeard::fromThePick)
@@ -144,11 +157,22 @@ void ToolHand::pick(const Tool& picked, const Work& work, const Handling& how, V
     else if (how.loop)
         heard->arm(how.loop);
     if (sound.click && !sound.beforeLoop) audio().play(sound.click);
-    grip =
-        how.ridesWhereTaken ? carriedPart(picked)->position() - inTheSpaceOf(carriedPart(picked), finger) : picked.grip;
+    Node* picture = carriedPart(picked);
+    fromWhereTaken = how.ridesWhereTaken || turns;
+    grip = fromWhereTaken ? picture->position() - inTheSpaceOf(picture, finger) : picked.grip;
     this->finger = finger;
-    if (how.home == Home::whereTaken && !caught) foundHomes[carriedPart(picked)] = standsAt(finger);
+    // It shows under the finger from the pick on, rather than where it waited until the finger first moves.
+    place(finger);
+    if (how.home == Home::whereTaken && !caught) foundHomes[picture] = picture->position();
     home = how.homeFromPick ? how.homeFromPick() : homeOf(picked);
+}
+
+void ToolHand::place(Vec2 to) {
+    Node* picture = carriedPart(*tool);
+    Vec2 at = (fromWhereTaken ? inTheSpaceOf(picture, to) : to) + grip;
+    if (use->keptWithin) use->keptWithin(at);
+    picture->setPosition(at);
+    for (const Companion& companion : tool->companions) companion.node->setPosition(at + companion.offset);
 }
 
 Did ToolHand::carry(Vec2 to) {
@@ -159,10 +183,7 @@ Did ToolHand::carry(Vec2 to) {
     if (use->follows) cancelReturn(picture);
     if (use->atHome == AtHome::outOnceMoved) carried.inHand->setVisible(true);
     finger = to;
-    Vec2 at = standsAt(to);
-    if (use->keptWithin) use->keptWithin(at);
-    picture->setPosition(at);
-    for (const Companion& companion : carried.companions) companion.node->setPosition(at + companion.offset);
+    place(to);
 
     return std::visit(
         [&](const auto& kind) {
@@ -203,10 +224,6 @@ Did ToolHand::work(const Contact& contact, Vec2 finger) {
     if (!contact.meets(finger)) return Did::nothing;
     useUp();
     return contact.reached();
-}
-
-Vec2 ToolHand::standsAt(Vec2 finger) const {
-    return (use->ridesWhereTaken ? inTheSpaceOf(carriedPart(*tool), finger) : finger) + grip;
 }
 
 std::optional<Vec2> ToolHand::endFromFinger() const {

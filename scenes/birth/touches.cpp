@@ -112,8 +112,9 @@ void BornView::stockTools() {
                        fromTheTray(w.towel, {.way = kFlyHome, .loop = "QT_cotton_rub.mp3"}, &BornView::showBar)));
     rows.push_back(row(Step::injectionWaits, withEnd(w.injection, kNeedleTip), reach(ring, &BornView::placeInjection),
                        fromTheTray(w.injection, {.way = kFlyHome})));
+    // The cream goes wherever her belly is drawn.
     rows.push_back(row(Step::jellyWaits, withEnd(w.jelly, kJellyNozzle),
-                       reach({w.tummy, kTummy.radius}, &BornView::placeJelly),
+                       reach(Target::slotOf(w.motherInBed, "belly", {kTummy.at, kTummy.radius}), &BornView::placeJelly),
                        fromTheTray(w.jelly, {.way = kFlyHome})));
     // The x-ray shows more with each move of the scanner over the cream, which shows where to scan.
     rows.push_back(

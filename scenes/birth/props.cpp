@@ -134,8 +134,6 @@ void addGuides(Node* layer, Props& props) {
     props.barFrame = placeHidden(layer, {.image = "progressbar1.png", .at = {49, 530}, .z = 2});
     props.bar = place<ProgressBar>(props.barFrame, {.image = "progressbar2.png", .at = {21.68f, 122.16f}, .z = 2},
                                    ProgressBar::Fills::upwards);
-    props.mouth = hitProxy(layer, {.image = "CloseNormal.png", .at = kMouth.at});
-    props.snout = hitProxy(layer, {.image = "CloseNormal.png", .at = kSnout.at});
     props.tapProxy = hitProxy(layer, {.image = "CloseNormal.png", .at = {322, 190}, .z = 1, .scale = 2});
 }
 

@@ -34,19 +34,13 @@ struct Props {
     Sprite *curtainBack, *curtain, *clock, *minuteHand, *hourHand, *pendulum;
     HintHand* hintHand;
     Sprite *targetRing, *tapProxy;
-    /// Unseen, where the mother's rig draws what some tools are for: each is met as the circle drawn about it.
-    Sprite *mouth, *snout;
 };
 
-/// A circle that the mother's rig draws, or that a tool is met by, about an unseen spot.
-struct DrawnSpot {
-    Vec2 at;
-    float radius;
-};
-
-constexpr DrawnSpot kMouth{{397, 540}, 28};
-constexpr DrawnSpot kSnout{{398, 592}, 30};  // small enough that a mask over her eyes is not on it
-constexpr DrawnSpot kTummy{{406, 228}, 50};  // the middle of her belly, and its place should her rig not draw it
+// Where the mother's rig draws what some tools are for. A tool meets what the rig draws there; these circles stand in
+// for it only should the rig not draw it at all.
+constexpr Circle kMouth{{397, 540}, 28};
+constexpr Circle kSnout{{398, 592}, 30};
+constexpr Circle kTummy{{406, 228}, 50};
 /// The target ring's drawn radius, which its spin does not change.
 constexpr float kRingRadius = 48;
 

@@ -52,12 +52,6 @@ Tool withEnd(Tool tool, Circle end) {
     return tool;
 }
 
-/// A pill is met by the middle of what is drawn of it.
-Circle middleOf(const Sprite* pill) {
-    const Size size = pill->size();
-    return {{size.width / 2, size.height / 2}, std::min(size.width, size.height) / 2 - 6};
-}
-
 }  // namespace
 
 /// What a pick does besides: the tool stops sliding in.
@@ -68,14 +62,14 @@ auto BornView::picked(const Tool& tool, void (BornView::*also)()) {
     };
 }
 
-/// A tool that reaches one target, where the mother's rig draws it or where the ring spins.
+/// A tool that reaches one target: what the mother's rig draws, or the ring.
 Reach BornView::reach(Target target, Did (BornView::*reached)()) {
     return {.targets = {target}, .reached = [this, reached](std::size_t) { return (this->*reached)(); }};
 }
 
 void BornView::stockTools() {
     const Props& w = ward;
-    const Target mouth{w.mouth, kMouth.radius};
+    const Target mouth = Target::slotOf(w.motherInBed, "mouth", kMouth);
     const Target ring{w.targetRing, kRingRadius};
     std::vector<ToolRow<Step>> rows;
     rows.push_back(
@@ -99,7 +93,9 @@ void BornView::stockTools() {
                 &BornView::swingMonitorIn)));
     rows.push_back(
         row(Step::oxygenMaskWaits, withEnd(w.oxygenMask, kMaskCup),
-            reach({w.snout, kSnout.radius}, &BornView::placeOxygenMask),
+            // Its cup goes over her snout and mouth.
+            Reach{.targets = {Target::slotOf(w.motherInBed, "snout", kSnout), mouth},
+                  .reached = [this](std::size_t) { return placeOxygenMask(); }},
             fromTheTray(w.oxygenMask, {.way = kFlyHome, .loop = "A_Breathing.mp3", .loopGoesOnIn = &loopSound})));
     // The whole cloth wipes.
     rows.push_back(row(Step::towelWaits, withEnd(w.towel, kTowelCloth),
@@ -114,7 +110,7 @@ void BornView::stockTools() {
                        fromTheTray(w.injection, {.way = kFlyHome})));
     // The cream goes wherever her belly is drawn.
     rows.push_back(row(Step::jellyWaits, withEnd(w.jelly, kJellyNozzle),
-                       reach(Target::slotOf(w.motherInBed, "belly", {kTummy.at, kTummy.radius}), &BornView::placeJelly),
+                       reach(Target::slotOf(w.motherInBed, "belly", kTummy), &BornView::placeJelly),
                        fromTheTray(w.jelly, {.way = kFlyHome})));
     // The x-ray shows more with each move of the scanner over the cream, which shows where to scan.
     rows.push_back(
@@ -134,7 +130,8 @@ void BornView::stockTools() {
                         .home = Home::whereTaken}));
     // Where pills lie over one another, the last of them is the one taken: so they are offered last first.
     for (auto pill = w.pills.rbegin(); pill != w.pills.rend(); ++pill) {
-        const Tool one{.thumb = *pill, .inHand = *pill, .home = {}, .end = {.drawn = middleOf(*pill)}};
+        // All of a pill goes into her mouth.
+        const Tool one{.thumb = *pill, .inHand = *pill, .home = {}, .end = {.allInk = true}};
         rows.push_back(
             row(Step::pillWaits, one,
                 Reach{.targets = {mouth}, .reached = [this, pill = *pill](std::size_t) { return swallow(pill); }},

@@ -40,6 +40,12 @@ bool offersPill(const Sprite* pill, Vec2 point) {
     return opacityMarker(pill) == Marker::ready && pill->contains(point);
 }
 
+/// A tap on a button, or on the unseen box over what it stands for. One whose picture is missing is tapped where it
+/// stands, as large as what it stands for, as a missing thumb is taken, so that no step waits for it.
+bool tapped(const Sprite* button, Vec2 point, const Sprite* standsFor = nullptr) {
+    return touchesThumb(button, standsFor ? standsFor : button, point);
+}
+
 /// Waiting, held and done follow one another.
 ToolRow<Step> row(Step waiting, Tool tool, Work work, Handling use) {
     const auto next = [waiting](int by) { return static_cast<Step>(static_cast<int>(waiting) + by); };
@@ -171,10 +177,10 @@ void BornView::hold(Sprite* tool) {
 }
 
 void BornView::onTouchesBegan(Vec2 point) {
-    if (subState == Step::buttonAWaits && ward.buttonA->contains(point)) return pressButtonA();
-    if (subState == Step::buttonBWaits && ward.buttonB->contains(point)) return pressButtonB();
-    if (subState == Step::pumpWaits && ward.tapProxy->contains(point)) return squeezePump();
-    if (subState == Step::bottleWaits && ward.tapProxy->contains(point)) return openBottle();
+    if (subState == Step::buttonAWaits && tapped(ward.buttonA, point)) return pressButtonA();
+    if (subState == Step::buttonBWaits && tapped(ward.buttonB, point)) return pressButtonB();
+    if (subState == Step::pumpWaits && tapped(ward.tapProxy, point, ward.pump)) return squeezePump();
+    if (subState == Step::bottleWaits && tapped(ward.tapProxy, point, ward.bottleAnimation)) return openBottle();
     if (subState == Step::pillWaits) jumpAsidePills(point);
     tools.pickAt(point);
 }

@@ -88,14 +88,15 @@ Drawn slotDrawn(const Target& target) {
     return {target.rig->slotInk(target.slot), {}};
 }
 
-/// What a working end draws, in the space in which its picture stands.
+/// What a working end draws, in the space in which its picture stands. A tool whose picture is missing works where the
+/// finger holds it, as large as a fingertip, so that no step waits for it.
 Drawn drawnOf(const WorkingEnd& end, const Sprite& picture) {
+    if (!end.drawn && !end.inkIn && !end.allInk) return {};
+    if (!picture.hasPicture()) return {{whereMissing(picture)}, {}};
     if (end.drawn) {
         const Transform placed = picture.transform();
         return {{}, {Circle{placed.apply(end.drawn->centre), end.drawn->radius * stretch(placed)}}};
     }
-    if (!end.inkIn && !end.allInk) return {};
-    if (!picture.hasPicture()) return {{whereMissing(picture)}, {}};
     return {picture.inkCells(end.inkIn), {}};
 }
 
@@ -170,6 +171,7 @@ bool touchesTarget(const Node* picture, const Circle& end, const Circle& drawn) 
 }
 
 Vec2 whereItWorks(const Sprite* picture, const WorkingEnd& end) {
+    if (!picture->hasPicture()) return picture->box().centre();
     if (end.drawn) return picture->transform().apply(end.drawn->centre);
     if (end.inkIn) return picture->placed(*end.inkIn).centre();
     return end.allInk ? picture->box().centre() : picture->position();

@@ -8,6 +8,7 @@ namespace drive {
 namespace {
 
 using game::birth::Step;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
@@ -433,26 +434,43 @@ TEST_F(Birth, APopUpSuspendsTheStep) {
     EXPECT_EQ(step(), Step::secondCableWaits);
 }
 
-// No step waits for a picture that is not there: the tool is taken where it stands, where its hint begins.
-TEST(BirthLevel, IsFinishedWithAToolsPictureMissingAndSaysSoAtTheStart) {
-    for (const char* picture : {"thermometer_thumb_princess.png", "thermometer_use_princess.png"}) {
-        SCOPED_TRACE(picture);
+// No step waits for a picture that is not there: a tool is taken where it stands, where its hint begins; a tool or a
+// target that is not drawn works where it stands, and a tap on what is not drawn is taken where it stands.
+TEST(BirthLevel, IsFinishedWithAPictureMissingAndSaysSo) {
+    struct Missing {
+        const char* picture;
+        bool atTheStart = true;  ///< it is asked for as the level opens
+    };
+    for (const Missing& missing : {
+             Missing{"thermometer_thumb_princess.png"}, Missing{"thermometer_use_princess.png"},
+             Missing{"CloseNormal.png"},  // the unseen box over the pump and the bottle
+             Missing{"watter_drop_princess.png"}, Missing{"scanner_use_princess.png"},
+             Missing{"cream_ani_4_princess.png", false},  // the cream's last frame, which the scanner scans
+         }) {
+        SCOPED_TRACE(missing.picture);
         const ScratchFolder assets;
         for (const auto& file : std::filesystem::directory_iterator(sourceAssets())) {
-            if (file.path().filename() != picture) create_symlink(file.path(), assets.path() / file.path().filename());
+            if (file.path().filename() != missing.picture) {
+                create_symlink(file.path(), assets.path() / file.path().filename());
+            }
         }
         Play play({.assetFolder = assets.path()});
         play.launch();
         play.takeEvents();
         play.openLevel(1);
-        EXPECT_THAT(play.names(Event::Kind::missing), ElementsAre(picture));
+        if (missing.atTheStart) {
+            EXPECT_THAT(play.names(Event::Kind::missing), Contains(missing.picture));
+        }
 
-        // A finger a little off where it stands takes it, as it would take the picture.
-        play.wait(1.5);
-        play.down(play.screen<game::BornView>().props().thermometer.thumb->position() + Vec2{15, 10});
-        EXPECT_EQ(play.screen<game::BornView>().step(), Step::thermometerHeld);
-        play.up();
+        if (std::string_view(missing.picture).starts_with("thermometer")) {
+            // A finger a little off where it stands takes it, as it would take the picture.
+            play.wait(1.5);
+            play.down(play.screen<game::BornView>().props().thermometer.thumb->position() + Vec2{15, 10});
+            EXPECT_EQ(play.screen<game::BornView>().step(), Step::thermometerHeld);
+            play.up();
+        }
         EXPECT_TRUE(play.player.play(600));
+        EXPECT_THAT(play.names(Event::Kind::missing), Contains(missing.picture)) << "and it is told";
     }
 }
 

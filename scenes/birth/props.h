@@ -49,7 +49,8 @@ constexpr Circle kThermometerTip{{140, 142}, 8};
 constexpr Circle kSecondCablePad{{580, 42}, 28};
 constexpr Circle kFirstCablePad{{588, 62}, 28};
 constexpr Circle kStethoscopeDisc{{138, 276}, 28};
-constexpr Circle kMaskCup{{60, 175}, 10};
+/// The mask's cup, with its rim: all of what goes over her snout and mouth, as its picture draws it (y up).
+constexpr Rect kMaskCup{0, 118, 110, 132};
 constexpr Circle kTowelCloth{{78, 74}, 55};
 constexpr Circle kNeedleTip{{136, 38}, 6};
 constexpr Circle kJellyNozzle{{14, 44}, 10};

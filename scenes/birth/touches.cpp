@@ -52,9 +52,13 @@ ToolRow<Step> row(Step waiting, Tool tool, Work work, Handling use) {
     return {waiting, next(1), next(2), std::move(tool), std::move(work), std::move(use)};
 }
 
-/// A tool works where its working part is drawn.
+/// A tool works where its working part is drawn: a small circle of its picture, or all that it draws within a part.
 Tool withEnd(Tool tool, Circle end) {
     tool.end = {.drawn = end};
+    return tool;
+}
+Tool withEnd(Tool tool, Rect part) {
+    tool.end = {.inkIn = part};
     return tool;
 }
 

@@ -3,6 +3,11 @@
 #include "engine/engine.h"
 
 namespace engine {
+namespace {
+
+constexpr Size kStandInSize{40, 40};
+
+}  // namespace
 
 const std::string& Sprite::image() const {
     return texture_->name();
@@ -14,7 +19,8 @@ bool Sprite::hasPicture() const {
 
 void Sprite::setImage(const std::string& file) {
     texture_ = textures().get(file);
-    setSize(texture_->size());
+    // A picture that is missing still leaves a fingertip's box where it stands, for whatever is touched or met by it.
+    setSize(hasPicture() ? texture_->size() : kStandInSize);
 }
 
 bool Sprite::inks(Vec2 pointInParent) const {

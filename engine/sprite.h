@@ -17,9 +17,10 @@ public:
     explicit Sprite(const std::string& file) { setImage(file); }
 
     const std::string& image() const;
-    /// A new picture brings its own size.
+    /// A new picture brings its own size, or a fingertip's if it is missing.
     void setImage(const std::string& file);
-    /// False when its picture could not be found, which leaves it without a size.
+    /// False when its picture could not be found. It then draws nothing, but has a fingertip's size about where it
+    /// stands, so that a button, a prop tapped by its box or an unseen proxy is still there to be touched.
     bool hasPicture() const;
 
     /// Flipping mirrors the picture within its box, and leaves the children alone.

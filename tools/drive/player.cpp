@@ -58,8 +58,10 @@ std::optional<Vec2> tappableNext() {
     const Sprite* next = activity ? activity->liveNextButton() : nullptr;
     if (!next) return std::nullopt;
     const Rect box = next->screenBox();
-    const bool tappable =
-        std::min(box.width, box.height) >= kSmallestNext && insideWindow(box.centre()) == box.centre();
+    // A button whose picture is missing shows nothing to wait for: it is tapped where it stands once it is there, even
+    // while it pulses smaller than a fingertip.
+    const bool grown = next->hasPicture() ? std::min(box.width, box.height) >= kSmallestNext : !box.isEmpty();
+    const bool tappable = grown && insideWindow(box.centre()) == box.centre();
     return tappable ? std::optional(box.centre()) : std::nullopt;
 }
 

@@ -15,6 +15,9 @@ using testing::IsEmpty;
 
 class Birth : public testing::Test {
 protected:
+    Birth() = default;
+    explicit Birth(Size frame) : play(1, {.frame = frame}) {}
+
     Step step() const { return play.screen<game::BornView>().step(); }
     const game::birth::Props& props() const { return play.screen<game::BornView>().props(); }
 
@@ -355,7 +358,7 @@ TEST_F(Birth, ACableTakenByItsCordCountsOnlyOnceItsPadIsOnTheRing) {
 }
 
 TEST_F(Birth, FollowingTheHandsFingertipDoesEveryStep) {
-    const auto fingertip = [&] { return props().hintHand->position() + game::birth::kFingertip; };
+    const auto fingertip = [&] { return drawnFingertip(*props().hintHand); };
     for (const Step waiting :
          {Step::thermometerWaits, Step::secondCableWaits, Step::firstCableWaits, Step::buttonAWaits, Step::buttonBWaits,
           Step::stethoscopeWaits, Step::pumpWaits, Step::oxygenMaskWaits, Step::towelWaits, Step::injectionWaits,
@@ -378,7 +381,12 @@ TEST_F(Birth, FollowingTheHandsFingertipDoesEveryStep) {
     }
 }
 
-TEST_F(Birth, EveryHintFollowedAsAChildDoesFinishesItsStep) {
+class BirthHints : public Birth, public testing::WithParamInterface<Size> {
+protected:
+    BirthHints() : Birth(GetParam()) {}
+};
+
+TEST_P(BirthHints, EveryHintFollowedAsAChildDoesFinishesItsStep) {
     struct Hinted {
         Step waiting;
         Step done;
@@ -409,6 +417,7 @@ TEST_F(Birth, EveryHintFollowedAsAChildDoesFinishesItsStep) {
             play.playUntil([&] { return step() == next.done; }, 20);
         } else {
             const SeenHint hint = watchHint(play, hand);
+            EXPECT_LT(hint.outOfSight, kHandOutOfSight) << "of the hand was out of the window";
             followHint(play, hint);
             if (next.rubs > 0) {
                 ASSERT_NE(step(), next.waiting) << "the tool is taken where the hint starts";
@@ -420,6 +429,8 @@ TEST_F(Birth, EveryHintFollowedAsAChildDoesFinishesItsStep) {
     }
     EXPECT_TRUE(play.player.play(60)) << "and the level ends";
 }
+
+INSTANTIATE_TEST_SUITE_P(BothFrames, BirthHints, testing::ValuesIn(kHintFrames), frameName);
 
 TEST_F(Birth, APopUpSuspendsTheStep) {
     play.playUntil([&] { return step() == Step::thermometerPlaced; });

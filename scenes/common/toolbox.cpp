@@ -49,6 +49,24 @@ std::optional<Circle> drawnCircle(const Sprite& shown, const Target& target) {
     return Circle{placed.apply(drawn.centre), drawn.radius * stretch(placed)};
 }
 
+/// Whether a touch lands on what a tool draws. A layer carries more than its picture draws, as a bottle carries its
+/// body under its cap, so there the picture's box counts.
+bool isOnDrawing(const Tool& tool, Vec2 finger) {
+    const Sprite* picture = tool.inHand;
+    const Vec2 at = inTheSpaceOf(picture, finger);
+    return tool.layer ? picture->contains(at) : picture->inksWithin(at, kFingertipSlack);
+}
+
+/// Where a tool's working part is drawn, in the space in which its carried part stands.
+Vec2 workingPart(const Tool& tool, const Node* part) {
+    const Sprite* picture = tool.inHand;
+    const Size size = picture->size();
+    const Vec2 drawn = tool.end.drawn ? tool.end.drawn->centre : Vec2{size.width / 2, size.height / 2};
+    const std::optional<Transform> fromScreen = intoSpaceOf(part);
+    const Vec2 onScreen = picture->toScreen(drawn);
+    return fromScreen ? fromScreen->apply(onScreen) : onScreen;
+}
+
 bool rubbedAsFarAs(const Node* target, const Scrub& scrub, int opacity) {
     return scrub.opacityStep < 0 ? target->opacity() <= opacity : target->opacity() >= opacity;
 }
@@ -132,9 +150,28 @@ void ToolHand::pick(const Tool& picked, const Work& work, const Handling& how, V
         heard->arm(how.loop);
     if (sound.click && !sound.beforeLoop) audio().play(sound.click);
     home = how.homeFromPick ? how.homeFromPick() : picked.home;
-    grip =
-        how.ridesWhereTaken ? carriedPart(picked)->position() - inTheSpaceOf(carriedPart(picked), finger) : picked.grip;
-    this->finger = finger;
+    takeAt(finger);
+}
+
+void ToolHand::touchedAgain(Vec2 at) {
+    if (tool && use->follows) takeAt(at);
+}
+
+void ToolHand::takeAt(Vec2 at) {
+    finger = at;
+    if (!use->ridesWhereTaken) {
+        grip = tool->grip;
+        return;
+    }
+    const Node* part = carriedPart(*tool);
+    const Vec2 from = inTheSpaceOf(part, at);
+    grip = part->position() - from;
+    // Taken again from afar, it would be carried out of reach of its target; so it comes to the finger.
+    if (use->follows && !isOnDrawing(*tool, at)) grip = part->position() - workingPart(*tool, part);
+}
+
+Vec2 ToolHand::standsAt(Vec2 at) const {
+    return (use->ridesWhereTaken ? inTheSpaceOf(carriedPart(*tool), at) : at) + grip;
 }
 
 Did ToolHand::carry(Vec2 to) {
@@ -145,7 +182,7 @@ Did ToolHand::carry(Vec2 to) {
     if (use->follows) cancelReturn(picture);
     if (use->atHome == AtHome::outOnceMoved) carried.inHand->setVisible(true);
     finger = to;
-    const Vec2 at = (use->ridesWhereTaken ? inTheSpaceOf(picture, to) : to) + grip;
+    const Vec2 at = standsAt(to);
     picture->setPosition(at);
     for (const Companion& companion : carried.companions) companion.node->setPosition(at + companion.offset);
 
@@ -192,11 +229,32 @@ Did ToolHand::work(const Contact& contact, Vec2 finger) {
 
 std::optional<Vec2> ToolHand::endFromFinger() const {
     if (!tool || !tool->end.drawn) return std::nullopt;
-    return tool->inHand->toScreen(tool->end.drawn->centre) - finger;
+    // Taken afresh, it stands where it was until the finger first moves it, and then comes to the finger.
+    const Node* part = carriedPart(*tool);
+    const Node* parent = part->parent();
+    const Vec2 comes = parent ? parent->toScreen(standsAt(finger)) - parent->toScreen(part->position()) : Vec2{};
+    return tool->inHand->toScreen(tool->end.drawn->centre) + comes - finger;
 }
 
-void ToolHand::letGo() {
-    if (!tool || (use->follows && !use->follows())) return;
+Did ToolHand::workWhereItLies() {
+    return std::visit(
+        [&](const auto& kind) {
+            using Kind = std::decay_t<decltype(kind)>;
+            if constexpr (std::is_same_v<Kind, Contact>) {
+                if (!(kind.meetsLying ? kind.meetsLying() : kind.meets(finger))) return Did::nothing;
+                useUp();
+                return kind.reached();
+            } else if constexpr (std::is_same_v<Kind, Reach>) {
+                return work(kind, tool->inHand);
+            } else {
+                return Did::nothing;  // a rub counts only as it moves
+            }
+        },
+        *task);
+}
+
+Did ToolHand::letGo() {
+    if (!tool || (use->follows && !use->follows())) return Did::nothing;
     const Tool& carried = *tool;
     const Handling& how = *use;
     // Only a tool that follows on stays in the hand.
@@ -205,7 +263,10 @@ void ToolHand::letGo() {
         task = nullptr;
         use = nullptr;
     }
-    if (how.goesHome && !how.goesHome()) return loop.stop();
+    if (how.goesHome && !how.goesHome()) {
+        loop.stop();
+        return tool ? workWhereItLies() : Did::nothing;
+    }
 
     const WayHome& way = how.way;
     if (way.sound && !way.afterLoop) audio().play(way.sound);
@@ -231,6 +292,7 @@ void ToolHand::letGo() {
     if (how.homeRotation) picture->setRotation(*how.homeRotation);
     if (how.ready == Ready::whenMarked && !settles) mark(carried.inHand, Marker::ready);
     if (how.letGo) how.letGo();
+    return Did::nothing;
 }
 
 void ToolHand::useUp() {

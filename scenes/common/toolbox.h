@@ -113,6 +113,9 @@ struct Rub {
 struct Contact {
     std::function<bool(Vec2 finger)> meets;
     std::function<Did()> reached;
+    /// Whether a tool let go where it lies meets there, for one whose moves count only while it is picked. Without
+    /// it, as `meets` says.
+    std::function<bool()> meetsLying = {};
 };
 
 using Work = std::variant<Reach, Rub, Contact>;
@@ -194,9 +197,12 @@ struct Handling {
     Ready ready = Ready::always;
     bool endsTheHint = true;  ///< false for a tool that the hint of the moment is not about
     /// With it, the tool stays in the hand after a release, until it is used or another is picked: the moves of any
-    /// touch carry it, calling off its way home, and every release lets it go again, for as long as this holds.
+    /// touch carry it, calling off its way home, and every release lets it go again, for as long as this holds. Each
+    /// touch takes it afresh: one on its drawing carries it from there, and one elsewhere brings its working part
+    /// under the finger, so that it is never carried from afar, out of reach of its target.
     std::function<bool()> follows = {};
-    /// With it, a release sends the tool home only when this holds; otherwise it waits where it was let go.
+    /// With it, a release sends the tool home only when this holds; otherwise it waits where it was let go, and works
+    /// there if it lies on its target.
     std::function<bool()> goesHome = {};
 };
 
@@ -225,10 +231,12 @@ public:
 
     static bool offers(const Tool& tool, const Handling& use, Vec2 point);
     void pick(const Tool& picked, const Work& work, const Handling& how, Vec2 finger);
+    /// A touch that picks nothing, while a tool that follows on is still in the hand, takes that tool afresh.
+    void touchedAgain(Vec2 finger);
     /// Brings the tool to the finger and does its work. Anything but `nothing` leaves the hand empty.
     Did carry(Vec2 to);
-    /// Sends the held tool home.
-    void letGo();
+    /// Sends the held tool home; one that stays where it is let go works there, and says what that did.
+    Did letGo();
 
     const Handling* holding() const { return use; }
     /// Where the held tool's drawn working end is, from the finger, in the finger's space: for a player that aims it.
@@ -238,6 +246,12 @@ private:
     Did work(const Reach& reach, const Node* picture);
     Did work(const Rub& rub, const Node* picture);
     Did work(const Contact& contact, Vec2 finger);
+    /// Where the finger takes the tool: from there, or by its working part for one that follows on and is touched off
+    /// its drawing.
+    void takeAt(Vec2 finger);
+    Did workWhereItLies();
+    /// Where the finger there puts the carried part, in the space in which it stands.
+    Vec2 standsAt(Vec2 finger) const;
     /// The tool has reached what it works on: it leaves the hand, and one of several is marked used.
     void useUp();
     /// The tool's work is over: it leaves the hand, and its loop stops, unless it goes on in the scene.
@@ -272,7 +286,10 @@ public:
     bool pickAt(Vec2 point) {
         const auto picked = std::ranges::find_if(
             rows, [&](const Row& row) { return stage == row.waiting && ToolHand::offers(row.tool, row.use, point); });
-        if (picked == rows.end()) return false;
+        if (picked == rows.end()) {
+            hand->touchedAgain(point);
+            return false;
+        }
         stage = picked->held;
         hand->pick(picked->tool, picked->work, picked->use, point);
         return true;
@@ -281,17 +298,13 @@ public:
     bool carry(Vec2 point) {
         const Row* row = held();
         if (!row) return false;
-        switch (hand->carry(point)) {
-            case Did::nothing: break;
-            case Did::placed: stage = row->waiting; break;
-            case Did::done: stage = row->done; break;
-        }
+        leave(*row, hand->carry(point));
         return true;
     }
     void letGo() {
         if (const Row* row = held()) {
             stage = row->waiting;
-            hand->letGo();
+            leave(*row, hand->letGo());
         }
     }
 
@@ -304,6 +317,14 @@ public:
     std::optional<Vec2> endFromFinger() const { return hand->endFromFinger(); }
 
 private:
+    void leave(const Row& row, Did did) {
+        switch (did) {
+            case Did::nothing: break;
+            case Did::placed: stage = row.waiting; break;
+            case Did::done: stage = row.done; break;
+        }
+    }
+
     Stage& stage;
     PickSound sound;
     std::optional<ToolHand> hand;

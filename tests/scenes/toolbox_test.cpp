@@ -395,6 +395,68 @@ TEST_F(Toolbox, AToolThatFollowsStaysInTheHandWaitsWhereItIsLeftAndSettlesReadyO
     EXPECT_THAT(heard(), IsEmpty());
 }
 
+TEST_F(Toolbox, EachTouchTakesAToolThatStaysInTheHandFromItsDrawingOrElseByItsWorkingPart) {
+    Sprite* wide = sprite();
+    wide->setPosition(kButtonAt);
+    const game::WorkingEnd middle{.drawn = game::Circle{{50, 20}, 5}};
+    bool offered = true;
+    box.stock(hint, {row(game::Reach{.targets = {target}, .reached = [](std::size_t) { return Did::done; }},
+                         {.way = {.sound = "ding.mp3"},
+                          // Once, by a touch anywhere, as a bottle is taken
+                          .takenAt = [&](Vec2) { return std::exchange(offered, false); },
+                          .ridesWhereTaken = true,
+                          .follows = [] { return true; },
+                          .goesHome = [] { return false; }},
+                         {.thumb = wide, .inHand = wide, .home = kButtonAt, .end = middle})});
+    // Each finger, and where it should carry the tool's middle to, from where it touches.
+    struct Touch {
+        const char* what;
+        Vec2 at;
+        Vec2 middleFromFinger;
+    };
+    const Touch touches[] = {
+        {"a pick far from it", {700, 100}, {}},
+        {"a touch on its right end", {740, 100}, {-40, 0}},
+        {"a touch on its left end", {660, 100}, {40, 0}},
+        {"a touch far from it", {150, 600}, {}},
+    };
+    for (bool first = true; const Touch& touch : touches) {
+        SCOPED_TRACE(touch.what);
+        EXPECT_EQ(box.pickAt(touch.at), first);
+        first = false;
+        EXPECT_EQ(box.endFromFinger(), touch.middleFromFinger) << "where the player is to aim it from";
+        const Vec2 to = touch.at + Vec2{0, 40};
+        box.carry(to);
+        EXPECT_EQ(wide->position(), to + touch.middleFromFinger);
+        box.carry(touch.at);
+        box.letGo();
+        EXPECT_EQ(step, Step::waits);
+    }
+}
+
+TEST_F(Toolbox, AToolLetGoLyingOnItsTargetCountsThereThoughItsMovesDidNot) {
+    bool picked = true;  // its moves count only while it is picked, as a stray that merely follows does not
+    const auto onTarget = [&] { return (tool->position() - kTargetAt).length() < 5; };
+    box.stock(hint, {row(game::Contact{.meets = [&](Vec2) { return picked && onTarget(); },
+                                       .reached = [] { return Did::done; },
+                                       .meetsLying = onTarget},
+                         {.way = {.sound = "ding.mp3"},
+                          .ridesWhereTaken = true,
+                          .follows = [] { return true; },
+                          .goesHome = [] { return false; }})});
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    picked = false;
+    box.carry(kTargetAt + Vec2{0, 30});
+    box.letGo();
+    EXPECT_EQ(step, Step::waits) << "let go beside its target";
+    box.pickAt(kTargetAt + Vec2{0, 30});
+    box.carry(kTargetAt);
+    EXPECT_EQ(step, Step::waits);
+    box.letGo();
+    EXPECT_EQ(step, Step::done);
+    EXPECT_FALSE(box.carry(kAloft)) << "used, it has left the hand";
+}
+
 TEST_F(Toolbox, APickEndsTheHintUnlessTheHintIsAboutAnotherTool) {
     frames(1);
     for (const bool endsTheHint : {false, true}) {

@@ -87,6 +87,8 @@ std::optional<Vec2> Player::play(double seconds) {
 }
 
 void Player::step() {
+    // A finger that opened a pop-up, or closed one, carries nothing here.
+    if (session_.fingerIsOnAnotherScreen()) return session_.up();
     const Intent intent = presentIntent();
     const Vec2 goal = insideWindow(intent.area.centre());
     const std::optional<Vec2> finger = session_.finger();

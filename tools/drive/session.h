@@ -74,6 +74,8 @@ public:
     void releaseBackKey();
     void reward(game::RewardEvent event);
     std::optional<Vec2> finger() const { return finger_; }
+    /// Whether the finger went down on a screen that is no longer the one running, which hears none of its moves.
+    bool fingerIsOnAnotherScreen() const;
 
     double now() const { return recorder_.now; }
     /// Empty before the launch.
@@ -101,6 +103,7 @@ private:
     Engine engine_;
     std::unique_ptr<Application> application_;
     std::optional<Vec2> finger_;
+    const engine::Scene* touched_ = nullptr;  ///< where the finger went down
     long frames_ = 0;
 };
 

@@ -154,7 +154,10 @@ void ToolHand::pick(const Tool& picked, const Work& work, const Handling& how, V
 }
 
 void ToolHand::touchedAgain(Vec2 at) {
-    if (tool && use->follows) takeAt(at);
+    if (!tool || !use->follows) return;
+    takeAt(at);
+    // Taken up again, it ends the hint about it, as its pick did.
+    if (hint && use->endsTheHint && use->follows()) hint->dismiss();
 }
 
 void ToolHand::takeAt(Vec2 at) {

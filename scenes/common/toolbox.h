@@ -231,7 +231,8 @@ public:
 
     static bool offers(const Tool& tool, const Handling& use, Vec2 point);
     void pick(const Tool& picked, const Work& work, const Handling& how, Vec2 finger);
-    /// A touch that picks nothing, while a tool that follows on is still in the hand, takes that tool afresh.
+    /// A touch that picks nothing, while a tool that follows on is still in the hand, takes that tool afresh, and ends
+    /// the hint about it if it is to follow that touch.
     void touchedAgain(Vec2 finger);
     /// Brings the tool to the finger and does its work. Anything but `nothing` leaves the hand empty.
     Did carry(Vec2 to);

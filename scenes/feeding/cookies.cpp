@@ -74,7 +74,11 @@ auto Eating_View::cookieTools() -> std::vector<Row> {
             {.way = kLayerFliesBack,
              .voices = {kClick},
              .picked = [this](Vec2) { graspPlate(Marker::held); },
-             .letGo = flyBack(proxy, kTouchProxyAt, Marker::ready),
+             .letGo =
+                 [this, back = flyBack(proxy, kTouchProxyAt, Marker::ready)] {
+                     back();
+                     hintAtOven();
+                 },
              .takenAt = plateWaits(CookieStage::bake, Marker::ready),
              .ridesWhereTaken = true,
              .endsTheHint = false,
@@ -147,8 +151,13 @@ void Eating_View::openOven() {
     audio().play("button_touch.mp3");
     mark(table.ovenDoor, Marker::held);
     table.ovenDoor->setImage("oven_open_door.png");
-    hintDrag(table.hintHand, kHintAtPlate, {516, 361}, 0.5f);
+    hintAtOven();
     cookieStage = CookieStage::bake;
+}
+
+/// From the plate on the table into the open oven, as the plate's pick points the other way.
+void Eating_View::hintAtOven() {
+    hintDrag(table.hintHand, kHintAtPlate, {516, 361}, 0.5f);
 }
 
 void Eating_View::graspPlate(Marker marker) {

@@ -101,8 +101,11 @@ void Eating_View::onTouchesMoved(Vec2 point) {
 }
 
 // The jar, the glass and the baked plate wait where they are let go for the next touch, unless that is out of sight.
+// A tool let go short, lying in sight or on its way home, is what its step waits for again: so is its hint.
 void Eating_View::onTouchesEnded(Vec2 /*point*/) {
     tools.letGo();
+    const Row* waiting = tools.held();
+    if (waiting && (waiting->use.endsTheHint || waiting->tool.thumb == table.plate)) table.hintHand->resume();
 }
 
 void Eating_View::onKeyReleased(Key /*key*/) {

@@ -99,6 +99,7 @@ private:
     void touchCookies(Vec2 point);
     Vec2 inPlateLayer(Vec2 point) const;
     void openOven();
+    void hintAtOven();
     void graspPlate(Marker marker);
     void carryPlate(Vec2 point);
     Did bake();

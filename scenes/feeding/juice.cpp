@@ -50,14 +50,13 @@ auto Eating_View::juiceTools() -> std::vector<Row> {
     // The fruit picked last follows every finger until it is in, even after a release; only a picked one drops in.
     for (std::size_t i = 0; i < table.fruits.size(); ++i) {
         Sprite* fruit = table.fruits[i];
-        // A fruit that is let in at the jar's open top drops to the bottom.
+        // A fruit that is let in at the jar's open top drops to the bottom: a picked one as it comes there, and a
+        // stray that merely follows only once it is let go there, which is the scene's own rule.
+        const auto atTheTop = [this, fruit] { return game::meets(fruit, {.drawn = kWholeFruit}, table.juicerTopPart); };
         rows.push_back(row({.thumb = fruit, .inHand = fruit, .home = kFruitsAt[i], .end = {.drawn = kWholeFruit}},
-                           Contact{.meets =
-                                       [this, fruit](Vec2) {
-                                           return isHeld(fruit) &&
-                                                  game::meets(fruit, {.drawn = kWholeFruit}, table.juicerTopPart);
-                                       },
-                                   .reached = std::bind_front(&Eating_View::dropFruit, this, i)},
+                           Contact{.meets = [fruit, atTheTop](Vec2) { return isHeld(fruit) && atTheTop(); },
+                                   .reached = std::bind_front(&Eating_View::dropFruit, this, i),
+                                   .meetsLying = atTheTop},
                            {.way = kBackToItsPlace,
                             .voices = {"button_mathutaru_2.mp3"},
                             .takenAt = whenAt(juiceStage, JuiceStage::dropFruits, fruit),

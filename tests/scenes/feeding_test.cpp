@@ -243,6 +243,7 @@ TEST_F(Feeding, EveryToolLetGoShortOfItsTargetGoesWhereItsPartSaysWhileTheHintSt
         const Node* rider = nullptr;  // goes home with it
         Vec2 riderAt = {};
         Vec2 to = kNowhere;  // where it is let go, all of it in sight
+        bool hinted = true;  // its step's hint shows again, as it did before the pick
     };
     const auto letGoShort = [&](const Short& row) {
         SCOPED_TRACE(row.tool);
@@ -273,6 +274,12 @@ TEST_F(Feeding, EveryToolLetGoShortOfItsTargetGoesWhereItsPartSaysWhileTheHintSt
             EXPECT_TRUE(row.ready());
         }
         EXPECT_EQ(std::ranges::count(play.sounds(), "tool_fly_back.mp3"), row.fliesBack ? 1 : 0);
+        bool hintShows = false;
+        for (int frame = 0; frame < 120 && !hintShows; ++frame) {
+            hintShows = hint.isShown() && hint.opacity() > 0;
+            play.frame();
+        }
+        EXPECT_EQ(hintShows, row.hinted) << "the step waits for it again";
     };
     const auto marked = [](const Node* thing, Marker marker) {
         return [thing, marker] { return opacityMarker(thing) == marker; };
@@ -300,7 +307,13 @@ TEST_F(Feeding, EveryToolLetGoShortOfItsTargetGoesWhereItsPartSaysWhileTheHintSt
         EXPECT_FALSE(props().tissue->isVisible()) << "it shows once it is drawn out";
         play.up();
         play.wait(1.2);
-        letGoShort({"tissue", button->screenBox().centre(), props().tissue, kTissueAt, false, ready(button)});
+        letGoShort({.tool = "tissue",
+                    .from = button->screenBox().centre(),
+                    .goes = props().tissue,
+                    .at = kTissueAt,
+                    .fliesBack = false,
+                    .ready = ready(button),
+                    .hinted = false});  // it has none
         EXPECT_FALSE(props().tissue->isVisible());
     };
     meals[Wish::juice] = [&] {
@@ -500,14 +513,19 @@ TEST_F(Feeding, TheBottleWaitsForItsShake) {
     EXPECT_EQ(opacityMarker(props().bottleCap), kBottleHeld);
 }
 
-TEST_F(Feeding, TheMixerRunsItsTimeAndAStrayFruitCountsOnlyOncePicked) {
+TEST_F(Feeding, TheMixerRunsItsTimeAndAStrayFruitCountsOnlyOncePickedOrLetGoInTheJar) {
     reach(JuiceStage::dropFruits);
-    play.tap(props().fruits[0]->screenBox().centre());
+    const Sprite* fruit = props().fruits[0];
+    play.tap(fruit->screenBox().centre());
     play.wait(1.1);
-    play.drag(kNowhere, {550, 560});
+    // Home again, it follows the next finger, which brings it under itself, but counts only where it is let go.
+    play.drag(kNowhere, kJuicerTop + Vec2{0, 80});
+    play.drag(kJuicerTop + Vec2{0, 80}, kJuicerTop + Vec2{0, 20});
+    EXPECT_EQ(opacityMarker(fruit), Marker::ready) << "a stray carried over the jar";
     play.up();
-    EXPECT_EQ(props().fruits[0]->position(), (Vec2{550, 560}));
-    EXPECT_EQ(opacityMarker(props().fruits[0]), Marker::ready);
+    play.wait(0.1);
+    EXPECT_EQ(opacityMarker(fruit), Marker::used) << "let go lying in the jar's open top";
+    EXPECT_THAT(play.sounds(), Contains("Change_Sound.mp3"));
 
     reach(JuiceStage::switchOff, 3.3);
     play.tap({546, 295});

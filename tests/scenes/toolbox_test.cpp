@@ -422,7 +422,9 @@ TEST_F(Toolbox, EachTouchTakesAToolThatStaysInTheHandFromItsDrawingOrElseByItsWo
     };
     for (bool first = true; const Touch& touch : touches) {
         SCOPED_TRACE(touch.what);
+        hint->resume();  // as its scene shows it again while the tool lies waiting
         EXPECT_EQ(box.pickAt(touch.at), first);
+        EXPECT_FALSE(hint->isVisible()) << "a hint about a tool ends as the tool is taken";
         first = false;
         EXPECT_EQ(box.endFromFinger(), touch.middleFromFinger) << "where the player is to aim it from";
         const Vec2 to = touch.at + Vec2{0, 40};

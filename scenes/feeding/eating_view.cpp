@@ -116,13 +116,15 @@ Did Eating_View::putOnBib() {
     burst(this, {.effect = "Done_sparkle.plist", .sound = "Change_Sound.mp3"}, {379, 505});
     audio().play("Drop_Effectt.mp3");
     mark(table.bib, Marker::used);
-    table.bib->run(together(moveTo(0.15f, kBibOnBaby), fadeOut(0.5f)));
+    // It is seen whole as it settles, and fades only once it is behind her, in the time that its fade would end.
+    constexpr float kSettle = 0.15f;
+    table.bib->run(together(moveTo(kSettle, kBibOnBaby), sequence(delay(kSettle), fadeOut(0.5f - kSettle))));
     table.baby_Active2->setVisible(false);
     table.baby_Active->setVisible(true);
     // The baby's own bib shows once the one in hand has settled onto it, and that one fades out of sight behind
     // her, so that there is only ever one.
     table.baby_Active->setSlotAlpha("panel_towel", 0);
-    table.baby_Active->after(0.15f, [baby = table.baby_Active, bib = table.bib] {
+    table.baby_Active->after(kSettle, [baby = table.baby_Active, bib = table.bib] {
         baby->setSlotAlpha("panel_towel", 1);
         bib->setZ(baby->z() - 1);
     });

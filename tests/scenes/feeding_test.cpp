@@ -414,15 +414,20 @@ TEST_F(Feeding, OneBibShowsAtTheDropAndTheLidSpinsOnInFrontOfTheFruits) {
     play.wait(2);
     play.drag(props().bib->screenBox().centre(), {389, 480});  // it meets the neck by its corner, well before
     int framesWithTwo = 0;
+    int framesWithNoneWhole = 0;
     for (int frame = 0; frame < 40; ++frame) {
         // Even where it lies on the baby's own, the strap and the apple of the one let go are not hers.
         const auto nodes = sceneNodes();
         const bool inFront = std::ranges::find(nodes, props().bib) > std::ranges::find(nodes, props().baby_Active);
         const bool letGoShows = props().bib->isShown() && props().bib->opacity() > 0 && inFront;
-        framesWithTwo += letGoShows && props().baby_Active->slotAlphas().at("panel_towel") > 0;
+        const bool hersShows = props().baby_Active->slotAlphas().at("panel_towel") > 0;
+        framesWithTwo += letGoShows && hersShows;
+        // Until hers shows, the one let go is seen whole over her shirt, not half clear.
+        framesWithNoneWhole += !hersShows && !(letGoShows && props().bib->opacity() >= 250);
         play.frame();
     }
     EXPECT_EQ(framesWithTwo, 0);
+    EXPECT_EQ(framesWithNoneWhole, 0);
 
     reach(JuiceStage::closeLid, 2);
     const auto nodes = sceneNodes();

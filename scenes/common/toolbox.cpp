@@ -71,12 +71,15 @@ bool rubbedAsFarAs(const Node* target, const Scrub& scrub, int opacity) {
     return scrub.opacityStep < 0 ? target->opacity() <= opacity : target->opacity() >= opacity;
 }
 
-bool rubIsOver(const Rub& rub, const Node* target) {
-    const bool full = rub.bar->percent() >= rub.fullAt;
+/// After a target's test: `spent` says that the rub met it and found nothing there to count.
+bool rubIsOver(const Rub& rub, const Node* target, bool spent) {
+    const bool full = rub.bar && rub.bar->percent() >= rub.fullAt;
     switch (rub.ends) {
         case RubEnds::whenFull: return full;
         case RubEnds::whenFullOrTargetDone: return full || rubbedAsFarAs(target, rub.scrub, rub.doneAt);
         case RubEnds::whenFullAndTargetDone: return full && rubbedAsFarAs(target, rub.scrub, rub.doneAt);
+        // A target that is still fading in is faint, not rubbed out.
+        case RubEnds::whenRubbedOut: return spent && target->opacity() > 0 && target->actionCount() == 0;
     }
     return false;
 }
@@ -181,8 +184,13 @@ Did ToolHand::carry(Vec2 to) {
     if (!tool || (use->follows && !use->follows())) return Did::nothing;
     const Tool& carried = *tool;
     Node* picture = carriedPart(carried);
-    // A tool that stays in the hand may be caught on its way home.
-    if (use->follows) cancelReturn(picture);
+    // A tool that stays in the hand may be caught on its way home, and then it is not to be ready again where that
+    // way would have ended.
+    if (use->follows) {
+        for (Node* part : {picture, static_cast<Node*>(carried.inHand), static_cast<Node*>(carried.thumb)}) {
+            cancelReturn(part);
+        }
+    }
     if (use->atHome == AtHome::outOnceMoved) carried.inHand->setVisible(true);
     finger = to;
     const Vec2 at = standsAt(to);
@@ -211,12 +219,14 @@ Did ToolHand::work(const Reach& reach, const Node* picture) {
 Did ToolHand::work(const Rub& rub, const Node* picture) {
     for (std::size_t i = 0; i < rub.targets.size(); ++i) {
         Sprite* target = rub.targets[i].sprite;
-        if (meets(picture, tool->end, rub.targets[i]) && scrubProgress(target, rub.bar, rub.scrub)) {
+        const bool met = meets(picture, tool->end, rub.targets[i]);
+        const bool counted = met && scrubProgress(target, rub.bar, rub.scrub);
+        if (counted) {
             // A loop heard from the pick was never paused.
             if (use->loopHeard == LoopHeard::fromTheFirstRub) heard->resume();
             if (rub.rubbed) rub.rubbed(i);
         }
-        if (!rubIsOver(rub, target)) continue;
+        if (!rubIsOver(rub, target, met && !counted)) continue;
         empty();
         rub.finished(i);
         return Did::done;

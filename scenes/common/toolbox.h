@@ -91,15 +91,16 @@ struct Reach {
     std::function<Did(std::size_t target)> reached;
 };
 
-/// What ends a rub: its bar, and perhaps the target whose test it is, rubbed as far as `doneAt`.
-enum class RubEnds { whenFull, whenFullOrTargetDone, whenFullAndTargetDone };
+/// What ends a rub: its bar, and perhaps the target whose test it is, rubbed as far as `doneAt`; or, for a rub with
+/// no bar, a target that it meets, seen and no longer fading in, with nothing left that a rub counts on.
+enum class RubEnds { whenFull, whenFullOrTargetDone, whenFullAndTargetDone, whenRubbedOut };
 
 /// Rubs every target that it meets, filling a bar. After each target's test, met or not, the rub is over once the
 /// bar is full, or as `ends` says: `finished` is told which target's test ended it, and the tool leaves the hand.
 struct Rub {
     std::vector<Target> targets;
     Scrub scrub;
-    ProgressBar* bar;
+    ProgressBar* bar;  ///< null for a rub that ends only when rubbed out
     std::function<void(std::size_t target)> finished;
     float fullAt = 100;  ///< the per cent at which the bar counts as full
     RubEnds ends = RubEnds::whenFull;

@@ -47,7 +47,8 @@ void hintOven(HintHand* hand, float secondsUntilShown) {
 
 auto Eating_View::cookieTools() -> std::vector<Row> {
     Sprite* proxy = table.touchProxy;
-    // The plate is carried by its layer, with the proxy that bears its marker at the finger.
+    // The plate is carried by its layer, with the proxy that bears its marker at the finger. Its test is the scene's
+    // own because its first move, not its pick, ends the hint that the pick puts up, and the proxy rides along.
     const auto plate = [this](Vec2 home) {
         return Tool{.thumb = table.plate,
                     .inHand = table.plate,

@@ -59,6 +59,7 @@ void Eating_View::stockTools() {
 
 auto Eating_View::bibAndTissue() -> std::vector<Row> {
     Sprite* tissueButton = table.buttonFor(Wish::cleanFace);
+    const auto dirts = table.dirts();
     return {
         row({.thumb = table.bib, .inHand = table.bib, .home = kBibAt, .end = {.drawn = kCollar}},
             Reach{.targets = {{table.neck, kNeckRadius}}, .reached = then(&Eating_View::putOnBib)},
@@ -67,17 +68,18 @@ auto Eating_View::bibAndTissue() -> std::vector<Row> {
              .ridesWhereTaken = true,
              .ready = Ready::whenMarked,
              .follows = whileHeld(table.bib)}),
-        // The tissue is taken by a tap on its button, and shows only once it moves.
+        // The tissue is taken by a tap on its button, and shows only once it moves. Its rub is heard from the first
+        // contact on, across contacts, until the tissue leaves the hand.
         row({.thumb = tissueButton, .inHand = table.tissue, .home = kTissueAt, .end = {.drawn = kWholeTissue}},
-            Contact{.meets = [this](Vec2) { return wipe(); },
-                    .reached = std::bind_front(&Eating_View::finishWiping, this)},
+            Rub{.targets = {dirts.begin(), dirts.end()},
+                .scrub = kWipe,
+                .bar = nullptr,
+                .finished = std::bind_front(&Eating_View::finishWiping, this),
+                .ends = RubEnds::whenRubbedOut},
             {.way = {.sound = nullptr, .seconds = 0.6f},
+             .loop = "towel.mp3",
              .voices = {kClick},
-             .picked =
-                 [this, tissueButton](Vec2) {
-                     towel.reset();
-                     answer(tissueButton);
-                 },
+             .picked = [this, tissueButton](Vec2) { answer(tissueButton); },
              .letGo = [this] { releaseTissue(); },
              .takenAt = [this, tissueButton](
                             Vec2 point) { return wantedFood == Wish::cleanFace && canPick(tissueButton, point); },
@@ -133,37 +135,19 @@ Did Eating_View::putOnBib() {
     return Did::done;
 }
 
-/// Rubs the dirt that the tissue meets, and says whether that wiped it clean.
-bool Eating_View::wipe() {
-    cancelReturn(table.buttonFor(Wish::cleanFace));
-
-    for (Sprite* dirt : {table.milkDirt, table.juiceDirt, table.cookieDirt}) {
-        if (dirt->opacity() == 0 || !game::meets(table.tissue, {.drawn = kWholeTissue}, dirt)) continue;
-        if (!towel) towel.emplace().play("towel.mp3");
-        // Dirt that has only begun to fade in is faint, not clean.
-        if (!scrubProgress(dirt, nullptr, kWipe) && dirt->actionCount() == 0) {
-            wiped = dirt;
-            return true;
-        }
-    }
-    return false;
-}
-
-Did Eating_View::finishWiping() {
+void Eating_View::finishWiping(std::size_t dirt) {
     Appreciation();
     burst(this, {.effect = "flower_right.plist", .sound = "particle.mp3"}, {402, 523});
     audio().stopAll();
     mark(table.buttonFor(Wish::cleanFace), Marker::used);
-    wiped->setOpacity(0);
+    table.dirts().at(dirt)->setOpacity(0);
     table.tissue->run(sequence(moveTo(0.5f, {608, 100}), engine::hide()));
     react(Reaction::faceClean);
-    return Did::done;
 }
 
 // Every sound stops with the tissue's, as they do when the face is clean.
 void Eating_View::releaseTissue() {
     audio().stopAll();
-    towel.reset();
     toolReturn(table.buttonFor(Wish::cleanFace), sequence(delay(0.6f), fadeToMarker(0.5f, Marker::ready)));
 }
 

@@ -83,8 +83,7 @@ auto Eating_View::juiceTools() -> std::vector<Row> {
          .grip = kGlassFromFinger,
          .end = {.drawn = kStrawTip},
          .layer = table.glassLayer},
-        Contact{.meets = [this](Vec2) { return reachesWithTheStraw(); },
-                .reached = std::bind_front(&Eating_View::drinkJuice, this)},
+        Reach{.targets = {{table.mouth, kMouthRadius}}, .reached = then(&Eating_View::drinkJuice)},
         {.way = kLayerFliesBack,
          .voices = {kClick},
          .picked = [glass](Vec2) { mark(glass, Marker::held); },
@@ -233,12 +232,6 @@ Did Eating_View::pourJuice() {
     table.hintHand->after(3.5f, engine::show());
     juiceStage = JuiceStage::giveGlass;
     return Did::done;
-}
-
-bool Eating_View::reachesWithTheStraw() {
-    // Caught on its way home, it is not to be ready again when the way would have ended, drunk or not.
-    cancelReturn(table.glassBack);
-    return game::meets(table.glassBack, {.drawn = kStrawTip}, {table.mouth, kMouthRadius});
 }
 
 Did Eating_View::drinkJuice() {

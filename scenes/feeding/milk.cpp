@@ -106,13 +106,7 @@ auto Eating_View::milkTools() -> std::vector<Row> {
              .grip = kBottleFromFinger,
              .end = {.drawn = kTeat},
              .layer = table.milkLayer},
-            Contact{.meets =
-                        [this](Vec2) {
-                            // Caught on its way home, it is not to be ready again when the way would have ended.
-                            cancelReturn(table.bottleCap);
-                            return game::meets(table.bottleCap, {.drawn = kTeat}, {table.mouth, kMouthRadius});
-                        },
-                    .reached = std::bind_front(&Eating_View::feedBottle, this)},
+            Reach{.targets = {{table.mouth, kMouthRadius}}, .reached = then(&Eating_View::feedBottle)},
             {.way = kLayerFliesBack,
              .voices = {kClick},
              .picked = [cap](Vec2) { mark(cap, kBottleHeld); },

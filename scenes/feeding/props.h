@@ -37,6 +37,8 @@ struct Props {
     ProgressBar *waterFill, *milkFill;
 
     Sprite *milkDirt, *juiceDirt, *cookieDirt, *tissue;
+    /// One for each food; only one shows at a time.
+    std::array<Sprite*, 3> dirts() const { return {milkDirt, juiceDirt, cookieDirt}; }
     /// Rides with the finger that carries the plate, the glass or the bottle, and bears the plate's marker.
     Sprite* touchProxy;
     /// Unseen, where the baby's rig draws its mouth and its neck, and in the oven's open mouth: met by their circles.

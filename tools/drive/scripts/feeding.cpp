@@ -8,8 +8,8 @@ using namespace game::feeding;
 using game::Marker;
 using game::opacityMarker;
 
-// Where the finger puts the baked plate down on the table.
-constexpr Vec2 kPlateOnTable{215, 290};
+// Where the baked plate's middle is put down, on the table's top at the plate's place.
+constexpr Vec2 kPlateOnTable{240, 300};
 
 // Where a part is drawn, from the middle of its picture: the bottle's cap, the glass's open top.
 constexpr Vec2 kCap{0, 85};
@@ -82,7 +82,7 @@ Intent makeCookies(const game::Eating_View& scene, const Props& props, CookieSta
             return plate == Marker::ready ? press(props.plate) : wait();
         case CookieStage::takeOut:
             if (plate == Marker::used) return press(props.plate);
-            return plate == kPlateGrasped ? wait() : carryTo(kPlateOnTable);
+            return plate == kPlateGrasped ? wait() : carryEndTo(scene, kPlateOnTable);
         case CookieStage::feed: break;
     }
     return props.baby_Eating->isVisible() || isBusy(props.oven)

@@ -264,6 +264,34 @@ TEST_F(Toolbox, ARubEndsAsItsRowSaysAtTheTargetWhoseTestEndsIt) {
     }
 }
 
+TEST_F(Toolbox, ARubWithNoBarEndsOnceADirtItMeetsIsRubbedOutButNeverAtACleanOneOrOneFadingIn) {
+    Sprite* clean = sprite();
+    Sprite* dirt = sprite();
+    clean->setOpacity(0);
+    dirt->setOpacity(5);
+    for (Sprite* each : {clean, dirt}) each->setPosition(kTargetAt);
+    std::vector<std::size_t> finished;
+    box.stock(hint, {row(game::Rub{.targets = {clean, dirt},
+                                   .scrub = {.opacityStep = -2},
+                                   .bar = nullptr,
+                                   .finished = [&](std::size_t which) { finished.push_back(which); },
+                                   .ends = RubEnds::whenRubbedOut})});
+    dirt->run(fadeTo(0.5f, 15));
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    for (int move = 0; move < 3; ++move) box.carry(kTargetAt);
+    EXPECT_THAT(finished, IsEmpty()) << "faint while it fades in, and the clean one is not rubbed out";
+
+    frames(40);
+    int moves = 0;
+    while (finished.empty() && moves < 10) {
+        box.carry(kTargetAt);
+        ++moves;
+    }
+    EXPECT_EQ(moves, 4) << "15, 13 and 11 count, and 9 is left";
+    EXPECT_THAT(finished, ElementsAre(1));
+    EXPECT_EQ(step, Step::done);
+}
+
 TEST_F(Toolbox, AScenesOwnContactEndsTheStepItSays) {
     bool there = false;
     int moves = 0;

@@ -509,6 +509,41 @@ TEST_F(Feeding, TheBabyTakesTheBottleTheStrawAndACookieOnlyAtItsMouth) {
     }
 }
 
+TEST_F(Feeding, TheBottleTakenFromAfarComesUnderTheFingerAndTakenAgainRidesFromWhereItIsTouched) {
+    reach(MilkStage::feed, 2.1);
+    const Node* layer = props().milkLayer;
+    const auto onTheBottle = [&](Vec2 finger) {
+        return std::ranges::any_of(
+            std::initializer_list<const Sprite*>{props().bottleEmpty, props().bottleCap},
+            [&](const Sprite* part) { return part->inksWithin(layer->fromScreen(finger).value(), 12); });
+    };
+    // A touch anywhere takes it, here one on the panel's far side.
+    constexpr Vec2 kAfar{610, 120};
+    ASSERT_FALSE(onTheBottle(kAfar));
+    play.down(kAfar);
+    play.move(kAfar + Vec2{0, 10});
+    EXPECT_TRUE(onTheBottle(kAfar + Vec2{0, 10})) << "it comes to the finger";
+    play.move(kNowhere);
+    play.up();
+    EXPECT_THAT(play.sounds(), Contains("tool_fly_back.mp3"));
+
+    // Caught on its way home by its body, it rides from there.
+    play.wait(0.2);
+    const Vec2 body = props().bottleEmpty->screenBox().centre();
+    ASSERT_TRUE(onTheBottle(body));
+    const Vec2 from = layer->position();
+    play.down(body);
+    play.move(body + Vec2{-30, 40});
+    EXPECT_NEAR((layer->position() - from - Vec2{-30, 40}).length(), 0, 0.5f) << "no jump";
+    play.takeEvents();
+    // Brought to her mouth by the finger that holds it at its teat, she drinks.
+    play.up();
+    play.down(kAfar);
+    play.move(kAfar + Vec2{0, -10});
+    for (int step = 1; step <= 10; ++step) play.move(kAfar + (kMouth - kAfar) * (static_cast<float>(step) / 10));
+    EXPECT_THAT(play.sounds(), Contains("baby_suck_milk.mp3"));
+}
+
 TEST_F(Feeding, TheBottleWaitsForItsShake) {
     reach(MilkStage::feed, 1.4);
     play.tap(kNowhere);

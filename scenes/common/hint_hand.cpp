@@ -16,7 +16,7 @@ void HintHand::perform(Vec2 from, Action gesture) {
     dismissed_ = false;
     stopActions();
     setPosition(from);
-    run(std::move(gesture));
+    run(gesture.isEndless() ? std::move(gesture) : forever(std::move(gesture)));
 }
 
 void HintHand::dismiss() {

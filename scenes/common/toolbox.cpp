@@ -28,6 +28,17 @@ Vec2 inTheSpaceOf(const Node* node, Vec2 point) {
     return fromScreen->apply(touchedLayer(node)->toScreen(point));
 }
 
+/// Turns a picture about the point of it under the finger, so that the finger stays on the same spot of its drawing.
+void turnAbout(Node* picture, float degrees, Vec2 finger) {
+    const Vec2 onScreen = touchedLayer(picture)->toScreen(finger);
+    const std::optional<Vec2> held = picture->fromScreen(onScreen);
+    const std::optional<Transform> fromScreen = intoSpaceOf(picture);
+    picture->setRotation(degrees);
+    if (!held || !fromScreen) return;
+    picture->setPosition(picture->position() + fromScreen->apply(onScreen) -
+                         fromScreen->apply(picture->toScreen(*held)));
+}
+
 /// How far the picture's own space is stretched at its widest, into its parent's.
 float stretch(const Transform& toParent) {
     return std::max(toParent.xAxis.length(), toParent.yAxis.length());
@@ -144,7 +155,9 @@ void ToolHand::pick(const Tool& picked, const Work& work, const Handling& how, V
         picked.thumb->setVisible(false);
     }
     if (how.atHome != AtHome::outOnceMoved) picked.inHand->setVisible(true);
-    if (how.heldRotation) picked.inHand->setRotation(*how.heldRotation);
+    // A tool turned as it is taken turns about the finger, and rides from there.
+    const bool turns = how.heldRotation && *how.heldRotation != picked.inHand->rotation();
+    if (turns) turnAbout(picked.inHand, *how.heldRotation, finger);
     if (how.ready == Ready::whenMarked) mark(picked.inHand, Marker::held);
     if (sound.click && sound.beforeLoop) audio().play(sound.click);
     if (how.loop && how.loopHeard == LoopHeard::fromThePick)
@@ -153,7 +166,10 @@ void ToolHand::pick(const Tool& picked, const Work& work, const Handling& how, V
         heard->arm(how.loop);
     if (sound.click && !sound.beforeLoop) audio().play(sound.click);
     home = how.homeFromPick ? how.homeFromPick() : picked.home;
+    fromWhereTaken = how.ridesWhereTaken || turns;
     takeAt(finger);
+    // It shows under the finger from the pick on, rather than where it waited until the finger first moves.
+    place(finger);
 }
 
 void ToolHand::touchedAgain(Vec2 at) {
@@ -165,7 +181,7 @@ void ToolHand::touchedAgain(Vec2 at) {
 
 void ToolHand::takeAt(Vec2 at) {
     finger = at;
-    if (!use->ridesWhereTaken) {
+    if (!fromWhereTaken) {
         grip = tool->grip;
         return;
     }
@@ -177,7 +193,14 @@ void ToolHand::takeAt(Vec2 at) {
 }
 
 Vec2 ToolHand::standsAt(Vec2 at) const {
-    return (use->ridesWhereTaken ? inTheSpaceOf(carriedPart(*tool), at) : at) + grip;
+    return (fromWhereTaken ? inTheSpaceOf(carriedPart(*tool), at) : at) + grip;
+}
+
+void ToolHand::place(Vec2 to) {
+    Node* picture = carriedPart(*tool);
+    const Vec2 at = standsAt(to);
+    picture->setPosition(at);
+    for (const Companion& companion : tool->companions) companion.node->setPosition(at + companion.offset);
 }
 
 Did ToolHand::carry(Vec2 to) {
@@ -193,9 +216,7 @@ Did ToolHand::carry(Vec2 to) {
     }
     if (use->atHome == AtHome::outOnceMoved) carried.inHand->setVisible(true);
     finger = to;
-    const Vec2 at = standsAt(to);
-    picture->setPosition(at);
-    for (const Companion& companion : carried.companions) companion.node->setPosition(at + companion.offset);
+    place(to);
 
     return std::visit(
         [&](const auto& kind) {

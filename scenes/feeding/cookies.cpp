@@ -23,6 +23,8 @@ constexpr Vec2 kPlateFromFinger{-174, -295};
 constexpr Circle kPlateMiddle{{155, 118}, 40};
 constexpr Circle kWholeCookie{{58, 135}, 30};
 constexpr Vec2 kPlateInOven{300, 106};
+/// The oven's open mouth, from its left wall to its right and from its floor to its top, as its picture draws it.
+constexpr Rect kOvenMouth{30, 80, 235, 175};
 constexpr Vec2 kProxyInOven{570, 399};
 /// Where the baked plate is served: the table's top, as its picture draws it from its front edge to its back, about
 /// the plate's place at its left, so that the plate's middle comes down on the top and not in the air above it.
@@ -65,13 +67,13 @@ auto Eating_View::cookieTools() -> std::vector<Row> {
 
     std::vector<Row> rows{
         row(plate({}),
-            Contact{
-                .meets =
-                    [this](Vec2 finger) {
-                        carryPlate(finger);
-                        return game::meets(table.plate, {.drawn = kPlateMiddle}, {table.ovenMouth, kOvenMouthRadius});
-                    },
-                .reached = std::bind_front(&Eating_View::bake, this)},
+            Contact{.meets =
+                        [this](Vec2 finger) {
+                            carryPlate(finger);
+                            return game::meets(table.plate, {.drawn = kPlateMiddle},
+                                               Target::partOf(table.oven, kOvenMouth));
+                        },
+                    .reached = std::bind_front(&Eating_View::bake, this)},
             {.way = kLayerFliesBack,
              .voices = {kClick},
              .picked = [this](Vec2) { graspPlate(Marker::held); },

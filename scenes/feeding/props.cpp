@@ -137,7 +137,6 @@ Props buildProps(Node* layer) {
     props.touchProxy = hitProxy(layer, {"eating_cookie_normal.png", kTouchProxyAt});
     props.mouth = hitProxy(layer, {"A_dummy_dot.png", {395, 565}});
     props.neck = hitProxy(layer, {"A_dummy_dot.png", {404, 481}});
-    props.ovenMouth = hitProxy(layer, {"A_dummy_dot.png", {561, 430}});
     props.hintHand = place<HintHand>(layer, {"pointer_hand.png"});
     return props;
 }

@@ -41,8 +41,8 @@ struct Props {
     std::array<Sprite*, 3> dirts() const { return {milkDirt, juiceDirt, cookieDirt}; }
     /// Rides with the finger that carries the plate, the glass or the bottle, and bears the plate's marker.
     Sprite* touchProxy;
-    /// Unseen, where the baby's rig draws its mouth and its neck, and in the oven's open mouth: met by their circles.
-    Sprite *mouth, *neck, *ovenMouth;
+    /// Unseen, where the baby's rig draws its mouth and its neck: met by their circles.
+    Sprite *mouth, *neck;
     /// Unseen, in the bottle's layer where its open top is drawn, which the water and the powder pour into.
     Sprite* bottleTop;
     HintHand* hintHand;
@@ -74,7 +74,6 @@ constexpr Vec2 kTouchProxyAt{168, 281};
 // The drawn radii of the circles above.
 constexpr float kMouthRadius = 25;
 constexpr float kNeckRadius = 15;
-constexpr float kOvenMouthRadius = 50;
 constexpr float kBottleTopRadius = 20;
 
 /// What most picks sound like.

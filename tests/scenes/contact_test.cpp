@@ -241,8 +241,8 @@ constexpr Target kBabyMouth = Target::drawnAt({395, 565}, 25);
 constexpr Target kBabyNeck = Target::drawnAt({404, 481}, 15);
 // The milk bottle's open top, as its picture draws it once the bottle has slid in.
 constexpr Target kBottleTop = Target::drawnAt({154, 448}, 20);
-// The oven's open mouth, as its picture draws it.
-constexpr Target kInsideTheOven = Target::drawnAt({561, 430}, 50);
+// The oven's open mouth, as its picture draws it between its walls, its floor and its top.
+constexpr Rect kOvensMouth{30, 80, 235, 175};
 // The table's top, about the plate's place at its left.
 constexpr Target kTableTop = Target::drawnAt({272, 287}, 54);
 
@@ -501,7 +501,7 @@ const std::vector<ContactRow>& rows() {
                 {.workingEnd = Vec2{0.63f, 0.97f}}),
             eating("plate", cookiesAt(Cookies::bake),
                    [](const EatingProps& p) {
-                       return ToolParts{p.plate, p.plate, {kInsideTheOven}};
+                       return ToolParts{p.plate, p.plate, {Target::inkWithin(p.oven, kOvensMouth)}};
                    },
                    {.workingEnd = Vec2{0.5f, 0.54f}, .noRoom = {Side::east}}),
             eating("bakedPlate", cookiesAt(Cookies::takeOut),

@@ -594,6 +594,25 @@ TEST_F(Feeding, TheLidsHintRestsItsFingertipOnTheLid) {
     EXPECT_GE(hint.start().x, drawnBox(lid).x + 10) << "well inside, not on the jar's rim";
 }
 
+TEST(FeedingLevel, ThePlateGoesInOverAnyPartOfTheOvensOpenMouth) {
+    // From the left of the oven's picture, where its open mouth is drawn between its walls.
+    for (const float across : {60.0f, 150.0f, 240.0f}) {
+        SCOPED_TRACE(across);
+        Play play(kLevel);
+        const auto& scene = play.screen<Eating_View>();
+        play.playUntil([&] { return scene.cookieStep() == CookieStage::bake; });
+        play.up();
+        play.wait(1.2);
+        const Sprite* plate = scene.props().plate;
+        const Rect oven = scene.props().oven->screenBox();
+        const Vec2 grab = plate->screenBox().centre();
+        play.down(grab);
+        const Vec2 over{oven.x + across, oven.y + 170};
+        for (int step = 1; step <= 10; ++step) play.move(grab + (over - grab) * (static_cast<float>(step) / 10));
+        EXPECT_EQ(opacityMarker(scene.props().touchProxy), Marker::used) << "in the oven";
+    }
+}
+
 TEST_F(Feeding, ThePlateStaysInTheOvenUntilItRings) {
     play.playUntil([&] { return opacityMarker(props().touchProxy) == Marker::used; });
     play.up();

@@ -14,6 +14,8 @@ constexpr Vec2 kPlateOnTable{240, 300};
 // Where a part is drawn, from the middle of its picture: the bottle's cap, the glass's open top.
 constexpr Vec2 kCap{0, 85};
 constexpr Vec2 kGlassTop{0, 50};
+// The middle of the oven's open mouth, from the middle of its picture.
+constexpr Vec2 kOvenMouth{-48, 18};
 
 Vec2 middleOf(const Node* node) {
     return boxOf(node).centre();
@@ -78,7 +80,7 @@ Intent makeCookies(const game::Eating_View& scene, const Props& props, CookieSta
         case CookieStage::idle: return wait();
         case CookieStage::openOven: return press(props.ovenDoor);
         case CookieStage::bake:
-            if (plate == Marker::held) return carryEndTo(scene, middleOf(props.ovenMouth));
+            if (plate == Marker::held) return carryEndTo(scene, middleOf(props.oven) + kOvenMouth);
             return plate == Marker::ready ? press(props.plate) : wait();
         case CookieStage::takeOut:
             if (plate == Marker::used) return press(props.plate);

@@ -67,11 +67,11 @@ auto Eating_View::cookieTools() -> std::vector<Row> {
 
     std::vector<Row> rows{
         row(plate({}),
-            Contact{.meets =
+            Contact{.check =
                         [this](Vec2 finger) {
                             carryPlate(finger);
-                            return game::meets(table.plate, {.drawn = kPlateMiddle},
-                                               Target::partOf(table.oven, kOvenMouth));
+                            return game::touchesTarget(table.plate, {.drawn = kPlateMiddle},
+                                                       Target::partOf(table.oven, kOvenMouth));
                         },
                     .reached = std::bind_front(&Eating_View::bake, this)},
             {.way = kLayerFliesBack,
@@ -88,11 +88,11 @@ auto Eating_View::cookieTools() -> std::vector<Row> {
              .follows = whileHeld(proxy)}),
         // Taken out of the oven, it follows the finger only a moment after the touch.
         row(plate(kPlateInOven),
-            Contact{.meets =
+            Contact{.check =
                         [this](Vec2 finger) {
                             carryPlate(finger);
-                            return game::meets(table.plate, {.drawn = kPlateMiddle},
-                                               Target::partOf(table.diningTable, kServingSpot));
+                            return game::touchesTarget(table.plate, {.drawn = kPlateMiddle},
+                                                       Target::partOf(table.diningTable, kServingSpot));
                         },
                     .reached = std::bind_front(&Eating_View::serve, this)},
             {.way = kLayerFliesBack,

@@ -55,11 +55,13 @@ auto Eating_View::juiceTools() -> std::vector<Row> {
         Sprite* fruit = table.fruits[i];
         // A fruit that is let in at the jar's open top drops to the bottom: a picked one as it comes there, and a
         // stray that merely follows only once it is let go there, which is the scene's own rule.
-        const auto atTheTop = [this, fruit] { return game::meets(fruit, {.drawn = kWholeFruit}, table.juicerTopPart); };
+        const auto atTheTop = [this, fruit] {
+            return game::touchesTarget(fruit, {.drawn = kWholeFruit}, table.juicerTopPart);
+        };
         rows.push_back(row({.thumb = fruit, .inHand = fruit, .home = kFruitsAt[i], .end = {.drawn = kWholeFruit}},
-                           Contact{.meets = [fruit, atTheTop](Vec2) { return isHeld(fruit) && atTheTop(); },
+                           Contact{.check = [fruit, atTheTop](Vec2) { return isHeld(fruit) && atTheTop(); },
                                    .reached = std::bind_front(&Eating_View::dropFruit, this, i),
-                                   .meetsLying = atTheTop},
+                                   .checkLying = atTheTop},
                            {.way = kBackToItsPlace,
                             .voices = {"button_mathutaru_2.mp3"},
                             .takenAt = whenAt(juiceStage, JuiceStage::dropFruits, fruit),

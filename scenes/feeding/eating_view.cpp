@@ -64,7 +64,7 @@ auto Eating_View::bibAndTissue() -> std::vector<Row> {
     const auto dirts = table.dirts();
     return {
         row({.thumb = table.bib, .inHand = table.bib, .home = kBibAt, .end = {.drawn = kCollar}},
-            Reach{.targets = {{table.neck, kNeckRadius}}, .reached = then(&Eating_View::putOnBib)},
+            Reach{.targets = {Target::spaceOf(table.neck, kNeckAsDrawn)}, .reached = then(&Eating_View::putOnBib)},
             {.way = kFlyBack,
              .voices = {kClick},
              .ridesWhereTaken = true,

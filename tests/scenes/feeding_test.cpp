@@ -372,42 +372,118 @@ TEST_F(Feeding, EveryToolLetGoShortOfItsTargetGoesWhereItsPartSaysWhileTheHintSt
     EXPECT_TRUE(meals.empty());
 }
 
-TEST_F(Feeding, APourBeginsOnlyOverItsVessel) {
-    // Each is taken first with what it pours from drawn short of its vessel, then let go, caught again and held with
-    // it over the vessel.
-    const auto pourAt = [&](const Node* vessel, const char* sound, std::initializer_list<Vec2> short_, Vec2 over) {
-        const auto carryTo = [&](Vec2 at) {
-            const Vec2 from = vessel->screenBox().centre();
-            play.drag(from, from + Vec2{-1, 0});
-            carryEndTo(at);
-        };
-        for (const Vec2 at : short_) {
-            carryTo(at);
-            play.up();
-            play.wait(1);
-        }
-        EXPECT_THAT(play.sounds(), testing::Not(Contains(sound)));
-        carryTo(over);
-        EXPECT_THAT(play.sounds(), Contains(sound));
-        play.up();
-    };
-    std::map<Wish, std::function<void()>> meals;
-    meals[Wish::milk] = [&] {
-        reach(MilkStage::pourWater);
-        pourAt(props().waterBottle, "fill_glass.mp3", {{300, 480}, {154, 520}}, kBottleTop);
-        reach(MilkStage::pourPowder, 3.5);
-        pourAt(props().powderBox, "pouring.mp3", {{300, 480}, {154, 520}}, kBottleTop);
-    };
-    meals[Wish::juice] = [&] {
-        reach(JuiceStage::pour, 2);
-        // The glass's ink reaches up to about 413.
-        pourAt(props().mixerGlass, "fill_glass.mp3", {{154, 490}, {300, 400}}, {154, 405});
-    };
-    while (!meals.empty() && !HasFailure()) {
-        play.playUntil([&] { return meals.contains(scene().wish()); });
-        play.takeEvents();
-        meals.extract(scene().wish()).mapped()();
+/// Where a picture's ink is drawn on the screen, as the box about it.
+Rect inkOnScreen(const Sprite* picture) {
+    Rect inked{};
+    bool first = true;
+    for (const game::Quad& cell : picture->inkCells()) {
+        const game::Quad seen = cell.mapped(picture->parent()->screenTransform());
+        inked = first ? seen.bounds() : inked.unitedWith(seen.bounds());
+        first = false;
     }
+    return inked;
+}
+
+TEST(FeedingLevel, APourBeginsWhereItFallsIntoTheBottleAndNeverBesideIt) {
+    // Where the bottom of what pours is drawn, from the top of the bottle's drawing: over it and a little above, down
+    // over its neck with its mouth at the opening, or beside it by 60 px.
+    struct Place {
+        const char* what;
+        Vec2 bottom;  // from the middle of the bottle's top
+        bool pours;
+        float besideBy = 0;  // a gap between the two drawings, to the left or the right
+    };
+    const Place places[] = {
+        {"touching its top", {0, 2}, true},
+        {"40 px above it", {0, 40}, true},
+        {"its mouth down at the opening", {0, -150}, true},
+        {"60 px to its left", {0, 40}, false, -60},
+        {"60 px to its right", {0, 40}, false, 60},
+        {"well above it", {0, 120}, false},
+    };
+    for (const bool powder : {false, true}) {
+        for (const Place& place : places) {
+            SCOPED_TRACE(testing::Message() << (powder ? "powder " : "water ") << place.what);
+            Play play(kLevel);
+            const auto& scene = play.screen<Eating_View>();
+            const MilkStage stage = powder ? MilkStage::pourPowder : MilkStage::pourWater;
+            play.playUntil([&] { return scene.milkStep() == stage; });
+            play.up();
+            play.wait(powder ? 3.5 : 1.2);
+            play.takeEvents();
+            const Sprite* tool = powder ? scene.props().powderBox : scene.props().waterBottle;
+            const Rect vessel = inkOnScreen(scene.props().bottleEmpty);
+            const Rect held = inkOnScreen(tool);
+            Vec2 bottom{vessel.centre().x + place.bottom.x, vessel.top() + place.bottom.y};
+            if (place.besideBy < 0) bottom.x = vessel.x + place.besideBy - held.width / 2;
+            if (place.besideBy > 0) bottom.x = vessel.right() + place.besideBy + held.width / 2;
+            // Taken at its middle, it is lifted high, brought over and let down there.
+            const Vec2 grab = tool->screenBox().centre();
+            const Vec2 toFinger = grab - Vec2{held.centre().x, held.y};
+            play.down(grab);
+            for (const Vec2 at : {Vec2{grab.x, 900}, Vec2{bottom.x + toFinger.x, 900}, bottom + toFinger}) {
+                const Vec2 from = *play.finger();
+                for (int step = 1; step <= 20; ++step) play.move(from + (at - from) * (static_cast<float>(step) / 20));
+            }
+            EXPECT_EQ(scene.milkStep() != stage, place.pours);
+            EXPECT_EQ(std::ranges::count(play.sounds(), powder ? "pouring.mp3" : "fill_glass.mp3"),
+                      place.pours ? 1 : 0);
+        }
+    }
+}
+
+TEST(FeedingLevel, TheBibGoesOnWithItsCollarUnderHerChinAnywhereAcrossHerChest) {
+    // Where the top of the bib's drawing, its collar, is put: from the middle of her chin as her face is drawn.
+    struct Place {
+        const char* what;
+        Vec2 collar;
+        bool goesOn;
+    };
+    const Place places[] = {
+        {"in the middle", {0, -8}, true},
+        {"60 px to the left", {-60, -8}, true},
+        {"60 px to the right", {60, -8}, true},
+        {"down on her tummy", {0, -140}, false},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.what);
+        Play play(kLevel);
+        const auto& scene = play.screen<Eating_View>();
+        play.wait(2.5);
+        Rect face{};
+        for (bool first = true; const game::Quad& cell : scene.props().baby_Active2->slotInk("face")) {
+            const Rect seen = cell.mapped(scene.props().baby_Active2->parent()->screenTransform()).bounds();
+            face = first ? seen : face.unitedWith(seen);
+            first = false;
+        }
+        const Sprite* bib = scene.props().bib;
+        const Rect held = inkOnScreen(bib);
+        const Vec2 grab = bib->screenBox().centre();
+        const Vec2 to = Vec2{face.centre().x, face.y} + place.collar + (grab - Vec2{held.centre().x, held.top()});
+        play.down(grab);
+        for (int step = 1; step <= 20; ++step) play.move(grab + (to - grab) * (static_cast<float>(step) / 20));
+        EXPECT_EQ(scene.wish() != Wish::none, place.goesOn);
+    }
+}
+
+TEST_F(Feeding, TheJuicePoursOnlyOverTheGlass) {
+    // The jar is taken first with its lip drawn short of the glass, then let go, caught again and held over it.
+    reach([&] { return scene().juiceStep() == JuiceStage::pour; }, 2);
+    const Node* jar = props().mixerGlass;
+    const auto carryTo = [&](Vec2 at) {
+        const Vec2 from = jar->screenBox().centre();
+        play.drag(from, from + Vec2{-1, 0});
+        carryEndTo(at);
+    };
+    // The glass's ink reaches up to about 413.
+    for (const Vec2 at : {Vec2{154, 490}, Vec2{300, 400}}) {
+        carryTo(at);
+        play.up();
+        play.wait(1);
+    }
+    EXPECT_THAT(play.sounds(), testing::Not(Contains("fill_glass.mp3")));
+    carryTo({154, 405});
+    EXPECT_THAT(play.sounds(), Contains("fill_glass.mp3"));
 }
 
 TEST_F(Feeding, OneBibShowsAtTheDropAndTheLidSpinsOnInFrontOfTheFruits) {

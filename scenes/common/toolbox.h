@@ -259,7 +259,7 @@ public:
     void pick(const Tool& picked, const Work& work, const Handling& how, Vec2 finger);
     /// A touch that picks nothing, while a tool that follows on is still in the hand, takes that tool afresh, and ends
     /// the hint about it if it is to follow that touch.
-    void touchedAgain(Vec2 finger);
+    void touchedAgain(Vec2 at);
     /// Brings the tool to the finger and does its work. Anything but `nothing` leaves the hand empty.
     Did carry(Vec2 to);
     /// Sends the held tool home; one that stays where it is let go works there, and says what that did.
@@ -275,10 +275,10 @@ private:
     Did work(const Contact& contact, Vec2 finger);
     /// Where the finger takes the tool: from there, or by its working part for one that follows on and is touched off
     /// its drawing.
-    void takeAt(Vec2 finger);
+    void takeAt(Vec2 at);
     Did workWhereItLies();
     /// Where the finger there puts the carried part, in the space in which it stands.
-    Vec2 standsAt(Vec2 finger) const;
+    Vec2 standsAt(Vec2 at) const;
     /// The tool has reached what it works on: it leaves the hand, and one of several is marked used.
     void useUp();
     /// The tool's work is over: it leaves the hand, and its loop stops, unless it goes on in the scene.

@@ -701,6 +701,29 @@ TEST_F(Feeding, ThePlateStaysInTheOvenUntilItRings) {
     EXPECT_NEAR(play.timeOf("oven_ready.mp3") - play.timeOf("NFF-clock-tick.mp3"), 6, 0.02);
 }
 
+TEST_F(Feeding, TheBakedPlateGrabbedQuicklyComesToTheNextFingerAndIsServedWhereItIsLetGoOnTheTable) {
+    reach(CookieStage::bake);
+    // Where the plate is drawn on the table before it goes in, which is where it is served.
+    const Vec2 onTheTable = props().plate->screenBox().centre();
+    reach(CookieStage::takeOut);
+    play.tap(props().plate->screenBox().centre());  // let go before it comes out
+    play.wait(0.5);
+    // A finger far from it takes it; carried by the finger onto the table and let go, it is served there.
+    constexpr Vec2 kAfar{650, 850};
+    play.down(kAfar);
+    play.move(kAfar + Vec2{-5, 0});
+    const Vec2 finger = kAfar + Vec2{-5, 0};
+    EXPECT_TRUE(props().plate->inksWithin(props().plateLayer->fromScreen(finger).value(), 12))
+        << "it comes to the finger";
+    for (int step = 1; step <= 20; ++step) {
+        play.move(finger + (onTheTable - finger) * (static_cast<float>(step) / 20));
+        if (scene().cookieStep() == CookieStage::feed) break;
+    }
+    play.up();
+    EXPECT_EQ(scene().cookieStep(), CookieStage::feed);
+    EXPECT_THAT(play.sounds(), Contains("bubble_pop.mp3"));
+}
+
 TEST_F(Feeding, ACookieIsEatenOnlyOnce) {
     reach(CookieStage::feed);
     play.tap({238, 290});  // where two overlap

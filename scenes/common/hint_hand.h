@@ -1,8 +1,8 @@
 #pragma once
 
 #include <optional>
-#include "app/shared_state.h"
 
+#include "app/shared_state.h"
 #include "engine/sprite.h"
 
 namespace game {

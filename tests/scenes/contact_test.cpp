@@ -161,14 +161,20 @@ ContactRow diet(const char* name, Meal meal, Diet waits, const std::function<Too
     return row;
 }
 
-// Where the mother's rig draws her mouth, in level 3.
-constexpr Target kHerMouth = Target::drawnAt({437, 508}, 26);
+// Her mouth, as the mother's rig draws it in level 3.
+Target herMouth(const DietProps& p) {
+    return Target::slotOf(p.motherSkeleton, "mouth");
+}
+
+// A straw goes into the glass by its straight end, and a soup spoon works with its bowl.
+constexpr Vec2 kStrawsEnd{0.958f, 0.663f};
+constexpr Vec2 kSpoonsBowl{0.2f, 0.567f};
 
 // The flour at the mouth of its packet.
 constexpr Target kFlourInThePacket = Target::drawnAt({103, 312}, 40);
 // What goes into the pan or the jar is for its body, left of the handle that its picture draws on its right.
 constexpr Rect kPanBody = Rect::between({0, 0}, {282, 460});
-constexpr Rect kJarBody = Rect::between({0, 0}, {168, 520});
+constexpr Rect kJarBody = Rect::between({0, 0}, {162, 520});
 
 // A prop that is its own thumb, carried to one target.
 ToolParts prop(const Sprite* sprite, Target target) {
@@ -350,7 +356,8 @@ const std::vector<ContactRow>& rows() {
             shop("doughnut", 6, 1),
             shop("cheese", 3, 1),
             shop("bib", 24, 8),
-            diet("apple", fruitMeal, Diet::appleWaits, [](const DietProps& p) { return prop(p.apples[0], kHerMouth); }),
+            diet("apple", fruitMeal, Diet::appleWaits,
+                 [](const DietProps& p) { return prop(p.apples[0], herMouth(p)); }, {.countsAllOver = true}),
             diet("bread", sandwichMeal, Diet::breadWaits,
                  [](const DietProps& p) { return prop(p.bread, Target::ink(p.sandwichPlate)); },
                  {.noRoom = {Side::east, Side::northEast, Side::southWest, Side::south, Side::southEast}}),
@@ -361,33 +368,47 @@ const std::vector<ContactRow>& rows() {
                  [](const DietProps& p) { return prop(p.topBread, Target::ink(p.sandwichPlate)); },
                  {.noRoom = {Side::east, Side::northEast, Side::southWest, Side::south, Side::southEast}}),
             diet("sandwich", sandwichMeal, Diet::sandwichWaits,
-                 [](const DietProps& p) { return prop(p.finishedSandwich, kHerMouth); }),
+                 [](const DietProps& p) { return prop(p.finishedSandwich, herMouth(p)); }, {.countsAllOver = true}),
             diet("juiceFruit", juiceMeal, Diet::juiceFruitWaits,
                  [](const DietProps& p) { return prop(p.juiceFruits[0], Target::inkWithin(p.mixerJar, kJarBody)); },
-                 {.noRoom = {Side::east, Side::northEast, Side::southEast}}),
+                 {.noRoom = {Side::east, Side::northEast, Side::southEast}, .countsAllOver = true}),
             diet("jar", juiceMeal, Diet::jarWaits,
                  [](const DietProps& p) { return prop(p.mixerJar, Target::ink(p.juiceGlassFront)); },
                  {.noRoom = {Side::northWest, Side::west, Side::southWest, Side::south, Side::southEast}}),
             diet("juiceStraw", juiceMeal, Diet::juiceStrawWaits,
                  [](const DietProps& p) { return prop(p.juiceStrawButton, Target::ink(p.juiceGlassFront)); },
-                 {.noRoom = {Side::northWest, Side::west, Side::south, Side::southEast}}),
+                 {.workingEnd = kStrawsEnd,
+                  .noRoom = {Side::northWest, Side::west, Side::south, Side::southEast},
+                  .countsAllOver = true}),
+            // A glass works with the open end of the straw that stands in it, which is drawn above its left rim; its
+            // front half is drawn over its back.
             diet("juiceGlass", juiceMeal, Diet::juiceWaits,
                  [](const DietProps& p) {
-                     ToolParts parts = prop(p.juiceGlassBack, kHerMouth);
-                     parts.alsoDrawn = p.juiceGlassFront;
+                     ToolParts parts = prop(p.juiceGlassBack, herMouth(p));
+                     parts.alsoDrawn = p.juiceStraw;
                      return parts;
-                 }),
+                 },
+                 {.workingEnd = Vec2{-0.222f, 1.076f}, .countsAllOver = true}),
+            // A bottle pours with its mouth and neck.
             diet("milkBottle", milkMeal, Diet::milkBottleWaits,
                  [](const DietProps& p) { return prop(p.milkBottle, Target::ink(p.milkGlass)); },
-                 {.noRoom = {Side::east, Side::northEast, Side::south, Side::southEast}}),
+                 {.workingEnd = Vec2{0.5f, 0.728f},
+                  .noRoom = {Side::east, Side::northEast, Side::south, Side::southEast}}),
             diet("milkStraw", milkMeal, Diet::milkStrawWaits,
                  [](const DietProps& p) { return prop(p.milkStrawButton, Target::ink(p.milkGlass)); },
-                 {.noRoom = {Side::east, Side::northEast, Side::south, Side::southEast}}),
+                 {.workingEnd = kStrawsEnd,
+                  .noRoom = {Side::east, Side::northEast, Side::south, Side::southEast},
+                  .countsAllOver = true}),
             diet("milkGlass", milkMeal, Diet::milkWaits,
-                 [](const DietProps& p) { return prop(p.milkGlass, kHerMouth); }),
+                 [](const DietProps& p) {
+                     ToolParts parts = prop(p.milkGlass, herMouth(p));
+                     parts.alsoDrawn = p.milkStraw;
+                     return parts;
+                 },
+                 {.workingEnd = Vec2{-0.222f, 1.099f}, .countsAllOver = true}),
             diet("waterBottle", soupMeal, Diet::waterWaits,
                  [](const DietProps& p) { return prop(p.waterBottle, Target::inkWithin(p.pan, kPanBody)); },
-                 {.noRoom = {Side::south}}),
+                 {.workingEnd = Vec2{0.5f, 0.806f}, .noRoom = {Side::south}}),
             diet("scoop", soupMeal, Diet::scoopWaits,
                  [](const DietProps& p) { return prop(p.flourSpoon, kFlourInThePacket); },
                  {.workingEnd = Vec2{0.2f, 0.42f}, .noRoom = {Side::northWest, Side::west, Side::southWest}}),
@@ -396,7 +417,7 @@ const std::vector<ContactRow>& rows() {
                  {.workingEnd = Vec2{0.2f, 0.42f}, .noRoom = {Side::east, Side::south}}),
             diet("oilBottle", soupMeal, Diet::oilWaits,
                  [](const DietProps& p) { return prop(p.oilBottle, Target::inkWithin(p.pan, kPanBody)); },
-                 {.noRoom = {Side::southWest, Side::south}}),
+                 {.workingEnd = Vec2{0.494f, 0.774f}, .noRoom = {Side::southWest, Side::south}}),
             diet("panSpoon", soupMeal, Diet::panSpoonWaits,
                  [](const DietProps& p) { return prop(p.panSpoon, Target::inkWithin(p.pan, kPanBody)); },
                  {.noRoom = {Side::southWest, Side::south, Side::southEast}}),
@@ -407,9 +428,10 @@ const std::vector<ContactRow>& rows() {
                  [](const DietProps& p) { return prop(p.readyPan, Target::ink(p.soupBowl)); },
                  {.noRoom = {Side::northWest, Side::west, Side::southWest, Side::south, Side::southEast}}),
             diet("soupSpoon", soupMeal, Diet::soupSpoonWaits,
-                 [](const DietProps& p) { return prop(p.soupSpoon, Target::ink(p.soupInBowl)); }),
+                 [](const DietProps& p) { return prop(p.soupSpoon, Target::ink(p.soupInBowl)); },
+                 {.workingEnd = kSpoonsBowl}),
             diet("spoonful", soupMeal, Diet::spoonfulWaits,
-                 [](const DietProps& p) { return prop(p.soupSpoon, kHerMouth); }),
+                 [](const DietProps& p) { return prop(p.soupSpoon, herMouth(p)); }, {.workingEnd = kSpoonsBowl}),
             bath("tube", Bath::tubeWaits,
                  [](const BathProps& p) {
                      return fromColumn(p.tube, {Target::circleOf(p.leaks[0].ring), Target::circleOf(p.leaks[1].ring)});

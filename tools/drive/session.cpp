@@ -105,15 +105,13 @@ void Session::wait(double seconds) {
 }
 
 void Session::down(Vec2 point) {
-    if (!finger_) {
-        touched_ = engine_.director.runningScene();
-        engine_.director.touchDown(*(finger_ = point));
-    }
+    if (!finger_) engine_.director.touchDown(*(finger_ = point));
     frame();
 }
 
-bool Session::fingerIsOnAnotherScreen() const {
-    return finger_ && touched_ != engine_.director.runningScene();
+bool Session::fingerIsHeard() const {
+    const Scene* running = engine_.director.runningScene();
+    return finger_ && running && running->followsTouch();
 }
 
 void Session::move(Vec2 point) {

@@ -74,8 +74,9 @@ public:
     void releaseBackKey();
     void reward(game::RewardEvent event);
     std::optional<Vec2> finger() const { return finger_; }
-    /// Whether the finger went down on a screen that is no longer the one running, which hears none of its moves.
-    bool fingerIsOnAnotherScreen() const;
+    /// Whether the finger is down, and the running screen heard it go down: one put down on a screen that has gone
+    /// since, or that was not listening yet, moves nothing.
+    bool fingerIsHeard() const;
 
     double now() const { return recorder_.now; }
     /// Empty before the launch.
@@ -103,7 +104,6 @@ private:
     Engine engine_;
     std::unique_ptr<Application> application_;
     std::optional<Vec2> finger_;
-    const engine::Scene* touched_ = nullptr;  ///< where the finger went down
     long frames_ = 0;
 };
 

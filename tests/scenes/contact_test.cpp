@@ -23,9 +23,6 @@ namespace {
 using Birth = game::birth::Step;
 using Care = game::babycare::Stage;
 
-// Where the mother's rig draws what a tool is for, in level 1.
-constexpr Target kMouth = Target::drawnAt({397, 538}, 28);
-constexpr Target kNoseAndMouth = Target::drawnAt({397, 562}, 62);
 constexpr const char* kRing = "circle_ring_Melvane.png";
 constexpr const char* kFirstCable = "heartbit_machine_stetascop_1_princess.png";
 constexpr const char* kSecondCable = "heartbit_machine_stetascop_2_princess.png";
@@ -44,24 +41,27 @@ const Sprite* seen(const char* file) {
 // Level 1 tools are a thumb on the tray and a picture that the finger carries.
 using Targets = std::function<std::vector<Target>()>;
 
-Targets drawn(Target target) {
-    return [target] { return std::vector{target}; };
-}
 Targets inkOf(const char* file) {
     return [file] { return std::vector{Target::ink(seen(file))}; };
 }
 Targets ringOf(const char* file) {
     return [file] { return std::vector{Target::circleOf(seen(file))}; };
 }
-// What the mother's rig draws in one of its slots.
-Targets slotOf(const char* slot) {
-    return [slot] {
+// What the mother's rig draws in some of its slots.
+Targets slotsOf(std::vector<const char*> slots) {
+    return [slots] {
         for (const engine::Node* node : sceneNodes()) {
             const auto* rig = dynamic_cast<const engine::Skeleton*>(node);
-            if (rig && rig->file() == "mommy_born_view.json") return std::vector{Target::slotOf(rig, slot)};
+            if (!rig || rig->file() != "mommy_born_view.json") continue;
+            std::vector<Target> drawn;
+            for (const char* slot : slots) drawn.push_back(Target::slotOf(rig, slot));
+            return drawn;
         }
         throw std::runtime_error("her rig is not in the scene");
     };
+}
+Targets slotOf(const char* slot) {
+    return slotsOf({slot});
 }
 
 ContactRow birth(const char* name, Birth waits, const char* thumb, const char* tool, const Targets& targets,
@@ -306,7 +306,8 @@ const std::vector<ContactRow>& rows() {
     static const std::vector<ContactRow> all = [] {
         std::vector<ContactRow> table{
             birth("thermometer", Birth::thermometerWaits, "thermometer_thumb_princess.png",
-                  "thermometer_use_princess.png", drawn(kMouth), {.workingEnd = Vec2{0.82f, 0.79f}}),
+                  "thermometer_use_princess.png", slotOf("mouth"),
+                  {.workingEnd = Vec2{0.82f, 0.79f}, .countsAllOver = true}),
             // Each cable runs behind the machine, and is taken by its pad, which meets the ring. Its cord keeps the
             // pad to a band about the ring's height, and short of the window's right: above the ring, below it and
             // beyond it there is no room, and carried round it, the cord holds the pad within 32 px of the ring.
@@ -324,31 +325,32 @@ const std::vector<ContactRow>& rows() {
                               Side::southEast}}),
             birth("stethoscope", Birth::stethoscopeWaits, "stethoscope_thumb_princess.png",
                   "stethoscope_use_princess.png", ringOf(kRing),
-                  {.workingEnd = Vec2{0.74f, 0.87f}, .noRoom = {Side::east}}),
+                  {.workingEnd = Vec2{0.74f, 0.87f}, .noRoom = {Side::east}, .countsAllOver = true}),
             birth("oxygenMask", Birth::oxygenMaskWaits, "oxygion_mask_thumb_princess.png",
-                  "oxygion_mask_use_princess.png", drawn(kNoseAndMouth),
-                  {.workingEnd = Vec2{0.095f, 0.7f}, .noRoom = {Side::northWest, Side::west}}),
+                  "oxygion_mask_use_princess.png", slotsOf({"snout", "mouth"}),
+                  {.workingEnd = Vec2{0.095f, 0.7f}, .noRoom = {Side::northWest, Side::west}, .countsAllOver = true}),
             birth("towel", Birth::towelWaits, "towel_thumb_princess.png", "towel_use_princess.png",
-                  inkOf("watter_drop_princess.png"), {.rubs = 245}),
+                  inkOf("watter_drop_princess.png"), {.rubs = 245, .countsAllOver = true}),
             birth("injection", Birth::injectionWaits, "injection_thumb_princess.png", "injection_ani_1_princess.png",
-                  ringOf(kRing), {.workingEnd = Vec2{0.8f, 0.18f}}),
+                  ringOf(kRing), {.workingEnd = Vec2{0.8f, 0.18f}, .countsAllOver = true}),
             birth("scanner", Birth::scannerWaits, "thumb_scanner_princess.png", "scanner_use_princess.png",
                   inkOf("cream_ani_4_princess.png"),
                   {.rubs = 250,
                    .workingEnd = Vec2{0.32f, 0.91f},
-                   .noRoom = {Side::northEast, Side::north, Side::northWest, Side::west, Side::south}}),
-            birth("firstPill", Birth::pillWaits, "medicine_3_princess.png", "medicine_3_princess.png", drawn(kMouth),
-                  {}),
+                   .noRoom = {Side::northEast, Side::north, Side::northWest, Side::west, Side::south},
+                   .countsAllOver = true}),
+            birth("firstPill", Birth::pillWaits, "medicine_3_princess.png", "medicine_3_princess.png", slotOf("mouth"),
+                  {.countsAllOver = true}),
             birth("jelly", Birth::jellyWaits, "jell_thumb_princess.png", "jell_use_princess.png", slotOf("belly"),
                   {.workingEnd = Vec2{0.06f, 0.29f},
                    .noRoom = {Side::east, Side::west, Side::southWest, Side::south},
                    .countsAllOver = true}),
-            birth("secondPill", Birth::pillWaits, "medicine_2_princess.png", "medicine_2_princess.png", drawn(kMouth),
-                  {}),
-            birth("thirdPill", Birth::pillWaits, "medicine_1_princess.png", "medicine_1_princess.png", drawn(kMouth),
-                  {}),
-            birth("glass", Birth::glassWaits, "glass_thumb_2_princess.png", "glass_thumb_2_princess.png", drawn(kMouth),
-                  {.workingEnd = Vec2{0.53f, 0.9f}}),
+            birth("secondPill", Birth::pillWaits, "medicine_2_princess.png", "medicine_2_princess.png", slotOf("mouth"),
+                  {.countsAllOver = true}),
+            birth("thirdPill", Birth::pillWaits, "medicine_1_princess.png", "medicine_1_princess.png", slotOf("mouth"),
+                  {.countsAllOver = true}),
+            birth("glass", Birth::glassWaits, "glass_thumb_2_princess.png", "glass_thumb_2_princess.png",
+                  slotOf("mouth"), {.workingEnd = Vec2{0.53f, 0.9f}, .countsAllOver = true}),
             // A tall bottle and a tall carton, small round things, a block and a flat bib.
             shop("milk", 9, 8),
             shop("babysBottle", 13, 8),

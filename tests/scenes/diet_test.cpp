@@ -27,7 +27,7 @@ constexpr const char* kHand = "pointer-hand-dieat.png";
 
 class Kitchen : public Play {
 public:
-    explicit Kitchen(std::uint64_t seed = 1) : Play(3, {.seed = seed}) {}
+    explicit Kitchen(std::uint64_t seed = 1, Size frame = {768, 1024}) : Play(3, {.seed = seed, .frame = frame}) {}
 
     const game::dieat_view& scene() const { return screen<game::dieat_view>(); }
     const game::diet::Props& props() const { return scene().props(); }
@@ -712,32 +712,36 @@ constexpr std::array<std::pair<Stage, int>, 2> kStirs{{{Stage::stirringBatter, 1
 }  // namespace
 
 TEST(Diet, EveryHintFollowedWithTheFingertipAsDrawnWorks) {
-    for (const std::uint64_t seed : {1, 6}) {
-        Kitchen play(seed);
+    for (const auto& [seed, frame] : {std::pair{1, kHintFrames[0]}, {6, kHintFrames[0]}, {1, kHintFrames[1]}}) {
+        Kitchen play(seed, frame);
         const Sprite& hand = *play.props().hintHand;
         int followed = 0;
         std::vector<int> waitedAt;
         while (!play.scene().liveNextButton()) {
             ASSERT_LT(play.now(), 900) << "seed " << seed;
             const auto shows = [&] { return hand.isShown() && hand.opacity() > 0; };
-            if (!shows() && progress(play) != waitedAt) {
-                // Before anything else is touched, give the next hint its time to come.
-                waitedAt = progress(play);
-                for (const double until = play.now() + 3; !shows() && play.now() < until;) play.frame();
+            const std::vector<int> before = progress(play);
+            const int meal = play.scene().chosen();
+            const Stage stage = play.stage(meal);
+            // Before anything else is touched, give the next hint its time to come, and follow it from its first
+            // showing.
+            std::optional<SeenHint> seen;
+            if (before != waitedAt) {
+                waitedAt = before;
+                seen = watchFirstShowing(play, hand, 3);
+            } else if (shows()) {
+                seen = watchHint(play, hand);
             }
-            if (!shows()) {
+            if (!seen) {
                 play.player.step();  // a step with no hint
                 continue;
             }
             play.up();
-            const std::vector<int> before = progress(play);
-            const int meal = play.scene().chosen();
-            const Stage stage = play.stage(meal);
-            const SeenHint hint = watchHint(play, hand);
-            EXPECT_LT(hint.outOfSight, 0.01f) << "of the hand was out of the window";
-            SCOPED_TRACE(testing::Message() << "seed " << seed << ", meal " << meal + 1 << ", stage "
-                                            << static_cast<int>(stage) << ", hint from " << hint.start().x << ","
-                                            << hint.start().y << " to " << hint.end().x << "," << hint.end().y);
+            const SeenHint& hint = *seen;
+            EXPECT_LT(hint.outOfSight, kHandOutOfSight) << "of the hand was out of the window";
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << frame.height << " high, meal " << meal + 1
+                                            << ", stage " << static_cast<int>(stage) << ", hint from " << hint.start().x
+                                            << "," << hint.start().y << " to " << hint.end().x << "," << hint.end().y);
             followHint(play, hint);
             for (const auto& [stirring, moves] : kStirs) {
                 if (play.stage(meal) != stirring) continue;

@@ -132,8 +132,9 @@ struct Reach {
     std::function<Did(std::size_t target)> reached;
 };
 
-/// What ends a rub: its bar, and perhaps the target whose test it is, rubbed as far as `doneAt`.
-enum class RubEnds { whenFull, whenFullOrTargetDone, whenFullAndTargetDone };
+/// What ends a rub: its bar, and perhaps the target whose test it is, rubbed as far as `doneAt`; or, for a rub with
+/// no bar, a target that it meets, seen and no longer fading in, with nothing left that a rub counts on.
+enum class RubEnds { whenFull, whenFullOrTargetDone, whenFullAndTargetDone, whenRubbedOut };
 
 /// Rubs every target that it meets, filling a bar. After each target's test, met or not, the rub is over once the
 /// bar is full, or as `ends` says: `finished` is told which target's test ended it, and the tool leaves the hand.
@@ -155,6 +156,9 @@ struct Rub {
 struct Contact {
     std::function<bool(Vec2 finger)> check;
     std::function<Did()> reached;
+    /// Whether a tool let go where it lies meets its target there, for one whose moves count only while it is
+    /// picked. Without it, as `check` says.
+    std::function<bool()> checkLying = {};
 };
 
 using Work = std::variant<Reach, Rub, Contact>;
@@ -249,9 +253,12 @@ struct Handling {
     Ready ready = Ready::always;
     bool endsTheHint = true;  ///< false for a tool that the hint of the moment is not about
     /// With it, the tool stays in the hand after a release, until it is used or another is picked: the moves of any
-    /// touch carry it, calling off its way home, and every release lets it go again, for as long as this holds.
+    /// touch carry it, calling off its way home, and every release lets it go again, for as long as this holds. Each
+    /// touch takes it afresh: one on its drawing carries it from there, and one elsewhere brings its working part
+    /// under the finger, so that it is never carried from afar, out of reach of its target.
     std::function<bool()> follows = {};
-    /// With it, a release sends the tool home only when this holds; otherwise it waits where it was let go.
+    /// With it, a release sends the tool home only when this holds; otherwise it waits where it was let go, and works
+    /// there if it lies on its target.
     std::function<bool()> goesHome = {};
 };
 
@@ -280,10 +287,13 @@ public:
 
     static bool offers(const Tool& tool, const Handling& use, Vec2 point);
     void pick(const Tool& picked, const Work& work, const Handling& how, Vec2 finger);
+    /// A touch that picks nothing, while a tool that follows on is still in the hand, takes that tool afresh, and ends
+    /// the hint about it if it is to follow that touch.
+    void touchedAgain(Vec2 at);
     /// Brings the tool to the finger and does its work. Anything but `nothing` leaves the hand empty.
     Did carry(Vec2 to);
-    /// Sends the held tool home.
-    void letGo();
+    /// Sends the held tool home; one that stays where it is let go works there, and says what that did.
+    Did letGo();
 
     const Handling* holding() const { return use; }
     /// Where a tool goes back to now, as its handling says.
@@ -295,6 +305,12 @@ private:
     Did work(const Reach& reach, const Sprite* picture);
     Did work(const Rub& rub, const Sprite* picture);
     Did work(const Contact& contact, Vec2 finger);
+    /// Where the finger takes the tool: from there, or by its working part for one that follows on and is touched off
+    /// its drawing.
+    void takeAt(Vec2 at);
+    Did workWhereItLies();
+    /// Where the finger there puts the carried part, in the space in which it stands.
+    Vec2 standsAt(Vec2 at) const;
     /// The tool has reached what it works on: it leaves the hand, and one of several is marked used.
     void useUp();
     /// The tool's work is over: it leaves the hand, and its loop stops, unless it goes on in the scene.
@@ -334,7 +350,10 @@ public:
     bool pickAt(Vec2 point) {
         const auto picked = std::ranges::find_if(
             rows, [&](const Row& row) { return stage == row.waiting && ToolHand::offers(row.tool, row.use, point); });
-        if (picked == rows.end()) return false;
+        if (picked == rows.end()) {
+            hand->touchedAgain(point);
+            return false;
+        }
         stage = picked->held;
         hand->pick(picked->tool, picked->work, picked->use, point);
         return true;
@@ -343,17 +362,13 @@ public:
     bool carry(Vec2 point) {
         const Row* row = holding();
         if (!row) return false;
-        switch (hand->carry(point)) {
-            case Did::nothing: break;
-            case Did::placed: stage = row->waiting; break;
-            case Did::done: stage = row->done; break;
-        }
+        leave(*row, hand->carry(point));
         return true;
     }
     void letGo() {
         if (const Row* row = holding()) {
             stage = row->waiting;
-            hand->letGo();
+            leave(*row, hand->letGo());
         }
     }
 
@@ -372,6 +387,14 @@ public:
     std::optional<Vec2> endFromFinger() const { return hand->endFromFinger(); }
 
 private:
+    void leave(const Row& row, Did did) {
+        switch (did) {
+            case Did::nothing: break;
+            case Did::placed: stage = row.waiting; break;
+            case Did::done: stage = row.done; break;
+        }
+    }
+
     Stage& stage;
     PickSound sound;
     std::optional<ToolHand> hand;

@@ -266,11 +266,13 @@ ContactRow eating(const char* name, const std::function<bool(const Eating&)>& wa
 
 // Where the baby's rig draws its mouth and its neck.
 constexpr Target kBabyMouth = Target::drawnAt({395, 565}, 25);
-constexpr Target kBabyNeck = Target::drawnAt({404, 481}, 15);
-// The milk bottle's open top, as its picture draws it once the bottle has slid in.
-constexpr Target kBottleTop = Target::drawnAt({154, 448}, 20);
-// The oven's open mouth, as its picture draws it.
-constexpr Target kInsideTheOven = Target::drawnAt({561, 430}, 50);
+// Her neck, between her chin and her shirt's collar, from where its unseen marker stands.
+constexpr Rect kBabyNeck{-61, 22, 148, 40};
+// The space that a pour falls through into the milk bottle: as wide as its neck, from a little way into it to 70 px
+// above its rim, in the bottle's picture.
+constexpr Rect kPourSpace{41, 187, 67, 90};
+// The oven's open mouth, as its picture draws it between its walls, its floor and its top.
+constexpr Rect kOvensMouth{30, 80, 235, 175};
 // The table's top, about the plate's place at its left.
 constexpr Target kTableTop = Target::drawnAt({272, 287}, 54);
 
@@ -513,19 +515,20 @@ const std::vector<ContactRow>& rows() {
             sticker("turtle", 4),
             eating("bib", bibWaits,
                    [](const EatingProps& p) {
-                       return ToolParts{p.bib, p.bib, {kBabyNeck}};
+                       return ToolParts{p.bib, p.bib, {Target::spaceOf(p.neck, kBabyNeck)}};
                    },
-                   {.workingEnd = Vec2{0.5f, 0.76f}}),
+                   {.workingEnd = Vec2{0.5f, 0.76f}, .countsAllOver = true}),
             eating("waterBottle", milkAt(Milk::pourWater),
                    [](const EatingProps& p) {
-                       return ToolParts{p.waterBottle, p.waterBottle, {kBottleTop}};
+                       return ToolParts{p.waterBottle, p.waterBottle, {Target::spaceOf(p.bottleEmpty, kPourSpace)}};
                    },
-                   {.workingEnd = Vec2{0.5f, 0.89f}, .noRoom = {Side::northWest, Side::west, Side::southWest}}),
+                   // All of it pours, wherever it is drawn in the space that the pour falls through.
+                   {.noRoom = {Side::northWest, Side::west, Side::southWest}}),
             eating("powder", milkAt(Milk::pourPowder),
                    [](const EatingProps& p) {
-                       return ToolParts{p.powderBox, p.powderBox, {kBottleTop}};
+                       return ToolParts{p.powderBox, p.powderBox, {Target::spaceOf(p.bottleEmpty, kPourSpace)}};
                    },
-                   {.workingEnd = Vec2{0.5f, 0.88f}, .noRoom = {Side::northWest, Side::west, Side::southWest}}),
+                   {.noRoom = {Side::northWest, Side::west, Side::southWest}}),
             eating("milkBottle", milkAt(Milk::feed),
                    [](const EatingProps& p) {
                        ToolParts parts{p.bottleEmpty, p.bottleEmpty, {kBabyMouth}};
@@ -533,17 +536,19 @@ const std::vector<ContactRow>& rows() {
                        return parts;
                    },
                    // The teat is drawn by the cap, above the bottle's own picture.
-                   {.workingEnd = Vec2{0.5f, 1.08f}}),
+                   {.workingEnd = Vec2{0.5f, 1.08f}, .countsAllOver = true}),
             eating("fruit", juiceAt(Juice::dropFruits),
                    [](const EatingProps& p) {
                        return ToolParts{p.fruits[0], p.fruits[0], {Target::ink(p.juicerTopPart)}};
                    },
-                   {.noRoom = {Side::east}}),
+                   {.noRoom = {Side::east}, .countsAllOver = true}),
             eating("jar", juiceAt(Juice::pour),
                    [](const EatingProps& p) {
                        return ToolParts{p.mixerGlass, p.mixerGlass, {Target::ink(p.glassBack)}};
                    },
-                   {.workingEnd = Vec2{0.135f, 0.85f}, .noRoom = {Side::northWest, Side::west, Side::southWest}}),
+                   {.workingEnd = Vec2{0.135f, 0.85f},
+                    .noRoom = {Side::northWest, Side::west, Side::southWest},
+                    .countsAllOver = true}),
             // Once the glass is full.
             eating(
                 "glass",
@@ -553,10 +558,10 @@ const std::vector<ContactRow>& rows() {
                 [](const EatingProps& p) {
                     return ToolParts{p.glassBack, p.glassBack, {kBabyMouth}};
                 },
-                {.workingEnd = Vec2{0.63f, 0.97f}}),
+                {.workingEnd = Vec2{0.63f, 0.97f}, .countsAllOver = true}),
             eating("plate", cookiesAt(Cookies::bake),
                    [](const EatingProps& p) {
-                       return ToolParts{p.plate, p.plate, {kInsideTheOven}};
+                       return ToolParts{p.plate, p.plate, {Target::inkWithin(p.oven, kOvensMouth)}};
                    },
                    {.workingEnd = Vec2{0.5f, 0.54f}, .noRoom = {Side::east}}),
             eating("bakedPlate", cookiesAt(Cookies::takeOut),
@@ -576,7 +581,7 @@ const std::vector<ContactRow>& rows() {
                                      p.tissue,
                                      {Target::ink(p.milkDirt), Target::ink(p.juiceDirt), Target::ink(p.cookieDirt)}};
                 },
-                {.rubs = 124}),
+                {.rubs = 124, .countsAllOver = true}),
             care("powder", Care::powderWaits,
                  [](const CareProps& p) {
                      return ToolParts{p.powderButton, p.powderTool, {Target::slotOf(p.babySkeleton, "top")}};

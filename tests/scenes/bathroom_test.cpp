@@ -261,6 +261,35 @@ TEST_F(Bathroom, TheTubsTrayStandsWhollyOnScreenWithItsBottleAndSponge) {
     }
 }
 
+TEST_F(Bathroom, NoShadowStaysOnTheTrayWhereAToolWasTakenFrom) {
+    // The tray's strip repeats its wave every 42 px, so where a tool stood it looks as it does between the tools, two
+    // waves on from the bottle and two back from the sponge. A shadow would darken it by far more than the rounding.
+    constexpr float kBetweenTheTools = kBottleHome.x + 84;
+    constexpr int kRounding = 4;
+    const auto colourAt = [](const Image& frame, Vec2 point) {
+        return frame.row(frame.height - 1 - static_cast<int>(point.y))[static_cast<int>(point.x)];
+    };
+    const auto unlike = [](engine::Colour one, engine::Colour other) {
+        return std::max(
+            {std::abs(one.red - other.red), std::abs(one.green - other.green), std::abs(one.blue - other.blue)});
+    };
+    for (const auto& [waiting, home] :
+         {std::pair{Step::bottleWaits, kBottleHome}, {Step::tubSpongeWaits, kTubSpongeHome}}) {
+        SCOPED_TRACE(static_cast<int>(waiting));
+        reach(waiting);
+        carry(home, kTubSide);
+        const Image frame = play.pixels();
+        for (float right = 0; right <= 12; right += 4) {
+            for (const float y : {33.0f, 36.0f, 39.0f}) {
+                EXPECT_LE(unlike(colourAt(frame, {home.x + right, y}), colourAt(frame, {kBetweenTheTools + right, y})),
+                          kRounding)
+                    << right << " px right of its place, at y " << y;
+            }
+        }
+        play.up();
+    }
+}
+
 TEST_F(Bathroom, AToolPickedAgainOnItsWayHomeStaysInTheHand) {
     struct Case {
         Step waiting;

@@ -1,6 +1,8 @@
 #include "engine/skeleton.h"
 
+#include <algorithm>
 #include <numbers>
+#include <string>
 
 #include "engine/engine.h"
 
@@ -47,6 +49,12 @@ const typename Map::mapped_type* lookUp(const Map* map, const std::string& key) 
     return found == map->end() ? nullptr : &found->second;
 }
 
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string whole;
+    for (const std::string_view part : parts) whole += part;
+    return whole;
+}
+
 }  // namespace
 
 Skeleton::Skeleton(std::string file, const std::string& atlasFile)
@@ -60,24 +68,33 @@ Skeleton::Skeleton(std::string file, const std::string& atlasFile)
             const std::string* other = lookUp(&atlas_->elsewhere, region);
             pageOfRegion_[region] = textures().get(other ? *other : atlas_->page);
         }
-        checkRegions(atlasFile);
+        checkAtlas(atlasFile);
     } else {
         reportMissing(atlasFile);
     }
+    checkAttachments();
     setToSetupPose();
 }
 
 // Or a piece would vanish without a word, and with all of them the whole character.
-void Skeleton::checkRegions(const std::string& atlasFile) const {
-    const auto report = [&](const std::string& region, std::initializer_list<std::string_view> why) {
-        std::string reason;
-        for (const std::string_view part : why) reason += part;
-        reportMissing(atlasFile + '/' + region, reason);
+void Skeleton::checkAtlas(const std::string& atlasFile) const {
+    const auto report = [&](const std::string& part, std::initializer_list<std::string_view> why) {
+        reportMissing(atlasFile + '/' + part, joined(why));
     };
+    std::map<std::string, int> regionsOnLostPages;
     for (const auto& [region, box] : atlas_->regions) {
         const Texture& page = *pageOfRegion_.at(region);
         const Rect whole{0, 0, page.size().width, page.size().height};
-        if (page.size() != Size{} && !whole.contains(box)) report(region, {"it lies outside its page ", page.name()});
+        if (page.size() == Size{}) {
+            ++regionsOnLostPages[page.name()];
+        } else if (box.width == 0 || box.height == 0) {
+            report(region, {"it has no size, so nothing of it is seen"});
+        } else if (!whole.contains(box)) {
+            report(region, {"it lies outside its page ", page.name()});
+        }
+    }
+    for (const auto& [page, regions] : regionsOnLostPages) {
+        report(page, {"it holds ", std::to_string(regions), " of the atlas's regions, and cannot be loaded"});
     }
     for (const auto& [skin, slots] : data_->skins) {
         for (const auto& [slot, attachments] : slots) {
@@ -90,8 +107,35 @@ void Skeleton::checkRegions(const std::string& atlasFile) const {
     }
 }
 
+// A slot shows only what a skin has, so a name that none has leaves the slot empty.
+void Skeleton::checkAttachments() const {
+    const auto check = [&](const std::string& slot, const std::string& name, std::string_view shownBy) {
+        const bool inASkin = std::ranges::any_of(
+            data_->skins, [&](const auto& skin) { return lookUp(lookUp(&skin.second, slot), name) != nullptr; });
+        if (!name.empty() && !inASkin) {
+            reportMissing(file_ + '/' + slot + '/' + name, joined({shownBy, ", and no skin has it"}));
+        }
+    };
+    if (!data_->slots.empty() && !data_->skins.contains("default")) {
+        reportMissing(file_ + "/default",
+                      "the skeleton has no skin by that name, the one it wears unless told otherwise");
+    }
+    for (const auto& slot : data_->slots) {
+        check(slot.name, slot.attachment, joined({"slot \"", slot.name, "\" shows it at rest"}));
+    }
+    for (const auto& [animation, motion] : data_->animations) {
+        for (const auto& track : motion.tracks) {
+            if (track.channel != Channel::attachment) continue;
+            const std::string& slot = data_->slots[track.target].name;
+            for (const auto& key : track.keys) {
+                check(slot, key.attachment, joined({"animation \"", animation, "\" shows it in slot \"", slot, "\""}));
+            }
+        }
+    }
+}
+
 void Skeleton::setSkin(const std::string& name) {
-    if (!data_->skins.contains(name)) return reportMissing(name);
+    if (!data_->skins.contains(name)) return reportMissing(file_ + '/' + name, "the skeleton has no skin by that name");
     skin_ = name;
 }
 
@@ -102,7 +146,7 @@ void Skeleton::setAnimation(int track, const std::string& name, Plays plays) {
 
 void Skeleton::addAnimation(int track, const std::string& name, Plays plays) {
     const auto* animation = lookUp(&data_->animations, name);
-    if (!animation) return reportMissing(name);
+    if (!animation) return reportMissing(file_ + '/' + name, "the skeleton has no animation by that name");
     if (!tracks_.contains(track)) beginGlide();
     tracks_[track].push_back({name, animation, plays});
 }
@@ -132,7 +176,7 @@ void Skeleton::setToSetupPose() {
 
 void Skeleton::setSlotAlpha(const std::string& slot, float alpha) {
     const auto found = std::ranges::find(data_->slots, slot, &SkeletonData::Slot::name);
-    if (found == data_->slots.end()) return reportMissing(slot);
+    if (found == data_->slots.end()) return reportMissing(file_ + '/' + slot, "the skeleton has no slot by that name");
     slotAlphas_[found - data_->slots.begin()] = alpha;
 }
 

@@ -68,8 +68,11 @@ private:
     void draw(DrawList& list, const Transform& toScreen) override;
     Rect ownBox() const override;
 
-    /// Tells of each region that a skin names and the atlas lacks, or that lies outside its page.
-    void checkRegions(const std::string& atlasFile) const;
+    /// Tells of each page that cannot be loaded, and each region that has no size, lies outside its page, or that
+    /// a skin names and the atlas lacks.
+    void checkAtlas(const std::string& atlasFile) const;
+    /// Tells of each attachment that a slot or an animation shows and no skin has.
+    void checkAttachments() const;
     void beginGlide();
     Pose pose() const;
     static void applyEntry(const Entry& entry, Pose& pose);

@@ -69,8 +69,8 @@ TEST_F(Nodes, WhatCannotBeLoadedShowsNothingAndIsReported) {
     puppet->setSlotAlpha("hat", 1);
     frames(10);
     EXPECT_TRUE(director().draw().batches().empty());
-    EXPECT_THAT(machine.missing,
-                ElementsAre("gone.png", "gone.ttf", "gone.plist", "gone.json", "gone.atlas", "walk", "hat"));
+    EXPECT_THAT(machine.missing, ElementsAre("gone.png", "gone.ttf", "gone.plist", "gone.json", "gone.atlas",
+                                             "gone.json/walk", "gone.json/hat"));
 }
 
 using Drawing = Stage;

@@ -101,21 +101,28 @@ TEST(WholeGame, NothingGrows) {
 
 enum class Damage { truncated, junk };
 
+/// Fills `folder` with links to the assets, but for those that `spoil` writes there itself, or leaves out.
+void linkAssets(const fs::path& folder, const std::function<bool(const fs::path& file, const fs::path& copy)>& spoil) {
+    for (const fs::path& file : fs::directory_iterator(sourceAssets())) {
+        const fs::path copy = folder / file.filename();
+        if (!spoil(file, copy)) fs::create_symlink(file, copy);
+    }
+}
+
 /// Fills `folder` with links to the assets, but with damaged copies of those that end in `extension`.
 void damageAssets(const fs::path& folder, std::string_view extension, Damage damage) {
     Random chance(1);
-    for (const fs::path& file : fs::directory_iterator(sourceAssets())) {
-        const fs::path copy = folder / file.filename();
-        if (file.extension() != extension) {
-            fs::create_symlink(file, copy);
-        } else if (damage == Damage::truncated) {
+    linkAssets(folder, [&](const fs::path& file, const fs::path& copy) {
+        if (file.extension() != extension) return false;
+        if (damage == Damage::truncated) {
             fs::copy_file(file, copy);
             fs::resize_file(copy, fs::file_size(file) / 3);
         } else {
             std::ofstream junk(copy);
             for (int byte = 0; byte < 2000; ++byte) junk.put(static_cast<char>(chance.next()));
         }
-    }
+        return true;
+    });
 }
 
 TEST(WholeGame, SurvivesEveryKindOfFileDamaged) {
@@ -138,6 +145,81 @@ TEST(WholeGame, SurvivesEveryKindOfFileDamaged) {
                 EXPECT_THAT(play.names(Event::Kind::missing), testing::Contains(testing::EndsWith(extension)));
             }
         }
+    }
+}
+
+/// A rig's file that still reads but is wrong within, and the part that the game must name for it.
+struct Spoilt {
+    const char* file;
+    std::string_view from;  ///< replaced once by `to`; when empty, the file is gone
+    std::string_view to;
+    int level;
+    const char* rig;
+    const char* named;
+    enum Draws { allButIt, atRest, nothing } draws = allButIt;
+};
+
+// clang-format off
+const Spoilt kSpoiltRigs[] = {
+    {"mommy_born_view.json", R"("attachment": "hair")", R"("attachment": "hare")", 1, "mommy_born_view.json",
+     "mommy_born_view.json/hair/hare"},
+    {"mommy_born_view.json", R"([0.55, "happy"])", R"([0.55, "glad"])", 1, "mommy_born_view.json",
+     "mommy_born_view.json/eyes/glad"},
+    {"dressup_view.json", R"("attachment": "body")", R"("attachment": "bodice")", 4, "dressup_view.json",
+     "dressup_view.json/body/bodice"},
+    {"dressup_view.json", R"("skins": {"default")", R"("skins": {"everyday")", 4, "dressup_view.json",
+     "dressup_view.json/default", Spoilt::nothing},
+    {"diet-view-character.atlas", R"("belly/belly": [242, 889, 305, 147])", R"("belly/belly": [242, 889, 0, 147])", 3,
+     "diet-view-character.json", "diet-view-character.atlas/belly/belly"},
+    {"shoping-view-character-2_page.png", "", "", 2, "shoping-view-character-2.json",
+     "shoping-view-character-2.atlas/shoping-view-character-2_page.png"},
+    {"Big_Main_Character.json", R"("animations": {)", R"("animations": {}, "before": {)", 7, "Big_Main_Character.json",
+     "Big_Main_Character.json/Active", Spoilt::atRest},
+};
+// clang-format on
+
+void spoilAsset(const fs::path& folder, const Spoilt& spoilt) {
+    linkAssets(folder, [&](const fs::path& file, const fs::path& copy) {
+        if (file.filename() != spoilt.file) return false;
+        if (spoilt.from.empty()) return true;
+        std::ifstream in(file);
+        std::string text{std::istreambuf_iterator<char>(in), {}};
+        const std::size_t at = text.find(spoilt.from);
+        EXPECT_NE(at, std::string::npos) << spoilt.from;
+        std::ofstream(copy) << text.replace(at, spoilt.from.size(), spoilt.to);
+        return true;
+    });
+}
+
+/// Where the rig is drawn as its level opens.
+Rect rigOnOpening(Play& play, const Spoilt& spoilt) {
+    play.launch();
+    play.waitFor("MainScreen");
+    play.openLevel(spoilt.level);
+    return play.node(spoilt.rig).screenBox();
+}
+
+TEST(WholeGame, NamesWhatIsWrongWithinARigAndDrawsTheRest) {
+    for (const Spoilt& spoilt : kSpoiltRigs) {
+        SCOPED_TRACE(spoilt.named);
+        const Rect whole = [&] {
+            Play play({.frame = {96, 128}});
+            return rigOnOpening(play, spoilt);
+        }();
+        const ScratchFolder assets;
+        spoilAsset(assets.path(), spoilt);
+        Play play({.assetFolder = assets.path(), .frame = {96, 128}});
+        testing::internal::CaptureStderr();
+        const Rect drawn = rigOnOpening(play, spoilt);
+        EXPECT_TRUE(play.player.play(600).has_value());
+        const std::string log = testing::internal::GetCapturedStderr();
+
+        EXPECT_THAT(play.names(Event::Kind::missing), testing::Contains(spoilt.named));
+        EXPECT_THAT(log, testing::HasSubstr("cannot load \"" + std::string(spoilt.named) + "\": "));
+        if (spoilt.draws == Spoilt::allButIt) {
+            EXPECT_EQ(drawn, whole);
+        }
+        EXPECT_EQ(drawn.isEmpty(), spoilt.draws == Spoilt::nothing);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <random>
@@ -24,6 +25,8 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
 
 std::string logOf(const auto& work) {
     testing::internal::CaptureStderr();
@@ -63,26 +66,145 @@ TEST_F(SavedGame, ComesBackWithItsTypesFromAFolderMadeAtTheFirstWrite) {
     EXPECT_EQ(log, "");
 }
 
-TEST_F(SavedGame, ValuesOfOtherTypesAreSkippedEachWithALineAndTheRestKept) {
-    write(R"({"level": 3, "text": "yes", "fraction": 1.5, "nothing": null, "list": [1], "table": {"level": 4},
-              "over": 99999999999, "under": -2147483649, "huge": 18446744073709551615, "sound": true,
-              "two\nlines": "x"})");
-    const std::string log = logOf([&] { EXPECT_EQ(relaunch(), (StoredValues{{"level", 3}, {"sound", true}})); });
-    const std::vector<std::string> lines = linesOf(log);
-    const std::vector<std::string> skipped{"fraction", "huge", "list",        "nothing", "over",
-                                           "table",    "text", "two\\nlines", "under"};
-    ASSERT_EQ(lines.size(), skipped.size()) << log;
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        EXPECT_THAT(lines[line], HasSubstr('"' + skipped[line] + '"'));
-        EXPECT_THAT(lines[line], HasSubstr(file.string()));
+TEST_F(SavedGame, ReadsEverySpellingOfASave) {
+    const struct {
+        const char* spelling;
+        std::string text;
+        StoredValues values;
+    } kSaves[] = {
+        {"empty", "{}", {}},
+        {"spaced", " \t\r\n{ \"level\" :3 ,\"sound\":true\n}\n ", {{"level", 3}, {"sound", true}}},
+        {"with a byte order mark", "\xef\xbb\xbf{\"level\": 3}", {{"level", 3}}},
+        {"with escapes in a key",
+         R"({"\u0067r\u00f6\u00DFe\"\\\/\b\f\n\r\t": 1})",
+         {{"gr\u00f6\u00dfe\"\\/\b\f\n\r\t", 1}}},
+        {"with a colon in a key", R"({"a:b" : 1})", {{"a:b", 1}}},
+        {"padded with zeros by a crash", R"({"level": 3})" + std::string(3, '\0') + "junk", {{"level", 3}}},
+        {"with a key twice", R"({"level": 3, "level": 4})", {{"level", 4}}},
+        {"with negative zero", R"({"level": -0})", {{"level", 0}}},
+        {"beside what it does not know",
+         R"({"a": [[], {}, [1, -2.5e-3, "\ud83d\ude00 \u00e4", true, false, null]], "level": 3, "b": {"c": {"d": []}}})",
+         {{"level", 3}}},
+    };
+    for (const auto& [spelling, text, values] : kSaves) {
+        SCOPED_TRACE(spelling);
+        write(text);
+        logOf([&] { EXPECT_EQ(relaunch(), values); });
+        EXPECT_TRUE(fs::exists(file));
     }
-    EXPECT_TRUE(fs::exists(file));
+}
+
+/// What the file says of the key, as it says it, or empty.
+std::string spelledIn(const std::string& text, const std::string& key, std::size_t length) {
+    const std::string start = '"' + key + "\": ";
+    const std::size_t at = text.find(start);
+    return at == std::string::npos ? "" : text.substr(at + start.size(), length);
+}
+
+TEST_F(SavedGame, ValuesOfOtherTypesArePassedOverEachWithALineAndKeptAsTheyStand) {
+    const std::vector<std::pair<std::string, std::string>> others{{"far", "1e400"},
+                                                                  {"fraction", "1.5"},
+                                                                  {"huge", "18446744073709551615"},
+                                                                  {"list", "[1, [true]]"},
+                                                                  {"nothing", "null"},
+                                                                  {"over", "99999999999"},
+                                                                  {"table", R"({"level": 4})"},
+                                                                  {"text", R"("yes")"},
+                                                                  {"two\\nlines", R"("x")"},
+                                                                  {"under", "-2147483649"},
+                                                                  {"wee", "-1e-400"}};
+    std::string text = R"({"level": 3, )";
+    for (const auto& [key, value] : others) text += '"' + key + "\": " + value + ", ";
+    write(text + R"("sound": true})");
+
+    const auto passedOver = [&](const std::string& log) {
+        const std::vector<std::string> lines = linesOf(log);
+        ASSERT_EQ(lines.size(), others.size()) << log;
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            EXPECT_THAT(lines[line], HasSubstr('"' + others[line].first + '"'));
+            EXPECT_THAT(lines[line], HasSubstr(file.string()));
+        }
+    };
+    JsonSaveFile save(folder);
+    passedOver(logOf([&] { EXPECT_EQ(save.load(), (StoredValues{{"level", 3}, {"sound", true}})); }));
+    save.save({{"level", 4}, {"sound", true}});
+    save.save({{"level", 5}, {"sound", true}});
+    passedOver(logOf([&] { EXPECT_EQ(relaunch(), (StoredValues{{"level", 5}, {"sound", true}})); }));
+    for (const auto& [key, value] : others) EXPECT_EQ(spelledIn(readFile(file), key, value.size()), value);
+
+    // One that the game sets anew is no longer kept.
+    JsonSaveFile(folder).save({{"level", 5}, {"text", 1}});
+    EXPECT_THAT(readFile(file), Not(HasSubstr(R"("yes")")));
+    logOf([&] { EXPECT_EQ(relaunch(), (StoredValues{{"level", 5}, {"text", 1}})); });
+}
+
+/// A value so deep that a reader that went down a level per call would run out of stack.
+std::string nestedAMillionDeep(const std::string& open, const std::string& innermost, const std::string& close) {
+    constexpr int kDepth = 1'000'000;
+    std::string text;
+    for (int level = 0; level < kDepth; ++level) text += open;
+    text += innermost;
+    for (int level = 0; level < kDepth; ++level) text += close;
+    return text;
+}
+
+TEST_F(SavedGame, AValueNestedAMillionDeepIsPassedOverInAShortLineAndKept) {
+    const std::pair<const char*, std::string> kDeep[] = {
+        {"lists", nestedAMillionDeep("[", "", "]")},
+        {"tables", nestedAMillionDeep(R"({"": )", "0", "}")},
+    };
+    for (const auto& [kind, deep] : kDeep) {
+        SCOPED_TRACE(kind);
+        write(R"({"LevelPlay1": 4, "deep": )" + deep + R"(, "SUBLEVEL3": true})");
+        JsonSaveFile save(folder);
+        const std::string log = logOf([&] {
+            EXPECT_EQ(save.load(), (StoredValues{{"LevelPlay1", 4}, {"SUBLEVEL3", true}}));
+            save.save({{"LevelPlay1", 5}, {"SUBLEVEL3", true}});
+            save.save({{"LevelPlay1", 6}, {"SUBLEVEL3", true}});
+        });
+        EXPECT_THAT(linesOf(log), ElementsAre(AllOf(HasSubstr(R"("deep")"), SizeIs(testing::Lt(300)))));
+        EXPECT_TRUE(spelledIn(readFile(file), "deep", deep.size()) == deep);
+        EXPECT_EQ(relaunch(), (StoredValues{{"LevelPlay1", 6}, {"SUBLEVEL3", true}}));
+    }
 }
 
 TEST_F(SavedGame, EachCorruptFileIsSetAsideAndNeverOverwritten) {
-    const std::vector<std::string> corrupt{R"({"level": 3, "sou)",   "",       "\xff\xfe junk",
-                                           std::string(64, '\0'),    "[1, 2]", R"({"level": 3}})",
-                                           std::string(100'000, '[')};
+    const std::vector<std::string> corrupt{R"({"level": 3, "sou)",
+                                           "",
+                                           "\xff\xfe junk",
+                                           std::string(64, '\0'),
+                                           "[1, 2]",
+                                           R"({"level": 3}})",
+                                           std::string(100'000, '['),
+                                           nestedAMillionDeep("[", "", "]"),
+                                           R"({"level": 3,})",
+                                           R"({"level" 3})",
+                                           R"({"level": 3 "sound": true})",
+                                           R"({level: 3})",
+                                           R"({"level": 03})",
+                                           R"({"a": [1 2], "level": 3})",
+                                           R"({"a": {"b" 1}, "level": 3})",
+                                           R"({"a": {1: 2}, "level": 3})",
+                                           R"({"a": [1,], "level": 3})",
+                                           R"({"a": "\x", "level": 3})",
+                                           R"({"a": "\ud800", "level": 3})",
+                                           R"({"a": "\udc00\ud800", "level": 3})",
+                                           "{\"a\": [\"\xff\"], \"level\": 3}",
+                                           "{\"a\": [\"\xc0\xaf\"], \"level\": 3}",
+                                           "{\"a\": [\"\t\"], \"level\": 3}",
+                                           R"({"a": .5, "level": 3})",
+                                           R"({"a": 1., "level": 3})",
+                                           R"({"a": -, "level": 3})",
+                                           R"({"a": 1e+, "level": 3})",
+                                           R"({"a": +1, "level": 3})",
+                                           R"({"a": tru, "level": 3})",
+                                           R"({"a": [nul], "level": 3})",
+                                           R"({"a": 1, "level": 3} x)",
+                                           R"({"a": 1, "level": 3}})",
+                                           R"({"a": [1]], "level": 3})",
+                                           R"({"a": [1}, "level": 3})",
+                                           R"({"a": {"b": [1}]}, "level": 3})",
+                                           "\xef\xbb{}"};
     const auto aside = [&](std::size_t index) { return file.string() + ".corrupt-" + std::to_string(index + 1); };
 
     for (std::size_t index = 0; index < corrupt.size(); ++index) {
@@ -94,6 +216,29 @@ TEST_F(SavedGame, EachCorruptFileIsSetAsideAndNeverOverwritten) {
         EXPECT_EQ(relaunch(), (StoredValues{{"level", 1}}));
     }
     for (std::size_t index = 0; index < corrupt.size(); ++index) EXPECT_EQ(readFile(aside(index)), corrupt[index]);
+}
+
+// Sparse, so that they take no room on the disk.
+TEST_F(SavedGame, AFileLargerThanAnySaveIsSetAsideUnread) {
+    constexpr std::uintmax_t kGigabyte = std::uintmax_t(1) << 30;
+    for (const std::uintmax_t size : {8 * kGigabyte, 64 * kGigabyte}) {
+        SCOPED_TRACE(size);
+        write(R"({"LevelPlay1": 4})");
+        fs::resize_file(file, size);
+        const auto start = std::chrono::steady_clock::now();
+        JsonSaveFile save(folder);
+        const std::string log = logOf([&] { EXPECT_THAT(save.load(), IsEmpty()); });
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_THAT(log, AllOf(HasSubstr("damaged"), HasSubstr(file.string() + ".corrupt-")));
+        save.save({{"level", 1}});
+        EXPECT_EQ(relaunch(), (StoredValues{{"level", 1}}));
+    }
+    std::vector<std::uintmax_t> sizes;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path() != file) sizes.push_back(entry.file_size());
+    }
+    std::ranges::sort(sizes);
+    EXPECT_THAT(sizes, ElementsAre(8 * kGigabyte, 64 * kGigabyte));
 }
 
 /// A launch that loads the save and stores three values, in a process of its own, run by `user` if it is given.
@@ -163,18 +308,40 @@ TEST_F(SavedGame, ASaveThatCannotBeReadIsLeftAsItIsAndNothingIsWrittenOverIt) {
     }
 }
 
-TEST_F(SavedGame, ACorruptFileThatCannotBeSetAsideStaysAsItIs) {
+// Permissions do not stop root, so a launch by root runs as nobody in a folder that only root may write.
+TEST_F(SavedGame, ADamagedSaveThatCannotBeSetAsideIsSaidToBeDamagedAndLeftAsItIs) {
+    constexpr uid_t kNobody = 65534;
     // A path so long that there is room for the draft's name, but not for the corrupt file's.
     const std::size_t length = PATH_MAX - sizeof "/save.json.new";
     fs::path deep = folder;
     while (length - deep.string().size() > 200) deep /= std::string(100, 'x');
     deep /= std::string(length - deep.string().size() - 1, 'x');
-    fs::create_directories(deep);
-    std::ofstream(deep / "save.json") << "junk";
+    const fs::perms readable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec;
+    const struct {
+        const char* fault;
+        fs::path place;
+        fs::perms perms;
+        std::optional<uid_t> user;
+    } kFaults[] = {
+        {"a name too long for the copy", deep, fs::perms::owner_all, std::nullopt},
+        {"a folder that may not be written", folder / "locked", readable & ~fs::perms::owner_write,
+         geteuid() == 0 ? std::optional(kNobody) : std::nullopt},
+    };
+    fs::permissions(folder, readable);
+    for (const auto& [fault, place, perms, user] : kFaults) {
+        SCOPED_TRACE(fault);
+        fs::create_directories(place);
+        std::ofstream(place / "save.json") << "junk";
+        fs::permissions(place, perms);
 
-    JsonSaveFile save(deep);
-    EXPECT_THAT(logOf([&] { save.save(save.load()); }), HasSubstr("cannot write"));
-    EXPECT_EQ(readFile(deep / "save.json"), "junk");
+        const std::string log = launchAndStore(place, user);
+        fs::permissions(place, fs::perms::owner_all);
+        EXPECT_THAT(linesOf(log), ElementsAre(AllOf(HasSubstr("damaged"), HasSubstr((place / "save.json").string()),
+                                                    HasSubstr("left as it is"))));
+        EXPECT_THAT(entriesOf(place), ElementsAre("save.json"));
+        EXPECT_EQ(readFile(place / "save.json"), "junk");
+    }
 }
 
 // Permissions do not stop root, so a file stands where the folder should be.

@@ -21,6 +21,8 @@ public:
 
     /// Takes frames of the sum and gives as many, the same number of frames late.
     void apply(std::span<const float> sum, std::span<std::int16_t> output);
+    /// What the last frame given out was multiplied by: 1 unless the sum was too loud.
+    double gain() const { return gain_; }
 
 private:
     struct Limit {

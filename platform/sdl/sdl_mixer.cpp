@@ -13,6 +13,8 @@ namespace platform {
 namespace {
 
 constexpr int kBufferFrames = 1024;  // 23 ms
+/// A sound started again sooner than this after itself is heard as the same onset, only louder.
+constexpr std::size_t kTogetherFrames = 220;  // 5 ms
 static_assert(SdlMixer::kRate == Mp3Stream::kRate && SdlMixer::kChannels == Mp3Stream::kChannels);
 
 }  // namespace
@@ -34,6 +36,7 @@ void SdlMixer::openDevice() {
         engine::log("audio", std::string("no device, so the game is silent (") + SDL_GetError() + ')');
         device_ = Device::none;
         voices_.clear();
+        players_.clear();
         return;
     }
     device_ = Device::open;
@@ -49,33 +52,59 @@ const std::string& SdlMixer::bytesOf(const std::string& file) {
     return entry->second;
 }
 
+bool SdlMixer::Voice::isJustStarted(std::string_view sound, bool loops) const {
+    return bytes.data() == sound.data() && loop == loops && isWanted() && heardFrames < kTogetherFrames;
+}
+
 void SdlMixer::play(engine::AudioId id, const std::string& file, bool loop, float volume) {
     if (device_ == Device::none) return;
-    Voice voice{.bytes = bytesOf(file), .loop = loop, .volume = volume, .stream = nullptr};
+    const std::string_view bytes = bytesOf(file);
     const std::lock_guard lock(mutex_);
-    voices_.emplace(id, std::move(voice));
+    if (players_.contains(id)) return;
+    const auto same =
+        std::ranges::find_if(voices_, [&](const auto& entry) { return entry.second.isJustStarted(bytes, loop); });
+    if (same == voices_.end()) {
+        voices_.emplace(++voicesStarted_, Voice{.bytes = bytes, .loop = loop, .volume = volume, .stream = nullptr});
+        players_.emplace(id, Player{voicesStarted_});
+        return;
+    }
+    Voice& voice = same->second;
+    ++voice.ids;
+    ++voice.playing;
+    voice.volume = std::max(voice.volume, volume);
+    players_.emplace(id, Player{same->first});
+}
+
+void SdlMixer::onePlayingLess(Voice& voice) {
+    // One that has not been heard yet has nothing to fade.
+    if (--voice.playing == 0 && !voice.stream) voice.fade = 0;
 }
 
 void SdlMixer::pause(engine::AudioId id) {
     const std::lock_guard lock(mutex_);
-    if (const auto found = voices_.find(id); found != voices_.end()) {
-        Voice& voice = found->second;
-        voice.paused = true;
-        // One that has not been heard yet has nothing to fade.
-        if (!voice.stream) voice.fade = 0;
-    }
+    const auto found = players_.find(id);
+    if (found == players_.end() || found->second.paused) return;
+    found->second.paused = true;
+    onePlayingLess(voices_.at(found->second.voice));
 }
 
 void SdlMixer::resume(engine::AudioId id) {
     const std::lock_guard lock(mutex_);
-    if (const auto found = voices_.find(id); found != voices_.end()) found->second.paused = false;
+    const auto found = players_.find(id);
+    if (found == players_.end() || !found->second.paused) return;
+    found->second.paused = false;
+    ++voices_.at(found->second.voice).playing;
 }
 
 void SdlMixer::stop(engine::AudioId id) {
     const std::lock_guard lock(mutex_);
-    const auto found = voices_.find(id);
-    if (found == voices_.end()) return;
-    Voice voice = std::move(voices_.extract(found).mapped());
+    const auto found = players_.find(id);
+    if (found == players_.end()) return;
+    const Player player = players_.extract(found).mapped();
+    const auto entry = voices_.find(player.voice);
+    if (!player.paused) onePlayingLess(entry->second);
+    if (--entry->second.ids > 0) return;
+    Voice voice = std::move(voices_.extract(entry).mapped());
     // Only a voice that is being heard has a wave to cut.
     if (!voice.stream || voice.isIdle()) return;
     voice.isStopping = true;
@@ -104,6 +133,7 @@ bool SdlMixer::addTo(Voice& voice, std::span<std::int16_t> scratch) {
     const bool fadesOut = !voice.isWanted();
     const std::size_t wanted = fadesOut ? std::min(scratch.size(), voice.fade * kChannels) : scratch.size();
     const std::size_t count = voice.read(scratch.first(wanted));
+    voice.heardFrames += count / kChannels;
     for (std::size_t start = 0; start < count; start += kChannels) {
         if (fadesOut) {
             --voice.fade;
@@ -122,7 +152,12 @@ void SdlMixer::mix(std::span<std::int16_t> output) {
     sum_.assign(output.size(), 0);
     // Until the sum is complete, the output serves to decode into.
     for (auto entry = voices_.begin(); entry != voices_.end();) {
-        entry = addTo(entry->second, output) ? voices_.erase(entry) : std::next(entry);
+        if (!addTo(entry->second, output)) {
+            ++entry;
+            continue;
+        }
+        std::erase_if(players_, [&](const auto& player) { return player.second.voice == entry->first; });
+        entry = voices_.erase(entry);
     }
     std::erase_if(stopping_, [&](Voice& voice) { return addTo(voice, output); });
     limiter_.apply(sum_, output);

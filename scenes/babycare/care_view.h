@@ -17,7 +17,7 @@ public:
     babycare::Stage stage() const { return toolStep; }
     const babycare::Props& props() const { return nursery; }
     /// The tool in the hand, if any, with its working end and its targets.
-    const ToolRow<babycare::Stage>* heldTool() const { return tools.held(); }
+    const ToolRow<babycare::Stage>* heldTool() const { return tools.holding(); }
 
 private:
     struct Pour;

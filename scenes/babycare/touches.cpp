@@ -110,7 +110,7 @@ void Care_View::onTouchesMoved(Vec2 point) {
     clearSpots();
     tools.carry(point);
     // A spot rubbed away sparkles once the move has rubbed all that the tool meets.
-    if (tools.held()) clearSpots();
+    if (tools.holding()) clearSpots();
 }
 
 void Care_View::onTouchesEnded(Vec2 /*point*/) {

@@ -38,19 +38,6 @@ constexpr HintPath kHintPaths[] = {
 
 constexpr float kFingertipReach = 40;
 
-constexpr const char* kPraise[] = {
-    "amezing.mp3",
-    "good.mp3",
-    "perfect.mp3",
-    "fantastic.mp3",
-    "great.mp3",
-    "welldone.mp3",
-    "wonderful.mp3",
-    "you_are_very_telented.mp3",
-    "you_have_got_skills.mp3",
-    "excellent.mp3",
-};
-
 constexpr Burst kSuccess{.effect = "okicon.plist", .z = 1, .scale = 2.5f, .seconds = 1, .sound = "mini_particles.mp3"};
 
 /// Whether a point lies within a finger's reach of where the hand's fingertip shows, at one end of a hint.
@@ -98,7 +85,7 @@ void BornView::hideRing() {
 }
 
 void BornView::randomSound() {
-    praiseSound(kPraise);
+    praiseSound(Praise::birth);
 }
 
 void BornView::GenralParticleLarge(Vec2 at) {

@@ -11,11 +11,6 @@ namespace {
 constexpr Vec2 kBarAt{718.8f, 603.04f};
 
 // "Fantastic" is meant to come twice as often as the others.
-constexpr const char* kPraise[] = {
-    "amezing123.mp3",   "awesome123.mp3", "fantastic123.mp3", "wonderful123.mp3",
-    "fantastic123.mp3", "great123.mp3",   "perfect123.mp3",   "well_done123.mp3",
-};
-
 }  // namespace
 
 Sprite* placeHidden(Node* layer, Placement row) {
@@ -74,7 +69,7 @@ void Chores::celebrate(Vec2 at, float scale, float secondsUntilPraise) {
 
 // NOLINTBEGIN(readability-convert-member-functions-to-static): the scheduler keeps its timers by method.
 void Chores::rendomsound() {
-    praiseSound(kPraise);
+    praiseSound(Praise::chores);
 }
 
 void Chores::ToolCome_Sound() {

@@ -31,8 +31,13 @@ private:
     AudioId id = 0;
 };
 
-/// Plays one of the clips, chosen by chance.
-void praiseSound(std::span<const char* const> clips);
+/// Whose praise: each activity says well done with its own clips.
+enum class Praise { birth, shopping, diet, dressUp, chores, feeding, spa };
+
+/// An activity's praise clips, in their order.
+std::span<const char* const> praiseClips(Praise whose);
+/// Plays one of an activity's praise clips, chosen by chance.
+void praiseSound(Praise whose);
 
 struct Burst {
     const char* effect;

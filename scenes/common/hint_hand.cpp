@@ -13,7 +13,7 @@ void HintHand::blinkAt(Vec2 point, float seconds) {
 void HintHand::perform(Vec2 from, Action gesture) {
     stopActions();
     setPosition(from);
-    run(std::move(gesture));
+    run(gesture.isEndless() ? std::move(gesture) : forever(std::move(gesture)));
 }
 
 void HintHand::dismiss() {

@@ -21,7 +21,8 @@ public:
     void lead(Vec2 from, Vec2 to, Pace pace);
     /// Shows and hides by turns, each for `seconds`, on a thing to tap.
     void blinkAt(Vec2 point, float seconds);
-    /// Any other hint.
+    /// Any other hint. Like every hint it goes on until it is dismissed or replaced: a gesture that would end is played
+    /// again and again, so that no hint is ever taken for something coming to rest.
     void perform(Vec2 from, Action gesture);
     void dismiss();
 };

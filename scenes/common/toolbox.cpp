@@ -28,6 +28,17 @@ Vec2 inTheSpaceOf(const Node* node, Vec2 point) {
     return fromScreen->apply(touchedLayer(node)->toScreen(point));
 }
 
+/// Turns a picture about the point of it under the finger, so that the finger stays on the same spot of its drawing.
+void turnAbout(Node* picture, float degrees, Vec2 finger) {
+    const Vec2 onScreen = touchedLayer(picture)->toScreen(finger);
+    const std::optional<Vec2> held = picture->fromScreen(onScreen);
+    const std::optional<Transform> fromScreen = intoSpaceOf(picture);
+    picture->setRotation(degrees);
+    if (!held || !fromScreen) return;
+    picture->setPosition(picture->position() + fromScreen->apply(onScreen) -
+                         fromScreen->apply(picture->toScreen(*held)));
+}
+
 /// How far the picture's own space is stretched at its widest, into its parent's.
 float stretch(const Transform& toParent) {
     return std::max(toParent.xAxis.length(), toParent.yAxis.length());
@@ -123,7 +134,9 @@ void ToolHand::pick(const Tool& picked, const Work& work, const Handling& how, V
         picked.thumb->setVisible(false);
     }
     if (how.atHome != AtHome::outOnceMoved) picked.inHand->setVisible(true);
-    if (how.heldRotation) picked.inHand->setRotation(*how.heldRotation);
+    // A tool turned as it is taken turns about the finger, and rides from there.
+    const bool turns = how.heldRotation && *how.heldRotation != picked.inHand->rotation();
+    if (turns) turnAbout(picked.inHand, *how.heldRotation, finger);
     if (how.ready == Ready::whenMarked) mark(picked.inHand, Marker::held);
     if (sound.click && sound.beforeLoop) audio().play(sound.click);
     if (how.loop && how.loopHeard == LoopHeard::fromThePick)
@@ -132,9 +145,19 @@ void ToolHand::pick(const Tool& picked, const Work& work, const Handling& how, V
         heard->arm(how.loop);
     if (sound.click && !sound.beforeLoop) audio().play(sound.click);
     home = how.homeFromPick ? how.homeFromPick() : picked.home;
-    grip =
-        how.ridesWhereTaken ? carriedPart(picked)->position() - inTheSpaceOf(carriedPart(picked), finger) : picked.grip;
+    Node* picture = carriedPart(picked);
+    fromWhereTaken = how.ridesWhereTaken || turns;
+    grip = fromWhereTaken ? picture->position() - inTheSpaceOf(picture, finger) : picked.grip;
     this->finger = finger;
+    // It shows under the finger from the pick on, rather than where it waited until the finger first moves.
+    place(finger);
+}
+
+void ToolHand::place(Vec2 to) {
+    Node* picture = carriedPart(*tool);
+    const Vec2 at = (fromWhereTaken ? inTheSpaceOf(picture, to) : to) + grip;
+    picture->setPosition(at);
+    for (const Companion& companion : tool->companions) companion.node->setPosition(at + companion.offset);
 }
 
 Did ToolHand::carry(Vec2 to) {
@@ -145,9 +168,7 @@ Did ToolHand::carry(Vec2 to) {
     if (use->follows) cancelReturn(picture);
     if (use->atHome == AtHome::outOnceMoved) carried.inHand->setVisible(true);
     finger = to;
-    const Vec2 at = (use->ridesWhereTaken ? inTheSpaceOf(picture, to) : to) + grip;
-    picture->setPosition(at);
-    for (const Companion& companion : carried.companions) companion.node->setPosition(at + companion.offset);
+    place(to);
 
     return std::visit(
         [&](const auto& kind) {

@@ -242,13 +242,16 @@ private:
     void useUp();
     /// The tool's work is over: it leaves the hand, and its loop stops, unless it goes on in the scene.
     void empty();
+    /// Puts the carried picture, and what rides with it, where the finger holds it.
+    void place(Vec2 to);
 
     PickSound sound;
     HintHand* hint;
     const Tool* tool = nullptr;
     const Work* task = nullptr;
     const Handling* use = nullptr;
-    Vec2 grip;  ///< in the space in which the carried part stands
+    Vec2 grip;                    ///< in the space in which the carried part stands
+    bool fromWhereTaken = false;  ///< the grip is where the finger took it, rather than the tool's own
     Vec2 home;
     Vec2 finger;
     LoopSound loop;
@@ -279,7 +282,7 @@ public:
     }
     /// Says whether a tool was held.
     bool carry(Vec2 point) {
-        const Row* row = held();
+        const Row* row = holding();
         if (!row) return false;
         switch (hand->carry(point)) {
             case Did::nothing: break;
@@ -289,13 +292,14 @@ public:
         return true;
     }
     void letGo() {
-        if (const Row* row = held()) {
+        if (const Row* row = holding()) {
             stage = row->waiting;
             hand->letGo();
         }
     }
 
-    const Row* held() const {
+    /// The row of the tool in the hand, if any.
+    const Row* holding() const {
         const auto row = std::ranges::find(rows, hand->holding(), [](const Row& each) { return &each.use; });
         return row == rows.end() ? nullptr : &*row;
     }

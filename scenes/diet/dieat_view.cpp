@@ -18,20 +18,6 @@ constexpr TopBarRules kTopBar{
 };
 
 // "Perfect" is meant to come twice as often as the others.
-constexpr const char* kPraise[] = {
-    "amazing.mp3",
-    "awesome.mp3",
-    "perfect.mp3",
-    "fantastic.mp3",
-    "great.mp3",
-    "perfect.mp3",
-    "welldone.mp3",
-    "wonderful.mp3",
-    "you_are_very_telented.mp3",
-    "you_have_got_skills.mp3",
-    "excellent.mp3",
-};
-
 constexpr Burst kSuccess{
     .effect = "FINAL_DONUT_MAIN.plist", .z = 10, .scale = 0.5f, .seconds = 0.5f, .sound = "coloring_selected.mp3"};
 
@@ -81,7 +67,7 @@ void dieat_view::turnHand(float degrees) {
 
 // NOLINTNEXTLINE(readability-convert-member-functions-to-static): the scheduler keeps its timers by method.
 void dieat_view::appreciate_sound() {
-    praiseSound(kPraise);
+    praiseSound(Praise::diet);
 }
 
 void dieat_view::praiseAfter(float delay) {

@@ -39,9 +39,9 @@ Meal dieat_view::juiceMeal() {
     Drag jar = drag(Stage::jarWaits, Stage::jarHeld, Stage::pouringJuice, {kitchen.mixerJar, kJarAt, kJarBelly},
                     onto(glassFront, [this] { pourJuice(); }), kSnaps, {kJarHint});
     jar.use.picked = [this](Vec2 /*finger*/) { kitchen.mixerLayer->setZ(12); };
-    Drag strawRow = drag(
-        Stage::juiceStrawWaits, Stage::juiceStrawHeld, Stage::juiceWaits, {straw, kStrawAt, kStrawEnd, kStrawGrip},
-        onto(glassFront, [this, straw] { putStrawIn(straw, kitchen.juiceStraw, kGlassHint); }), kSnaps, {kStrawHint});
+    Drag strawRow = drag(Stage::juiceStrawWaits, Stage::juiceStrawHeld, Stage::juiceWaits, {straw, kStrawAt, kStrawEnd},
+                         onto(glassFront, [this, straw] { putStrawIn(straw, kitchen.juiceStraw, kGlassHint); }), kSnaps,
+                         {kStrawHint});
     strawRow.use.heldRotation = kStrawHeld;
     strawRow.use.picked = [this, straw](Vec2 /*finger*/) { straw->setZ(kitchen.juiceGlassFront->z() + 1); };
     Drag glass =

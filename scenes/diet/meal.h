@@ -66,8 +66,6 @@ struct Prop {
 // straw is held upright, and the middle of the glass, which is held to her mouth.
 constexpr Circle kStrawEnd{{272, 106}, 10};
 constexpr float kStrawHeld = 90;
-/// Upright, the straw rides with the finger on its tube, which is drawn above its picture's middle.
-constexpr Vec2 kStrawGrip{-26, 0};
 constexpr Circle kGlassMiddle{{72, 160}, 40};
 
 /// Her mouth as the rig draws it, in the own space of the zone that marks it, a little below it.

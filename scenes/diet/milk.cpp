@@ -23,7 +23,7 @@ constexpr Circle kBottleBelly{{85, 140}, 40};
 Meal dieat_view::milkMeal() {
     Sprite* glass = kitchen.milkGlass;
     Drag straw = drag(Stage::milkStrawWaits, Stage::milkStrawHeld, Stage::milkWaits,
-                      {kitchen.milkStrawButton, kStrawAt, kStrawEnd, kStrawGrip},
+                      {kitchen.milkStrawButton, kStrawAt, kStrawEnd},
                       onto(glass, [this] { putStrawIn(kitchen.milkStrawButton, kitchen.milkStraw, kGlassHint); }),
                       kSnaps, {kStrawHint});
     straw.use.heldRotation = kStrawHeld;

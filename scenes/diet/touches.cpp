@@ -37,7 +37,7 @@ Drag dieat_view::drag(Stage waiting, Stage held, Stage done, Prop prop, Work wor
 }
 
 const Drag* dieat_view::heldProp() const {
-    return menu[chosenMeal].drags.held();
+    return menu[chosenMeal].drags.holding();
 }
 
 void dieat_view::onTouchesBegan(Vec2 point) {

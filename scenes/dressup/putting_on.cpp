@@ -16,19 +16,6 @@ constexpr float kFlightSeconds = 0.5f;
 constexpr Burst kTrail{.effect = "doneParticles.plist", .seconds = kFlightSeconds};
 constexpr Burst kLanding{.effect = "All_tool_final_pa.plist", .sound = "QH_Tool_Complete.mp3"};
 
-constexpr const char* kPraise[] = {
-    "amazing.mp3",
-    "awesome.mp3",
-    "perfect.mp3",
-    "fantastic.mp3",
-    "great.mp3",
-    "welldone.mp3",
-    "wonderful.mp3",
-    "you_are_very_telented.mp3",
-    "you_have_got_skills.mp3",
-    "excellent.mp3",
-};
-
 }  // namespace
 
 void DressupView::putOn(const Choice& choice) {
@@ -60,7 +47,8 @@ void DressupView::ToolCompleteParticle(Vec2 at) {
 }
 
 void DressupView::Appriciation_Sound() {
-    if (tapLock(room.background, 1.6f)) audio().play(kPraise[praiseCount++ % std::size(kPraise)]);
+    if (tapLock(room.background, 1.6f))
+        audio().play(praiseClips(Praise::dressUp)[praiseCount++ % praiseClips(Praise::dressUp).size()]);
 }
 
 }  // namespace game

@@ -25,6 +25,8 @@ constexpr TopBarRules kTopBar{
     .exitSoundsBeforePopUp = true};
 
 constexpr Vec2 kBibAt{597, 332};
+constexpr float kBibComes = 1;
+constexpr float kBibSlides = 0.84f;
 /// Where the baby's own bib is drawn, which the one let go settles onto as it fades.
 constexpr Vec2 kBibOnBaby{395, 484};
 // Where the working part of each is drawn: the bib's collar, and the whole tissue.
@@ -43,10 +45,10 @@ Eating_View::Eating_View() : Activity("EatingView", kTopBar), table(buildProps(t
     addTopBar();
     stockTools();
 
-    table.bib->after(1, easeBackOut(moveTo(0.84f, kBibAt)));
-    scheduleOnce(&Eating_View::Tool_In, 1);
-    hintDrag(table.hintHand, {516, 325}, {323, 462}, 0.5f);
-    table.hintHand->after(1, engine::show());
+    table.bib->after(kBibComes, easeBackOut(moveTo(kBibSlides, kBibAt)));
+    scheduleOnce(&Eating_View::Tool_In, kBibComes);
+    // Its first round starts with the bib in place, so that a child who follows it at once takes the bib.
+    hintDragOnceThere(table.hintHand, kBibComes + kBibSlides, {516, 325}, {323, 462}, 0.5f);
 }
 
 void Eating_View::stockTools() {

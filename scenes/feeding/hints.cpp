@@ -16,6 +16,11 @@ void hintDrag(HintHand* hand, Vec2 from, Vec2 to, float seconds) {
     hand->perform(from, forever(shuttle(from, to, seconds)));
 }
 
+void hintDragOnceThere(HintHand* hand, float wait, Vec2 from, Vec2 to, float seconds) {
+    hand->setVisible(false);
+    hand->perform(from, sequence(delay(wait), show(), forever(shuttle(from, to, seconds))));
+}
+
 void pointRight(HintHand* hand) {
     hand->setFlippedX(false);
     hand->setSwivel(0);

@@ -29,7 +29,10 @@ constexpr Vec2 kJarPouringAt{258, 424};
 constexpr Vec2 kHintAtJuicer{379, 509};
 // Where it stands to tap the lid on the juicer, its fingertip on the lid's ink rather than on the jar's rim.
 constexpr Vec2 kHintAtLid{417, 536};
-constexpr Vec2 kHintAtLeft{77, 366};
+// The hand's cuff stays in the window.
+constexpr Vec2 kHintAtLeft{85, 366};
+/// Where its finger, having taken the glass where the hint starts, holds the straw's tip at her mouth.
+constexpr Vec2 kHintAtHerMouth{308, 489};
 
 Action wobble() {
     constexpr Scale kSteps[] = {{0.95f, 0.95f}, {1, 1.05f}, {1, 1}, {1.1f, 0.9f}, {0.95f, 1}, {1, 1}};
@@ -230,7 +233,7 @@ Did Eating_View::pourJuice() {
     table.juicerLayer->after(3, moveTo(0.5f, {1500, 0}));
     burst(this, {.effect = "day.plist", .sound = "general_success3.mp3"}, {157, 306});
 
-    hintDrag(table.hintHand, kHintAtLeft, {301, 571}, 1);
+    hintDrag(table.hintHand, kHintAtLeft, kHintAtHerMouth, 1);
     table.hintHand->after(3.5f, engine::show());
     juiceStage = JuiceStage::giveGlass;
     return Did::done;

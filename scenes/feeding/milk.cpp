@@ -67,7 +67,7 @@ void hintFeeding(HintHand* hand) {
     // Its finger ends where the bottle that it carries from its side is drawn with its teat at the mouth.
     constexpr Vec2 kTo{468, 505};
     const Action round = sequence(moveTo(0.5f, kTo), hide(), moveTo(0.5f, kFrom), show(), delay(1));
-    hand->perform(kFrom, sequence(delay(3), show(), repeat(1000, round)));
+    hand->perform(kFrom, sequence(delay(3), show(), forever(round)));
     hand->run(forever(rotateTo(0.5f, 90), rotateTo(0.5f, 0), delay(1)));
 }
 

@@ -12,11 +12,6 @@ namespace {
 
 constexpr Wish kFoods[] = {Wish::milk, Wish::juice, Wish::cookies};
 
-constexpr const char* kPraise[] = {
-    "amazing.mp3", "awesome.mp3", "delicious.mp3", "perfect.mp3", "well_done.mp3", "you_are_very_telented.mp3",
-    "great.mp3",
-};
-
 void changeMood(std::initializer_list<Skeleton*> from, Skeleton* to) {
     for (Skeleton* mood : from) mood->setVisible(false);
     to->setVisible(true);
@@ -140,7 +135,7 @@ void Eating_View::reactToFood() {
 }
 
 void Eating_View::Appreciation() {
-    praiseSound(kPraise);
+    praiseSound(Praise::feeding);
 }
 
 void Eating_View::Clap_Sound() {

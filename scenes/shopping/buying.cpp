@@ -22,10 +22,6 @@ constexpr WayHome kBackToTheShelf{.sound = "button_press.mp3", .seconds = 0.5f, 
 
 constexpr Burst kStars{.effect = "startBlink.plist", .z = 1000};
 
-constexpr const char* kPraise[] = {
-    "excellent.mp3", "you_have_got_skills.mp3", "you_are_very_telented.mp3", "great.mp3", "perfect.mp3",
-};
-
 Action bagWobble() {
     const auto lean = [](float height, float degrees) {
         return together(scaleTo(0.1f, {1, height}), rotateTo(0.1f, degrees));
@@ -123,7 +119,7 @@ Did Shopping_View::buy(int number) {
 }
 
 void Shopping_View::Sound() {
-    praiseSound(kPraise);
+    praiseSound(Praise::shopping);
 }
 
 }  // namespace game

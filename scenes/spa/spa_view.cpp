@@ -43,9 +43,6 @@ constexpr const char* kPreloaded[] = {
     "return_tool.mp3",
 };
 
-constexpr const char* kPraise[] = {"amazing.mp3", "fantastic.mp3",    "great.mp3",
-                                   "perfect.mp3", "welldone_new.mp3", "wonderful.mp3"};
-
 struct HintPath {
     Hint hint;
     Stage stage;
@@ -143,7 +140,7 @@ void Spa_view::sparkleAfter(float seconds, Effect effect) {
 }
 
 void Spa_view::random() {
-    praiseSound(kPraise);
+    praiseSound(Praise::spa);
 }
 
 /// The finger may stay down, but the hint of the step is over.

@@ -17,8 +17,8 @@ public:
     Spa_view();
 
     spa::Stage stage() const { return present; }
-    bool isHolding() const { return tools.held() != nullptr; }
-    const spa::Row* heldTool() const { return tools.held(); }
+    bool isHolding() const { return tools.holding() != nullptr; }
+    const spa::Row* heldTool() const { return tools.holding(); }
     Vec2 finger() const { return touchPoint; }
     const spa::Props& props() const { return room; }
 

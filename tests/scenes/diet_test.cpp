@@ -189,7 +189,8 @@ TEST(Diet, APropLetGoGoesHomeEvenIfCaughtOnTheWay) {
     while (const Drag* drag = play.nextProp()) {
         const Sprite* prop = drag->tool.inHand;
         SCOPED_TRACE(prop->image());
-        const Vec2 home = prop->position();
+        // Taken, it is under the finger already.
+        const Vec2 home = drag->tool.home;
         // Only the pan spoon lies aslant at home.
         const float lying = prop->image() == "pan-spoon.png" ? -120 : 0;
         const bool straw = prop->image() == "straw-btn.png";
@@ -552,6 +553,7 @@ TEST(Diet, EveryHintFollowedWithTheFingertipAsDrawnWorks) {
             const int meal = play.scene().chosen();
             const Stage stage = play.stage(meal);
             const SeenHint hint = watchHint(play, hand);
+            EXPECT_LT(hint.outOfSight, 0.01f) << "of the hand was out of the window";
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", meal " << meal + 1 << ", stage "
                                             << static_cast<int>(stage) << ", hint from " << hint.start().x << ","
                                             << hint.start().y << " to " << hint.end().x << "," << hint.end().y);

@@ -570,45 +570,49 @@ TEST_F(Feeding, ACookieIsEatenOnlyOnce) {
 namespace drive {
 namespace {
 
-/// Where the child is in the level: a step done changes it.
-std::vector<int> progressOf(const Eating_View& scene) {
-    const Props& props = scene.props();
-    std::vector<int> progress{static_cast<int>(scene.wish()),      static_cast<int>(scene.milkStep()),
-                              static_cast<int>(scene.juiceStep()), static_cast<int>(scene.cookieStep()),
-                              props.bib->opacity() < 254,          props.glassBack->opacity(),
-                              props.touchProxy->opacity(),         opacityMarker(props.bottleCap) == kBottleFed};
-    for (const auto* morsel : props.fruits) progress.push_back(opacityMarker(morsel) == Marker::used);
-    for (const auto* morsel : props.cookies) progress.push_back(opacityMarker(morsel) == Marker::used);
-    return progress;
+/// What the child has done so far, as the level shows and says it: where each food's steps stand, and how often each
+/// step's own sound was heard (the bib on, a fruit in the juicer, a pour, a feed, a drink, a bite, the oven set).
+/// Neither a tool's pick nor its flight home nor any marker counts.
+std::vector<int> doneSoFar(const Play& play, const Eating_View& scene) {
+    static const char* const kStepSounds[] = {"Drop_Effectt.mp3", "laughs-08.mp3",      "fill_glass.mp3",
+                                              "pouring.mp3",      "baby_suck_milk.mp3", "drink.mp3",
+                                              "eat.mp3",          "NFF-clock-tick.mp3", "bubble_pop.mp3"};
+    std::vector<int> done{static_cast<int>(scene.wish()), static_cast<int>(scene.milkStep()),
+                          static_cast<int>(scene.juiceStep()), static_cast<int>(scene.cookieStep())};
+    const Names heard = play.sounds();
+    for (const char* sound : kStepSounds) done.push_back(static_cast<int>(std::ranges::count(heard, sound)));
+    return done;
 }
 
-TEST(FeedingLevel, EveryHintFollowedWithTheFingertipWorksAtOnce) {
-    Play play(kLevel);
-    const auto& scene = play.screen<Eating_View>();
-    const Sprite& hand = *scene.props().hintHand;
-    const auto shows = [&] { return hand.isShown() && hand.opacity() > 0; };
-    const auto progress = [&] { return progressOf(scene); };
-    // No step has this many, hints or not.
-    for (int step = 0; step < 80 && scene.wish() != Wish::levelComplete; ++step) {
-        // A hint may come a while after the step before; the reference player plays the steps that have none.
-        for (int frame = 0; frame < 240 && !shows(); ++frame) play.frame();
-        const auto before = progress();
-        if (!shows()) {
-            play.playUntil([&] { return shows() || progress() != before; });
+TEST(FeedingLevel, EveryHintFollowedWithTheFingertipWorksOnItsFirstShowing) {
+    for (const Size frame : {Size{768, 1024}, Size{1080, 1920}}) {
+        SCOPED_TRACE(frame.height);
+        Play play(kLevel, {.frame = frame});
+        const auto& scene = play.screen<Eating_View>();
+        const Sprite& hand = *scene.props().hintHand;
+        const auto progress = [&] { return doneSoFar(play, scene); };
+        // No step has this many, hints or not.
+        for (int step = 0; step < 80 && scene.wish() != Wish::levelComplete; ++step) {
+            const auto before = progress();
+            // A hint may come a while after the step before; the reference player plays the steps that have none.
+            const std::optional<SeenHint> hint = watchFirstShowing(play, hand, 4);
+            if (!hint) {
+                play.playUntil([&] { return (hand.isShown() && hand.opacity() > 0) || progress() != before; });
+                play.up();
+                continue;
+            }
+            SCOPED_TRACE(testing::Message() << (hint->isTap() ? "tap" : "drag") << " from " << hint->start().x << ", "
+                                            << hint->start().y << " to " << hint->end().x << ", " << hint->end().y);
+            EXPECT_LT(hint->outOfSight, 0.01f) << "of the hand was out of the window";
+            followHint(play, *hint);
+            if (hint->isTap()) play.up();
+            // Held where the hint ends, or just tapped, the step is done within a few frames.
+            for (int frame = 0; frame < 6 && progress() == before; ++frame) play.frame();
             play.up();
-            continue;
+            ASSERT_NE(progress(), before);
         }
-        const SeenHint hint = watchHint(play, hand);
-        SCOPED_TRACE(testing::Message() << (hint.isTap() ? "tap" : "drag") << " from " << hint.start().x << ", "
-                                        << hint.start().y << " to " << hint.end().x << ", " << hint.end().y);
-        followHint(play, hint);
-        if (hint.isTap()) play.up();
-        // Held where the hint ends, or just tapped, the step is done within a few frames.
-        for (int frame = 0; frame < 6 && progress() == before; ++frame) play.frame();
-        play.up();
-        ASSERT_NE(progress(), before);
+        EXPECT_EQ(scene.wish(), Wish::levelComplete);
     }
-    EXPECT_EQ(scene.wish(), Wish::levelComplete);
 }
 
 }  // namespace

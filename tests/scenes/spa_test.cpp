@@ -102,7 +102,9 @@ TEST_F(Spa, EveryHintFollowedWithTheFingertipDoesItsStep) {
     // The hand waits in sight of nothing, parked far off the screen, until its first hint.
     const auto seeHint = [&] {
         while (!play.sees("spa_pointer-hand.png") && play.now() < 600) play.frame();
-        return watchHint(play, *props().hintHand);
+        SeenHint hint = watchHint(play, *props().hintHand);
+        EXPECT_LT(hint.outOfSight, 0.01f) << "of the hand was out of the window";
+        return hint;
     };
     const auto endsOn = [](const SeenHint& hint, const Sprite* target) { return target->contains(hint.end()); };
 

@@ -146,6 +146,39 @@ TEST_F(Toolbox, AToolHeldWhereTakenStaysUnderTheFingerThatTookIt) {
     EXPECT_EQ(tool->position(), (kButtonAt + Vec2{30, 40}));
 }
 
+// Taken by either end, a long tool that stands up as it is taken turns about the finger, and its grip is not used.
+TEST_F(Toolbox, AToolTurnedAsItIsTakenTurnsAboutTheFingerAndRidesFromThere) {
+    Sprite* stick = sprite("wide.png");
+    stick->setPosition(kButtonAt + Vec2{200, 0});
+    box.stock(hint,
+              {row(game::Reach{.targets = {target}, .reached = [](std::size_t) { return Did::done; }},
+                   {.way = {.sound = "ding.mp3", .seconds = 0}, .heldRotation = 90, .homeRotation = 0},
+                   {.thumb = stick, .inHand = stick, .home = stick->position(), .grip = {0, 50}, .end = kWhole})});
+    for (const float along : {-45.0f, 45.0f}) {
+        SCOPED_TRACE(along);
+        const Vec2 taken = stick->position() + Vec2{along, 5};
+        const Vec2 spot = *stick->fromScreen(taken);
+        ASSERT_TRUE(box.pickAt(taken));
+        EXPECT_EQ(stick->rotation(), 90);
+        EXPECT_LT((stick->toScreen(spot) - taken).length(), 0.01f) << "as it is taken";
+        box.carry(taken + Vec2{30, 40});
+        EXPECT_LT((stick->toScreen(spot) - (taken + Vec2{30, 40})).length(), 0.01f) << "as it is carried";
+        box.letGo();
+        EXPECT_EQ(stick->rotation(), 0);
+    }
+}
+
+// A tool whose picture waits hidden at its button shows under the finger as it is taken, not first at the button.
+TEST_F(Toolbox, APictureThatWaitsHiddenShowsAtItsGripFromThePick) {
+    box.stock(hint, {row(game::Reach{.targets = {target}, .reached = [](std::size_t) { return Did::done; }},
+                         {.way = {.sound = "ding.mp3", .seconds = 0}},
+                         {.thumb = button, .inHand = tool, .home = kButtonAt, .grip = {0, -20}, .end = kWhole})});
+    const Vec2 taken = kButtonAt + Vec2{40, 10};
+    ASSERT_TRUE(box.pickAt(taken));
+    EXPECT_TRUE(tool->isVisible());
+    EXPECT_EQ(tool->position(), (taken + Vec2{0, -20}));
+}
+
 TEST_F(Toolbox, OneOfSeveralReachesTheFirstTargetItMeetsAndIsUsedOrEndsItsStep) {
     Sprite* other = sprite("small.png");
     other->setPosition(kButtonAt + Vec2{200, 0});
@@ -170,7 +203,7 @@ TEST_F(Toolbox, OneOfSeveralReachesTheFirstTargetItMeetsAndIsUsedOrEndsItsStep) 
     EXPECT_EQ(placed, 1);
     EXPECT_EQ(step, Step::waits) << "placed, its step waits for another";
     EXPECT_EQ(opacityMarker(other), Marker::used);
-    EXPECT_EQ(box.held(), nullptr);
+    EXPECT_EQ(box.holding(), nullptr);
     heard();
     box.letGo();
     EXPECT_FALSE(box.carry(kAloft));
@@ -212,6 +245,47 @@ TEST_F(Toolbox, ARubsLoopIsSilentUntilItsFirstRubAndItsFullBarEndsItOnce) {
     EXPECT_THAT(finished, ElementsAre(1)) << "a rub ends once";
     EXPECT_EQ(target->opacity(), 251);
     EXPECT_EQ(step, Step::done);
+}
+
+// What a rubbed target does besides fading, such as foam that grows under a spray, comes with each rub that counts.
+TEST_F(Toolbox, EachRubThatCountsTellsItsSceneWhichTargetItRubbed) {
+    ProgressBar* bar = screen->add<ProgressBar>("wide.png", ProgressBar::Fills::upwards);
+    std::vector<std::size_t> rubbed;
+    box.stock(hint, {row(game::Rub{.targets = {button, target},
+                                   .scrub = {.barStep = 20},
+                                   .bar = bar,
+                                   .finished = [](std::size_t) {},
+                                   .rubbed = [&](std::size_t which) { rubbed.push_back(which); }})});
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    EXPECT_THAT(rubbed, IsEmpty()) << "a pick rubs nothing";
+    box.carry(kAloft);
+    EXPECT_THAT(rubbed, IsEmpty()) << "nor does a move that meets nothing";
+    box.carry(kTargetAt);
+    box.carry(kTargetAt);
+    EXPECT_THAT(rubbed, ElementsAre(1, 1));
+    EXPECT_EQ(target->opacity(), 253);
+}
+
+// A thumb that hides while its tool is out stays hidden while the tool flies home, so that the tool is never seen
+// twice, and shows again as the tool lands in it.
+TEST_F(Toolbox, AThumbThatHidesWhileItsToolIsOutShowsOnlyOnceTheToolIsHome) {
+    box.stock(hint, {row(game::Reach{.targets = {target}, .reached = [](std::size_t) { return Did::done; }},
+                         {.way = {.sound = "ding.mp3"}, .atHome = game::AtHome::thumbHides})});
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    EXPECT_FALSE(button->isVisible());
+    box.carry(kAloft);
+    box.letGo();
+    int seenTwice = 0;
+    int flying = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        seenTwice += button->isVisible() && tool->isVisible() ? 1 : 0;
+        flying += tool->isVisible() ? 1 : 0;
+        frames(1);
+    }
+    EXPECT_GT(flying, 20) << "it flies home in sight";
+    EXPECT_EQ(seenTwice, 0) << "frames with the thumb and its tool both in sight";
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_FALSE(tool->isVisible());
 }
 
 TEST_F(Toolbox, ARubWhoseLoopIsHeardFromThePickLeavesItAlone) {
@@ -281,7 +355,7 @@ TEST_F(Toolbox, AScenesOwnContactEndsTheStepItSays) {
     there = true;
     box.carry(kTargetAt);
     EXPECT_EQ(step, Step::done);
-    EXPECT_EQ(box.held(), nullptr);
+    EXPECT_EQ(box.holding(), nullptr);
     box.carry(kTargetAt);
     EXPECT_EQ(moves, 2);
 }
@@ -407,6 +481,18 @@ TEST_F(Toolbox, APickEndsTheHintUnlessTheHintIsAboutAnotherTool) {
         EXPECT_EQ(hint->isVisible(), !endsTheHint);
         tools.letGo();
     }
+}
+
+// The settling of a screen waits for every finite move: a hint that is played as such, however many its rounds, goes
+// on until it is dismissed or replaced, so that it never holds a screen back.
+TEST_F(Toolbox, AHintGoesOnUntilItIsDismissedAndNeverHoldsAScreenFromSettling) {
+    const Action round = sequence(moveBy(0.5f, {10, 0}), moveBy(0.5f, {-10, 0}));
+    hint->perform(kAloft, sequence(delay(3), show(), repeat(1000, round)));
+    EXPECT_FALSE(hint->isComingToRest());
+    frames(60 * 5);
+    EXPECT_GT(hint->actionCount(), 0);
+    hint->dismiss();
+    EXPECT_FALSE(hint->isComingToRest());
 }
 
 TEST_F(Toolbox, AToolWithoutADrawnWorkingEndMeetsNothingEvenWithItsPictureOnTheTarget) {

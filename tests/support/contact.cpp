@@ -734,19 +734,45 @@ std::optional<int> ContactSweep::finishOverEach(const std::function<bool()>& don
 }
 
 ContactSweep::Pick ContactSweep::pickAndWatch(double seconds) {
+    return pickAndWatch(seconds, touchPoint());
+}
+
+std::pair<Vec2, Vec2> ContactSweep::thumbEnds() const {
+    // A few pixels in from each end, so that the finger is on ink and not on its soft edge.
+    constexpr float kIn = 6;
+    const std::vector<Vec2> ink = onScreen(*parts_.thumb, false);
+    if (ink.empty()) throw std::runtime_error(std::string(row_.name) + ": its tool has no ink");
+    const auto farthestFrom = [&](Vec2 from) {
+        return *std::ranges::max_element(
+            ink, [&](Vec2 one, Vec2 other) { return (one - from).length() < (other - from).length(); });
+    };
+    const Vec2 one = farthestFrom(middleOf(ink));
+    const Vec2 other = farthestFrom(one);
+    const Vec2 along = (other - one) * (1 / (other - one).length());
+    const auto inkNear = [&](Vec2 point) {
+        return *std::ranges::min_element(ink,
+                                         [&](Vec2 a, Vec2 b) { return (a - point).length() < (b - point).length(); });
+    };
+    return {inkNear(one + along * kIn), inkNear(other - along * kIn)};
+}
+
+ContactSweep::Pick ContactSweep::pickAndWatch(double seconds, Vec2 taken) {
     const Sprite& thumb = *parts_.thumb;
-    const Vec2 taken = touchPoint();
     const std::optional<Vec2> touched = thumb.fromScreen(taken);
     play_->down(taken);
     seeTool();
+    // A picture other than the thumb is watched from where it first shows in the hand.
+    const Sprite& tool = *parts_.tool;
+    const Vec2 middle{tool.size().width / 2, tool.size().height / 2};
+    const Vec2 shownAt = tool.toScreen(middle);
     // The finger stirs a little as it takes hold, as a child's does.
     for (int frame = 0; frame < static_cast<int>(seconds * Session::kFramesPerSecond); ++frame) {
         play_->move(taken + Vec2{frame % 2 == 0 ? 1.0f : 0.0f, 0});
     }
     float off = kFar;
-    for (const Vec2 point : onScreen(*parts_.tool, false)) off = std::min(off, (point - taken).length());
-    const float moved = parts_.tool == parts_.thumb && touched ? (thumb.toScreen(*touched) - taken).length() : 0;
-    return {off, moved};
+    for (const Vec2 point : onScreen(tool, false)) off = std::min(off, (point - taken).length());
+    if (&tool != &thumb) return {off, tool.isShown() ? (tool.toScreen(middle) - shownAt).length() : 0};
+    return {off, touched ? (thumb.toScreen(*touched) - taken).length() : 0};
 }
 
 bool ContactSweep::standAt(Side side, int distance) {

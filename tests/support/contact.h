@@ -100,12 +100,18 @@ public:
     std::optional<int> finish();
 
     /// Where the finger is, from the nearest ink of the tool, a while after the pick (0 on its ink); and how far the
-    /// touched point of the picture moved, when the finger takes the tool itself.
+    /// touched point of the picture moved, when the finger takes the tool itself, or else how far the carried picture
+    /// moved from where it first showed in the hand.
     struct Pick {
         float fingerOffInk;
         float pictureMoved;
     };
     Pick pickAndWatch(double seconds);
+    /// The same, with the finger taking the tool at a point of the screen.
+    Pick pickAndWatch(double seconds, Vec2 taken);
+    /// The two ends of what is drawn of the thumb, each a few pixels in on its ink: where a child takes a long tool
+    /// by one end or the other.
+    std::pair<Vec2, Vec2> thumbEnds() const;
 
     /// Puts the tool 60 px from its target on one side, for a screenshot. False if there is no room there.
     bool standAt(Side side, int distance);

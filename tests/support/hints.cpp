@@ -26,6 +26,9 @@ constexpr float kJump = 60;
 constexpr float kSamePlace = 12;
 // Frames that a hand stands still for before it counts as a tap hint.
 constexpr int kStill = 30;
+// Frames that a hand that has moved stands still for before it counts as come to rest on a thing to tap: longer than
+// any drag hint lingers at its end.
+constexpr int kComesToRest = 90;
 
 struct Ink {
     const engine::Image& image;
@@ -95,33 +98,75 @@ bool SeenHint::isTap() const {
     return std::ranges::all_of(path, [this](Vec2 point) { return (point - start()).length() < kSamePlace; });
 }
 
-SeenHint watchHint(Play& play, const Sprite& hand, double seconds) {
+namespace {
+
+/// The share of the hand's drawing, by its ink as it stands and turns now, that lies outside the window.
+float shareOutOfSight(const Sprite& hand) {
+    // Every other pixel of its ink, from the picture's lower left.
+    static std::map<std::string, std::vector<Vec2>> measured;
+    std::vector<Vec2>& ink = measured[hand.image()];
+    if (ink.empty()) {
+        const std::optional<engine::Image> image = engine::assets().image(hand.image());
+        if (!image) throw std::runtime_error("Cannot read the hand's picture " + hand.image());
+        const Ink drawn{*image};
+        for (int y = 0; y < image->height; y += 2) {
+            for (int x = 0; x < image->width; x += 2) {
+                if (drawn.at(x, y)) ink.push_back({x + 0.5f, static_cast<float>(image->height - y) - 0.5f});
+            }
+        }
+    }
+    const Rect window{0, 0, game::kDesignSize.width, game::kDesignSize.height};
+    const auto outside = std::ranges::count_if(ink, [&](Vec2 own) {
+        if (hand.isFlippedX()) own.x = hand.size().width - own.x;
+        return !window.contains(hand.toScreen(own));
+    });
+    return static_cast<float>(outside) / static_cast<float>(std::max<std::size_t>(ink.size(), 1));
+}
+
+/// One round: from now until the hand hides or jumps back, or has stood in one place long enough to be a tap. A hand
+/// that comes over to a thing and stays there pulsing shows a tap on it.
+SeenHint watchRound(Play& play, const Sprite& hand) {
+    SeenHint seen{{drawnFingertip(hand)}, shareOutOfSight(hand)};
+    std::size_t restsFrom = 0;
+    for (const double roundEnds = play.now() + 5; play.now() < roundEnds;) {
+        if (seen.isTap() && std::ssize(seen.path) > kStill) break;
+        if (std::ssize(seen.path) - static_cast<std::ptrdiff_t>(restsFrom) > kComesToRest) {
+            seen.path.erase(seen.path.begin(), seen.path.begin() + static_cast<std::ptrdiff_t>(restsFrom));
+            break;
+        }
+        play.frame();
+        if (!showsHint(hand)) break;
+        const Vec2 now = drawnFingertip(hand);
+        if ((now - seen.end()).length() > kJump) break;
+        seen.path.push_back(now);
+        seen.outOfSight = std::max(seen.outOfSight, shareOutOfSight(hand));
+        while ((now - seen.path[restsFrom]).length() >= kSamePlace) ++restsFrom;
+    }
+    return seen;
+}
+
+}  // namespace
+
+std::optional<SeenHint> watchFirstShowing(Play& play, const Sprite& hand, double seconds) {
     const double giveUp = play.now() + seconds;
-    // One round: from now until the hand hides or jumps back, or has stood in one place long enough to be a tap.
-    const auto watchRound = [&] {
-        SeenHint seen{{drawnFingertip(hand)}};
-        for (const double roundEnds = play.now() + 5; play.now() < roundEnds;) {
-            if (seen.isTap() && std::ssize(seen.path) > kStill) break;
-            play.frame();
-            if (!showsHint(hand)) break;
-            const Vec2 now = drawnFingertip(hand);
-            if ((now - seen.end()).length() > kJump) break;
-            seen.path.push_back(now);
-        }
-        return seen;
-    };
     const auto waitForHand = [&] {
-        while (!showsHint(hand)) {
-            if (play.now() > giveUp) throw std::runtime_error("No hint showed.");
-            play.frame();
+        for (; !showsHint(hand); play.frame()) {
+            if (play.now() > giveUp) return false;
         }
+        return true;
     };
     const bool begun = showsHint(hand);
-    waitForHand();
+    if (!waitForHand()) return std::nullopt;
     // A tap hint may pulse in its place for good; a slide that had begun already is watched from its next start.
-    if (SeenHint seen = watchRound(); !begun || (seen.isTap() && showsHint(hand))) return seen;
-    waitForHand();
-    return watchRound();
+    if (SeenHint seen = watchRound(play, hand); !begun || (seen.isTap() && showsHint(hand))) return seen;
+    if (!waitForHand()) return std::nullopt;
+    return watchRound(play, hand);
+}
+
+SeenHint watchHint(Play& play, const Sprite& hand, double seconds) {
+    std::optional<SeenHint> seen = watchFirstShowing(play, hand, seconds);
+    if (!seen) throw std::runtime_error("No hint showed.");
+    return *std::move(seen);
 }
 
 void followHint(Play& play, const SeenHint& hint) {

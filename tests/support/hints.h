@@ -3,6 +3,7 @@
 // Following the hint hand as a child does: with the finger where the hand's fingertip is drawn.
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "tests/support/play.h"
@@ -18,6 +19,8 @@ Vec2 fingertipInPicture(const std::string& file);
 /// A hint as a child sees it: where the fingertip is, a frame apart, through one round.
 struct SeenHint {
     std::vector<Vec2> path;
+    /// The most of the hand's drawing that lay outside the window in any frame of the round, as a share of it.
+    float outOfSight = 0;
 
     Vec2 start() const { return path.front(); }
     Vec2 end() const { return path.back(); }
@@ -25,8 +28,11 @@ struct SeenHint {
     bool isTap() const;
 };
 
-/// Waits for a fresh round of the hand, and watches it until the hand hides or jumps back to its start.
-/// The test fails if no hint shows within `seconds`.
+/// Waits for a fresh round of the hand, and watches it until the hand hides or jumps back to its start: a hint that is
+/// still to come is watched from the moment it first shows, as a child follows it at once, and one that had begun is
+/// watched from its next start. None if no hint shows within `seconds`.
+std::optional<SeenHint> watchFirstShowing(Play& play, const Sprite& hand, double seconds);
+/// The same, and the test fails if no hint shows.
 SeenHint watchHint(Play& play, const Sprite& hand, double seconds = 10);
 
 /// Puts the finger down where the hint starts, and follows its path at a child's pace to its end. The finger stays

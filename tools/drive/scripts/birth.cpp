@@ -27,7 +27,7 @@ Intent pressNextPill(const Props& props) {
 
 /// Where the finger goes to bring the held tool's working end, as its row describes it, to a point.
 Vec2 workingEndTo(const game::BornView& scene, Vec2 point) {
-    const auto* held = scene.toolbox().held();
+    const auto* held = scene.toolbox().holding();
     if (!held) return point;
     return point - (game::whereItWorks(held->tool.inHand, held->tool.end) - scene.finger());
 }

@@ -22,7 +22,7 @@ struct StepHint {
 constexpr StepHint kHints[] = {
     {Step::tubeWaits, {{127.2f, 634.59f}, Vec2{358.45f, 304.55f}}},
     {Step::sticking, {{718.95f, 683.55f}, Vec2{415.2f, 351.55f}}, true},
-    {Step::stickersDone, {{494.4f, 55.04f}, Vec2{719.6f, 34.1f}}},
+    {Step::stickersDone, {{494.4f, 55.04f}, Vec2{663.2f, 84.1f}}},
     {Step::toysDone, {{134.4f, 321.8f}, Vec2{444, 164.06f}}},
     {Step::broomDone, {{716.95f, 674.55f}}, true},
     {Step::showerRuns, {{115.2f, 156.85f}, Vec2{421.45f, 291.05f}}},
@@ -31,7 +31,7 @@ constexpr StepHint kHints[] = {
     {Step::spongeDone, {{420, 495.77f}}},
     {Step::bottleWaits, {{328.8f, 46.87f}, Vec2{238.8f, 477.75f}}},
     {Step::liquidPoured, {{519.6f, 53.44f}, Vec2{398.4f, 437.18f}}},
-    {Step::pipeWaits, {{672.4f, 185.69f}, Vec2{688.25f, 521.95f}}},
+    {Step::pipeWaits, {{660.4f, 185.69f}, Vec2{665.25f, 521.95f}}},
 };
 constexpr ChoreHint kStickerButtonHint{{139.2f, 479.55f}};
 

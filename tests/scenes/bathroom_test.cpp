@@ -224,6 +224,7 @@ TEST_F(Bathroom, EveryHintFollowedToItsEndDoesItsStep) {
         reach(waiting);
         const SeenHint hint = watchHint(play, hand);
         ASSERT_EQ(hint.isTap(), then == Then::tap);
+        EXPECT_LT(hint.outOfSight, 0.01f) << "of the hand was out of the window";
         if (then == Then::tap) {
             play.tap(hint.end());
         } else {

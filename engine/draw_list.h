@@ -68,25 +68,6 @@ public:
     DrawState state;
 
 private:
-    /// A box as it lies on screen: its lower-left corner and its two edges from there.
-    struct Quad {
-        Vec2 corner, across, upright;
-
-        static constexpr Quad of(const Transform& transform, const Rect& box) {
-            return {transform.apply(Vec2{box.x, box.y}), transform.xAxis * box.width, transform.yAxis * box.height};
-        }
-        constexpr Rect bounds() const {
-            const auto low = [](float first, float second) {
-                return (first < 0 ? first : 0) + (second < 0 ? second : 0);
-            };
-            const auto span = [](float first, float second) {
-                return (first < 0 ? -first : first) + (second < 0 ? -second : second);
-            };
-            return {corner.x + low(across.x, upright.x), corner.y + low(across.y, upright.y), span(across.x, upright.x),
-                    span(across.y, upright.y)};
-        }
-    };
-
     bool isSeen(const Rect& box) const { return !box.intersection(state.scissor.value_or(screen_)).isEmpty(); }
     /// Draws `part` of the texture, or plain colour without one, where `onScreen` lies.
     void addQuad(Texture* texture, const Rect& part, const Quad& onScreen, Colour colour, bool blend);

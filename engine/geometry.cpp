@@ -1,5 +1,8 @@
 #include "engine/geometry.h"
 
+#include <array>
+#include <limits>
+
 namespace engine {
 
 Transform Transform::of(Vec2 position, float rotation, Scale scale) {
@@ -25,6 +28,68 @@ std::optional<Transform> Transform::inverse() const {
     Transform undo{{yAxis.y / area, -xAxis.y / area}, {-yAxis.x / area, xAxis.x / area}, {}};
     undo.origin = -undo.applyToOffset(origin);
     return undo;
+}
+
+namespace {
+
+float dot(Vec2 one, Vec2 other) {
+    return one.x * other.x + one.y * other.y;
+}
+
+std::array<Vec2, 4> cornersOf(const Quad& quad) {
+    return {quad.corner, quad.corner + quad.across, quad.corner + quad.across + quad.upright,
+            quad.corner + quad.upright};
+}
+
+float gapToSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float length = dot(along, along);
+    const float t = length > 0 ? std::clamp(dot(point - from, along) / length, 0.0f, 1.0f) : 0;
+    return (point - (from + along * t)).length();
+}
+
+/// Whether a line across one of the quads' edges keeps them apart.
+bool separated(const std::array<Vec2, 4>& one, const std::array<Vec2, 4>& other) {
+    for (std::size_t edge = 0; edge < 2; ++edge) {
+        const Vec2 side = one[edge + 1] - one[edge];
+        const Vec2 normal{-side.y, side.x};
+        const auto [low, high] = std::ranges::minmax(one, {}, [&](Vec2 corner) { return dot(corner, normal); });
+        const auto [otherLow, otherHigh] =
+            std::ranges::minmax(other, {}, [&](Vec2 corner) { return dot(corner, normal); });
+        if (dot(otherHigh, normal) < dot(low, normal) || dot(otherLow, normal) > dot(high, normal)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+float gapBetween(const Quad& quad, Vec2 point) {
+    const std::array corners = cornersOf(quad);
+    // Inside, the point lies on the same side of every edge.
+    const auto side = [&](std::size_t edge) {
+        const Vec2 along = corners[(edge + 1) % 4] - corners[edge];
+        const Vec2 to = point - corners[edge];
+        return along.x * to.y - along.y * to.x;
+    };
+    const bool inside = (side(0) >= 0 && side(1) >= 0 && side(2) >= 0 && side(3) >= 0) ||
+                        (side(0) <= 0 && side(1) <= 0 && side(2) <= 0 && side(3) <= 0);
+    if (inside) return 0;
+    float least = gapToSegment(point, corners[3], corners[0]);
+    for (std::size_t edge = 0; edge < 3; ++edge) {
+        least = std::min(least, gapToSegment(point, corners[edge], corners[edge + 1]));
+    }
+    return least;
+}
+
+float gapBetween(const Quad& one, const Quad& other) {
+    const std::array ones = cornersOf(one);
+    const std::array others = cornersOf(other);
+    if (!separated(ones, others) && !separated(others, ones)) return 0;
+    // Apart, their nearest points include a corner of one of them.
+    float least = std::numeric_limits<float>::max();
+    for (const Vec2 corner : ones) least = std::min(least, gapBetween(other, corner));
+    for (const Vec2 corner : others) least = std::min(least, gapBetween(one, corner));
+    return least;
 }
 
 }  // namespace engine

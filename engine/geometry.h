@@ -119,4 +119,30 @@ struct Transform {
     constexpr bool isUpright() const { return xAxis.y == 0 && yAxis.x == 0; }
 };
 
+/// A box as a map lays it out: its lower-left corner and its two edges from there.
+struct Quad {
+    Vec2 corner, across, upright;
+
+    static constexpr Quad of(const Transform& transform, const Rect& box) {
+        return {transform.apply(Vec2{box.x, box.y}), transform.xAxis * box.width, transform.yAxis * box.height};
+    }
+    constexpr Rect bounds() const {
+        const auto low = [](float first, float second) { return (first < 0 ? first : 0) + (second < 0 ? second : 0); };
+        const auto span = [](float first, float second) {
+            return (first < 0 ? -first : first) + (second < 0 ? -second : second);
+        };
+        return {corner.x + low(across.x, upright.x), corner.y + low(across.y, upright.y), span(across.x, upright.x),
+                span(across.y, upright.y)};
+    }
+    constexpr Quad mapped(const Transform& transform) const {
+        return {transform.apply(corner), transform.applyToOffset(across), transform.applyToOffset(upright)};
+    }
+    constexpr Vec2 centre() const { return corner + (across + upright) * 0.5f; }
+};
+
+/// How far apart two quads lie at their nearest: 0 where they overlap or touch.
+float gapBetween(const Quad& one, const Quad& other);
+/// How far a point lies from a quad: 0 on it.
+float gapBetween(const Quad& quad, Vec2 point);
+
 }  // namespace engine

@@ -83,8 +83,8 @@ public:
     Rect box() const { return transform().apply(ownBox()); }
     Rect screenBox() const { return screenTransform().apply(ownBox()); }
     bool contains(Vec2 pointInParent) const { return box().contains(pointInParent); }
-    bool meets(const Rect& boxInParent) const { return box().intersects(boxInParent); }
-    bool meets(const Node* sibling) const { return meets(sibling->box()); }
+    bool overlaps(const Rect& boxInParent) const { return box().intersects(boxInParent); }
+    bool overlaps(const Node* sibling) const { return overlaps(sibling->box()); }
 
     /// Runs beside whatever runs already. A tag lets it be stopped alone.
     void run(Action action, int tag = 0);

@@ -14,6 +14,10 @@ using Easing = SkeletonData::Easing;
 using Keys = std::vector<SkeletonData::Key>;
 
 constexpr float kGlideSeconds = 0.2f;
+// The cells in which a slot's ink is told from what is drawn over it, as small as those of a picture's coverage.
+constexpr float kInkCell = 8;
+// A slot drawn over another hides it from this alpha up.
+constexpr float kHidingAlpha = 0.5f;
 
 float ease(Easing easing, float t) {
     switch (easing) {
@@ -260,29 +264,118 @@ const SkeletonData::Attachment* Skeleton::findAttachment(const std::string& slot
     return attachment ? attachment : inSkin("default");
 }
 
-std::vector<Skeleton::Piece> Skeleton::pieces() const {
-    if (!atlas_) return {};
-    const Pose posed = pose();
-
+std::vector<Transform> Skeleton::posedBones(const Pose& posed) const {
     std::vector<Transform> bones;
     for (const auto& bone : data_->bones) {
         const auto [x, y, rotation, scaleX, scaleY] = posed.bones[bones.size()];
         const Transform own = Transform::of(bone.pivot + Vec2{x, y}, rotation, {scaleX, scaleY});
         bones.push_back(bone.parent < 0 ? own : bones[bone.parent] * own);
     }
+    return bones;
+}
 
+std::optional<Skeleton::Piece> Skeleton::pieceOf(std::size_t index, const Pose& posed,
+                                                 const std::vector<Transform>& bones) const {
+    const auto& slot = data_->slots[index];
+    const float alpha = std::min(slotAlphas_[index] * posed.alphas[index], 1.0f);
+    const auto* attachment = alpha > 0 ? findAttachment(slot.name, *posed.attachments[index]) : nullptr;
+    const Rect* region = attachment ? lookUp(&atlas_->regions, attachment->region) : nullptr;
+    if (!region) return std::nullopt;
+    Texture* page = pageOfRegion_.at(attachment->region).get();
+    // A missing page has no height to count from, and draws nothing anyway.
+    const float pageHeight = page->size() == Size{} ? region->y + region->height : page->size().height;
+    const Rect part{region->x, pageHeight - region->y - region->height, region->width, region->height};
+    return Piece{page, *region, part, bones[slot.bone] * Transform::of(attachment->corner), alpha};
+}
+
+std::vector<Skeleton::Piece> Skeleton::pieces() const {
+    if (!atlas_) return {};
+    const Pose posed = pose();
+    const std::vector<Transform> bones = posedBones(posed);
     std::vector<Piece> pieces;
     for (std::size_t index = 0; index < data_->slots.size(); ++index) {
-        const auto& slot = data_->slots[index];
-        const float alpha = std::min(slotAlphas_[index] * posed.alphas[index], 1.0f);
-        const auto* attachment = alpha > 0 ? findAttachment(slot.name, *posed.attachments[index]) : nullptr;
-        const Rect* region = attachment ? lookUp(&atlas_->regions, attachment->region) : nullptr;
-        if (!region) continue;
-        Texture* page = pageOfRegion_.at(attachment->region).get();
-        const Rect part{region->x, page->size().height - region->y - region->height, region->width, region->height};
-        pieces.push_back({page, part, bones[slot.bone] * Transform::of(attachment->corner), alpha});
+        if (const std::optional<Piece> piece = pieceOf(index, posed, bones)) pieces.push_back(*piece);
     }
     return pieces;
+}
+
+std::optional<Skeleton::Piece> Skeleton::pieceOf(const std::string& slot) const {
+    const auto found = std::ranges::find(data_->slots, slot, &SkeletonData::Slot::name);
+    if (!atlas_ || found == data_->slots.end()) return std::nullopt;
+    const Pose posed = pose();
+    return pieceOf(static_cast<std::size_t>(found - data_->slots.begin()), posed, posedBones(posed));
+}
+
+bool Skeleton::canDraw(const std::string& slot) const {
+    return atlas_ && std::ranges::find(data_->slots, slot, &SkeletonData::Slot::name) != data_->slots.end();
+}
+
+std::optional<Skeleton::SlotDrawing> Skeleton::slotDrawing(const std::string& slot) const {
+    const std::optional<Piece> piece = pieceOf(slot);
+    if (!piece) return std::nullopt;
+    return SlotDrawing{piece->page->name(), piece->region,
+                       Quad::of(piece->transform, {0, 0, piece->part.width, piece->part.height}), piece->alpha};
+}
+
+std::vector<Quad> Skeleton::slotInk(const std::string& slot) const {
+    const auto found = std::ranges::find(data_->slots, slot, &SkeletonData::Slot::name);
+    if (!atlas_ || found == data_->slots.end()) return {};
+    const auto index = static_cast<std::size_t>(found - data_->slots.begin());
+    const Pose posed = pose();
+    const std::vector<Transform> bones = posedBones(posed);
+    const std::optional<Piece> piece = pieceOf(index, posed, bones);
+    if (!piece) return {};
+    const Transform toParent = transform() * piece->transform;
+    if (piece->page->size() == Size{}) return {Quad::of(toParent, {0, 0, piece->part.width, piece->part.height})};
+
+    // What the slots drawn over it hide is not seen: each of them by the ink of its own part of its page.
+    struct Cover {
+        Transform fromSkeleton;
+        std::vector<Rect> ink;  ///< in the piece's own space
+    };
+    std::vector<Cover> covers;
+    for (std::size_t over = index + 1; over < data_->slots.size(); ++over) {
+        const std::optional<Piece> above = pieceOf(over, posed, bones);
+        const std::optional<Transform> into = above ? above->transform.inverse() : std::nullopt;
+        if (!into || above->alpha < kHidingAlpha || above->page->size() == Size{}) continue;
+        Cover cover{*into, {}};
+        for (const Rect& cell : above->page->coverage().closeInk) {
+            const Rect inked = cell.intersection(above->part);
+            if (!inked.isEmpty())
+                cover.ink.push_back({inked.x - above->part.x, inked.y - above->part.y, inked.width, inked.height});
+        }
+        if (!cover.ink.empty()) covers.push_back(std::move(cover));
+    }
+    const auto hidden = [&](Vec2 inSkeleton) {
+        return std::ranges::any_of(covers, [&](const Cover& cover) {
+            const Vec2 own = cover.fromSkeleton.apply(inSkeleton);
+            return std::ranges::any_of(cover.ink, [own](const Rect& ink) { return ink.contains(own); });
+        });
+    };
+
+    // The page's cells, moved to the attachment's own corner, in rows of small cells; each run of those that show is
+    // one quad.
+    const Transform fromPage = Transform::of({-piece->part.x, -piece->part.y});
+    std::vector<Quad> cells;
+    for (const Rect& cell : piece->page->coverage().closeInk) {
+        const Rect inked = cell.intersection(piece->part);
+        for (float y = inked.y; y < inked.top(); y += kInkCell) {
+            const float height = std::min(kInkCell, inked.top() - y);
+            float from = inked.right();  // where the run that shows began, if one has
+            for (float x = inked.x; x < inked.right(); x += kInkCell) {
+                const float width = std::min(kInkCell, inked.right() - x);
+                const Vec2 middle{x + width / 2, y + height / 2};
+                const bool shows = !hidden(piece->transform.apply(fromPage.apply(middle)));
+                if (shows && from >= inked.right()) from = x;
+                if (from < inked.right() && (!shows || x + kInkCell >= inked.right())) {
+                    const float to = shows ? x + width : x;
+                    cells.push_back(Quad::of(toParent * fromPage, {from, y, to - from, height}));
+                    from = inked.right();
+                }
+            }
+        }
+    }
+    return cells;
 }
 
 Rect Skeleton::ownBox() const {

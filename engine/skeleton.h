@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,22 @@ public:
     void setSlotAlpha(const std::string& slot, float alpha);
     std::map<std::string, float> slotAlphas() const;
 
+    /// What a slot's attachment draws now, and where, as it is posed and animated.
+    struct SlotDrawing {
+        std::string page;
+        Rect region;  ///< in the page, with y counting down from its top, as in the atlas
+        Quad quad;    ///< in the skeleton's own space
+        float alpha;
+    };
+    /// None while the slot shows nothing.
+    std::optional<SlotDrawing> slotDrawing(const std::string& slot) const;
+    /// Whether it has the slot and an atlas to draw it from: not when its file or its atlas could not be loaded.
+    bool canDraw(const std::string& slot) const;
+    /// The ink of a slot's attachment that is seen now, as it is posed and animated, in the small cells of its page's
+    /// ink, laid out in the skeleton's parent's space: not what the slots drawn over it hide. Where its page is
+    /// missing, the whole attachment stands for its ink, so that what it would draw can still be met.
+    std::vector<Quad> slotInk(const std::string& slot) const;
+
 private:
     struct Entry {
         std::string name;
@@ -59,7 +76,8 @@ private:
     };
     struct Piece {
         Texture* page;
-        Rect part;
+        Rect region;  ///< as the atlas gives it
+        Rect part;    ///< the same, counted up from the page's foot
         Transform transform;
         float alpha;
     };
@@ -77,6 +95,10 @@ private:
     Pose pose() const;
     static void applyEntry(const Entry& entry, Pose& pose);
     std::vector<Piece> pieces() const;
+    std::vector<Transform> posedBones(const Pose& posed) const;
+    /// What a slot draws in a pose, if anything.
+    std::optional<Piece> pieceOf(std::size_t slot, const Pose& posed, const std::vector<Transform>& bones) const;
+    std::optional<Piece> pieceOf(const std::string& slot) const;
     const SkeletonData::Attachment* findAttachment(const std::string& slot, const std::string& name) const;
 
     std::string file_;

@@ -43,6 +43,16 @@ bool Sprite::inksWithin(Vec2 pointInParent, float distance, const Rect& part) co
     });
 }
 
+std::vector<Quad> Sprite::inkCells(const std::optional<Rect>& part) const {
+    const Transform toParent = transform() * mirror();
+    std::vector<Quad> cells;
+    for (const Rect& cell : texture_->coverage().closeInk) {
+        const Rect inked = part ? cell.intersection(*part) : cell;
+        if (!inked.isEmpty()) cells.push_back(Quad::of(toParent, inked));
+    }
+    return cells;
+}
+
 Transform Sprite::mirror() const {
     return Transform::of({flippedX_ ? size().width : 0, flippedY_ ? size().height : 0}, 0,
                          {flippedX_ ? -1.0f : 1.0f, flippedY_ ? -1.0f : 1.0f});

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/node.h"
 
@@ -34,6 +36,12 @@ public:
     /// The same, for only the ink within a part of the picture, a box in its own space as its file draws it (y up):
     /// a pan without its handle.
     bool inksWithin(Vec2 pointInParent, float distance, const Rect& part) const;
+    /// Its ink as the small cells that tell how near a point comes to it, laid out in the parent's space; only those
+    /// within a part of the picture, a box in its own space as its file draws it (y up), when one is given. None for
+    /// a picture that is missing.
+    std::vector<Quad> inkCells(const std::optional<Rect>& part = {}) const;
+    /// A part of the picture, a box in its own space as its file draws it (y up), laid out in the parent's space.
+    Quad placed(const Rect& part) const { return Quad::of(transform() * mirror(), part); }
 
 protected:
     Texture& texture() const { return *texture_; }

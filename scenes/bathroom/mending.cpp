@@ -122,7 +122,7 @@ void Bath_View::releaseSticker(Vec2 point) {
 
 bool Bath_View::isOnTheTub(const Sprite* sticker) const {
     // The panel stands over the tub's right end, and a sticker let go on it is on the panel.
-    return game::meets(sticker, {.drawn = kStickerDrawn}, room.tubLayers.front) &&
+    return game::touchesTarget(sticker, {.drawn = kStickerDrawn}, room.tubLayers.front) &&
            !room.stickerPanel->inks(sticker->position());
 }
 

@@ -49,7 +49,7 @@ private:
     Handling fromTheTray(const Tool& tool, const char* loop = nullptr, bool loopGoesOn = false,
                          std::function<void()> letGo = {}, void (BornView::*also)() = nullptr);
     Handling cable(const Tool& tool, birth::Hint hint);
-    Contact contact(const Tool& tool, bool (BornView::*meets)(), Did (BornView::*reached)(), Tether tether = nullptr);
+    Contact contact(const Tool& tool, bool (BornView::*check)(), Did (BornView::*reached)(), Tether tether = nullptr);
     void keepWithin(const Tool& tool, Tether tether);
     auto picked(const Tool& tool, void (BornView::*also)() = nullptr);
     void hold(Sprite* tool);
@@ -86,7 +86,6 @@ private:
     void dryTheDrop();
     bool injectionMeets();
     Did placeInjection();
-    bool jellyMeets();
     Did placeJelly();
     bool scanOnce();
     Did finishScan();

@@ -57,7 +57,7 @@ void BornView::endReading(Vec2 burstAt) {
 }
 
 bool BornView::thermometerMeets() {
-    return game::meets(ward.thermometer.inHand, {.drawn = kThermometerTip}, {ward.mouth, kMouth.radius});
+    return game::touchesTarget(ward.thermometer.inHand, {.drawn = kThermometerTip}, {ward.mouth, kMouth.radius});
 }
 
 Did BornView::placeThermometer() {
@@ -70,7 +70,7 @@ Did BornView::placeThermometer() {
 }
 
 bool BornView::onTheRing(const Sprite* tool, Circle end) const {
-    return game::meets(tool, {.drawn = end}, {ward.targetRing, kRingRadius});
+    return game::touchesTarget(tool, {.drawn = end}, {ward.targetRing, kRingRadius});
 }
 
 /// A cable is placed by its pad: taken by its cord, the finger may be over the ring while the pad is drawn far off.

@@ -128,7 +128,6 @@ void addGuides(Node* layer, Props& props) {
                                    ProgressBar::Fills::upwards);
     props.mouth = hitProxy(layer, {.image = "CloseNormal.png", .at = kMouth.at});
     props.snout = hitProxy(layer, {.image = "CloseNormal.png", .at = kSnout.at});
-    props.tummy = hitProxy(layer, {.image = "CloseNormal.png", .at = kTummy.at});
     props.tapProxy = hitProxy(layer, {.image = "CloseNormal.png", .at = {322, 190}, .z = 1, .scale = 2});
 }
 

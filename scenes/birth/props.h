@@ -35,7 +35,7 @@ struct Props {
     HintHand* hintHand;
     Sprite *targetRing, *tapProxy;
     /// Unseen, where the mother's rig draws what some tools are for: each is met as the circle drawn about it.
-    Sprite *mouth, *snout, *tummy;
+    Sprite *mouth, *snout;
 };
 
 /// A circle that the mother's rig draws, or that a tool is met by, about an unseen spot.
@@ -46,7 +46,7 @@ struct DrawnSpot {
 
 constexpr DrawnSpot kMouth{{397, 540}, 28};
 constexpr DrawnSpot kSnout{{398, 592}, 30};  // small enough that a mask over her eyes is not on it
-constexpr DrawnSpot kTummy{{406, 228}, 50};  // where the jelly's cream comes
+constexpr DrawnSpot kTummy{{406, 228}, 50};  // the middle of her belly, and its place should her rig not draw it
 /// The target ring's drawn radius, which its spin does not change.
 constexpr float kRingRadius = 48;
 

@@ -99,8 +99,11 @@ void BornView::stockTools() {
     rows.push_back(row(Step::injectionWaits, withEnd(w.injection, kNeedleTip),
                        contact(w.injection, &BornView::injectionMeets, &BornView::placeInjection),
                        fromTheTray(w.injection)));
+    // The cream goes wherever her belly is drawn.
     rows.push_back(row(Step::jellyWaits, withEnd(w.jelly, kJellyNozzle),
-                       contact(w.jelly, &BornView::jellyMeets, &BornView::placeJelly), fromTheTray(w.jelly)));
+                       Reach{.targets = {Target::slotOf(w.motherInBed, "belly", {kTummy.at, kTummy.radius})},
+                             .reached = [this](std::size_t) { return placeJelly(); }},
+                       fromTheTray(w.jelly)));
     // Its loop goes on in the scene only so that the scene's own rub can let it be heard.
     rows.push_back(row(Step::scannerWaits, withEnd(w.scanner, kScannerHead),
                        contact(w.scanner, &BornView::scanOnce, &BornView::finishScan, tetherScanner),
@@ -116,7 +119,7 @@ void BornView::stockTools() {
     for (auto pill = w.pills.rbegin(); pill != w.pills.rend(); ++pill) {
         const Tool one{.thumb = *pill, .inHand = *pill, .home = {}};
         rows.push_back(row(Step::pillWaits, one,
-                           Contact{.meets = [this, pill = *pill](Vec2) { return pillMeets(pill); },
+                           Contact{.check = [this, pill = *pill](Vec2) { return pillMeets(pill); },
                                    .reached = [this, pill = *pill] { return swallow(pill); }},
                            {.way = kFlyHome,
                             .picked = picked(one),
@@ -156,11 +159,11 @@ Handling BornView::cable(const Tool& tool, Hint hint) {
 }
 
 /// The scene's own test of a tool after each move, once a cord, or the edge of the bed, has held the tool back.
-Contact BornView::contact(const Tool& tool, bool (BornView::*meets)(), Did (BornView::*reached)(), Tether tether) {
-    return {.meets =
-                [this, tool, meets, tether](Vec2 /*finger*/) {
+Contact BornView::contact(const Tool& tool, bool (BornView::*check)(), Did (BornView::*reached)(), Tether tether) {
+    return {.check =
+                [this, tool, check, tether](Vec2 /*finger*/) {
                     if (tether) keepWithin(tool, tether);
-                    return (this->*meets)();
+                    return (this->*check)();
                 },
             .reached = [this, reached] { return (this->*reached)(); }};
 }

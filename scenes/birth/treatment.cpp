@@ -22,7 +22,7 @@ constexpr Scrub kScan{.opacityStep = 1, .lastOpacity = 249};
 }  // namespace
 
 bool BornView::oxygenMaskMeets() {
-    return game::meets(ward.oxygenMask.inHand, {.drawn = kMaskCup}, {ward.snout, kSnout.radius});
+    return game::touchesTarget(ward.oxygenMask.inHand, {.drawn = kMaskCup}, {ward.snout, kSnout.radius});
 }
 
 Did BornView::placeOxygenMask() {
@@ -78,10 +78,6 @@ Did BornView::placeInjection() {
     return Did::done;
 }
 
-bool BornView::jellyMeets() {
-    return game::meets(ward.jelly.inHand, {.drawn = kJellyNozzle}, {ward.tummy, kTummy.radius});
-}
-
 Did BornView::placeJelly() {
     mark(ward.jelly.inHand, Marker::held);
     jumpIntoPlace(ward.jelly, {551, 277});
@@ -99,7 +95,7 @@ Did BornView::placeJelly() {
 /// it scans, and the x-ray shows a little more. Says whether the x-ray is all there.
 bool BornView::scanOnce() {
     const bool onCream =
-        game::meets(ward.scanner.inHand, {.drawn = kScannerHead}, {ward.cream}) || ward.cream->inks(touchPoint);
+        game::touchesTarget(ward.scanner.inHand, {.drawn = kScannerHead}, {ward.cream}) || ward.cream->inks(touchPoint);
     if (!onCream || !scrubProgress(ward.xRayImage, nullptr, kScan)) return false;
     loopSound.resume();
     return ward.xRayImage->opacity() > kScan.lastOpacity;
@@ -129,7 +125,7 @@ void BornView::openBottle() {
 bool BornView::pillMeets(const Sprite* pill) {
     const Size size = pill->size();
     const Circle drawn{{size.width / 2, size.height / 2}, std::min(size.width, size.height) / 2 - 6};
-    return game::meets(pill, {.drawn = drawn}, {ward.mouth, kMouth.radius});
+    return game::touchesTarget(pill, {.drawn = drawn}, {ward.mouth, kMouth.radius});
 }
 
 Did BornView::swallow(Sprite* pill) {
@@ -146,7 +142,7 @@ Did BornView::swallow(Sprite* pill) {
 }
 
 bool BornView::glassMeets() {
-    return game::meets(ward.glass.inHand, {.drawn = kStrawTip}, {ward.mouth, kMouth.radius});
+    return game::touchesTarget(ward.glass.inHand, {.drawn = kStrawTip}, {ward.mouth, kMouth.radius});
 }
 
 Did BornView::placeGlass() {

@@ -50,14 +50,88 @@ const Sprite* shownPicture(const Target& target) {
     return target.shownBy ? target.shownBy : target.sprite;
 }
 
-/// A ring's or a part's drawn circle, in the space in which the picture that shows it stands; none for a target drawn
-/// by its ink.
-std::optional<Circle> drawnCircle(const Sprite& shown, const Target& target) {
-    if (target.ring <= 0 && !target.part) return std::nullopt;
+/// What is drawn of a working part or of a target, in one space: cells of ink and circles.
+struct Drawn {
+    std::vector<Quad> cells;
+    std::vector<Circle> circles;
+};
+
+Drawn mapped(Drawn drawn, const Transform& into) {
+    for (Quad& cell : drawn.cells) cell = cell.mapped(into);
+    for (Circle& circle : drawn.circles) {
+        circle = {into.apply(circle.centre), circle.radius * stretch(into)};
+    }
+    return drawn;
+}
+
+/// Where a picture that is missing would be drawn, as large as a fingertip: nothing of it is known but where it
+/// stands.
+Quad whereMissing(const Sprite& picture) {
+    const Vec2 at = picture.box().centre();
+    return Quad::of({}, {at.x - kFingertipWidth / 2, at.y - kFingertipWidth / 2, kFingertipWidth, kFingertipWidth});
+}
+
+/// What a target draws, in the space in which the node that draws it stands.
+Drawn drawnOf(const Target& target, const Sprite& shown) {
+    if (!shown.hasPicture()) return {{whereMissing(shown)}, {}};
+    if (target.space) return {{shown.placed(*target.space)}, {}};
+    if (target.ring <= 0 && !target.part) return {shown.inkCells(target.inkIn), {}};
     const Transform placed = shown.transform();
     const Size size = shown.size();
     const Circle drawn = target.part.value_or(Circle{{size.width / 2, size.height / 2}, target.ring});
-    return Circle{placed.apply(drawn.centre), drawn.radius * stretch(placed)};
+    return {{}, {Circle{placed.apply(drawn.centre), drawn.radius * stretch(placed)}}};
+}
+
+/// What a rig draws in a target's slot, in the space in which the rig stands.
+Drawn slotDrawn(const Target& target) {
+    if (!target.rig->canDraw(target.slot)) return {{}, {target.part.value_or(Circle{})}};
+    return {target.rig->slotInk(target.slot), {}};
+}
+
+/// What a working end draws, in the space in which its picture stands.
+Drawn drawnOf(const WorkingEnd& end, const Sprite& picture) {
+    if (end.drawn) {
+        const Transform placed = picture.transform();
+        return {{}, {Circle{placed.apply(end.drawn->centre), end.drawn->radius * stretch(placed)}}};
+    }
+    if (!end.inkIn && !end.allInk) return {};
+    if (!picture.hasPicture()) return {{whereMissing(picture)}, {}};
+    return {picture.inkCells(end.inkIn), {}};
+}
+
+float radiusOf(const Quad& cell) {
+    return std::max((cell.across + cell.upright).length(), (cell.across - cell.upright).length()) / 2;
+}
+
+/// Whether any of one comes within `slack` of any of the other. Cells far apart are passed over by their round
+/// bounds, so that the test is quick enough for every move.
+bool within(const Drawn& one, const Drawn& other, float slack) {
+    const auto near = [slack](Vec2 at, float radius, Vec2 otherAt, float otherRadius) {
+        return (at - otherAt).length() <= radius + otherRadius + slack;
+    };
+    for (const Circle& circle : one.circles) {
+        for (const Circle& drawn : other.circles) {
+            if (near(circle.centre, circle.radius, drawn.centre, drawn.radius)) return true;
+        }
+        for (const Quad& cell : other.cells) {
+            if (near(circle.centre, circle.radius, cell.centre(), radiusOf(cell)) &&
+                gapBetween(cell, circle.centre) <= circle.radius + slack)
+                return true;
+        }
+    }
+    for (const Quad& cell : one.cells) {
+        const float radius = radiusOf(cell);
+        for (const Circle& drawn : other.circles) {
+            if (near(cell.centre(), radius, drawn.centre, drawn.radius) &&
+                gapBetween(cell, drawn.centre) <= drawn.radius + slack)
+                return true;
+        }
+        for (const Quad& drawn : other.cells) {
+            if (near(cell.centre(), radius, drawn.centre(), radiusOf(drawn)) && gapBetween(cell, drawn) <= slack)
+                return true;
+        }
+    }
+    return false;
 }
 
 bool rubbedAsFarAs(const Node* target, const Scrub& scrub, int opacity) {
@@ -76,42 +150,29 @@ bool rubIsOver(const Rub& rub, const Node* target) {
 
 }  // namespace
 
-bool meets(const Node* picture, const WorkingEnd& end, const Target& target) {
-    if (!end.drawn) return false;
-
-    const Sprite* shown = shownPicture(target);
+bool touchesTarget(const Sprite* picture, const WorkingEnd& end, const Target& target) {
+    const Node* shown = target.rig ? static_cast<const Node*>(target.rig) : shownPicture(target);
     if (!shown) return false;
     // Into the space in which the target stands, which may be another layer's.
     const std::optional<Transform> fromScreen = intoSpaceOf(shown);
     if (!fromScreen) return false;
-    const Transform toParent = *fromScreen * picture->screenTransform();
-    const Vec2 centre = toParent.apply(end.drawn->centre);
-    const float reach = end.drawn->radius * stretch(toParent) + kFingertipSlack;
-    if (const std::optional<Circle> drawn = drawnCircle(*shown, target)) {
-        return (centre - drawn->centre).length() <= drawn->radius + reach;
-    }
-    return target.inkIn ? shown->inksWithin(centre, reach, *target.inkIn) : shown->inksWithin(centre, reach);
+    const Node* beside = picture->parent();
+    const Drawn part = mapped(drawnOf(end, *picture), beside ? *fromScreen * beside->screenTransform() : *fromScreen);
+    if (part.cells.empty() && part.circles.empty()) return false;
+    return within(part, target.rig ? slotDrawn(target) : drawnOf(target, *static_cast<const Sprite*>(shown)),
+                  kFingertipSlack);
 }
 
-bool inkMeets(const Sprite* picture, const Target& target) {
-    const Sprite* shown = shownPicture(target);
-    const std::optional<Circle> drawn = shown ? drawnCircle(*shown, target) : std::nullopt;
-    // Into the space in which the picture stands, from the target's.
-    const std::optional<Transform> fromScreen = intoSpaceOf(picture);
-    if (!drawn || !fromScreen) return false;
-    const Node* beside = shown->parent();
-    const Transform toParent = beside ? *fromScreen * beside->screenTransform() : *fromScreen;
-    return picture->inksWithin(toParent.apply(drawn->centre), drawn->radius * stretch(toParent) + kFingertipSlack);
-}
-
-bool meets(const Node* picture, const Circle& end, const Circle& drawn) {
+bool touchesTarget(const Node* picture, const Circle& end, const Circle& drawn) {
     const Transform toParent = picture->transform();
     const float reach = end.radius * stretch(toParent) + kFingertipSlack;
     return (toParent.apply(end.centre) - drawn.centre).length() <= drawn.radius + reach;
 }
 
-Vec2 whereItWorks(const Node* picture, const WorkingEnd& end) {
-    return end.drawn ? picture->transform().apply(end.drawn->centre) : picture->position();
+Vec2 whereItWorks(const Sprite* picture, const WorkingEnd& end) {
+    if (end.drawn) return picture->transform().apply(end.drawn->centre);
+    if (end.inkIn) return picture->placed(*end.inkIn).centre();
+    return end.allInk ? picture->box().centre() : picture->position();
 }
 
 bool ToolHand::offers(const Tool& tool, const Handling& use, Vec2 point) {
@@ -181,18 +242,18 @@ Did ToolHand::carry(Vec2 to) {
         *task);
 }
 
-Did ToolHand::work(const Reach& reach, const Node* picture) {
-    const auto met =
-        std::ranges::find_if(reach.targets, [&](const Target& target) { return meets(picture, tool->end, target); });
+Did ToolHand::work(const Reach& reach, const Sprite* picture) {
+    const auto met = std::ranges::find_if(
+        reach.targets, [&](const Target& target) { return touchesTarget(picture, tool->end, target); });
     if (met == reach.targets.end()) return Did::nothing;
     useUp();
     return reach.reached(static_cast<std::size_t>(met - reach.targets.begin()));
 }
 
-Did ToolHand::work(const Rub& rub, const Node* picture) {
+Did ToolHand::work(const Rub& rub, const Sprite* picture) {
     for (std::size_t i = 0; i < rub.targets.size(); ++i) {
         Sprite* target = rub.targets[i].sprite;
-        if (meets(picture, tool->end, rub.targets[i]) && scrubProgress(target, rub.bar, rub.scrub)) {
+        if (touchesTarget(picture, tool->end, rub.targets[i]) && scrubProgress(target, rub.bar, rub.scrub)) {
             // A loop heard from the pick was never paused.
             if (use->loopHeard == LoopHeard::fromTheFirstRub) heard->resume();
             if (rub.rubbed) rub.rubbed(i);
@@ -206,14 +267,17 @@ Did ToolHand::work(const Rub& rub, const Node* picture) {
 }
 
 Did ToolHand::work(const Contact& contact, Vec2 finger) {
-    if (!contact.meets(finger)) return Did::nothing;
+    if (!contact.check(finger)) return Did::nothing;
     useUp();
     return contact.reached();
 }
 
 std::optional<Vec2> ToolHand::endFromFinger() const {
-    if (!tool || !tool->end.drawn) return std::nullopt;
-    return tool->inHand->toScreen(tool->end.drawn->centre) - finger;
+    const WorkingEnd& end = tool ? tool->end : WorkingEnd{};
+    if (!end.drawn && !end.inkIn && !end.allInk) return std::nullopt;
+    const Node* beside = tool->inHand->parent();
+    const Vec2 works = whereItWorks(tool->inHand, end);
+    return (beside ? beside->toScreen(works) : works) - finger;
 }
 
 void ToolHand::letGo() {

@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/skeleton.h"
 #include "scenes/common/feedback.h"
 #include "scenes/common/hint_hand.h"
 #include "scenes/common/tools.h"
@@ -26,7 +27,7 @@ struct Circle {
     float radius = 0;
 };
 
-/// What a tool works on.
+/// What a tool works on: all that the child sees of it.
 struct Target {
     // NOLINTNEXTLINE(google-explicit-constructor)
     Target(Sprite* sprite, float ring = 0, const Sprite* shownBy = nullptr)
@@ -43,39 +44,63 @@ struct Target {
         target.inkIn = part;
         return target;
     }
+    /// What a rig draws in one of its slots, such as her belly: the ink of the slot's attachment that is seen as it is
+    /// posed and animated now. Where the rig cannot draw it, its file or its atlas missing, it is met in its place, a
+    /// circle in the rig's parent's space, so that no step waits for it. It is no picture of its own, so it is
+    /// reached, and not rubbed.
+    static Target slotOf(const Skeleton* rig, const char* slot, Circle inItsPlace) {
+        Target target{nullptr};
+        target.rig = rig;
+        target.slot = slot;
+        target.part = inItsPlace;
+        return target;
+    }
+    /// A box of space in a picture's own space, as its file draws it (y up), drawn or not: an opening, or the space
+    /// just above a vessel that a pour falls through. It is met wherever a working part overlaps it.
+    static Target spaceOf(Sprite* sprite, Rect space) {
+        Target target{sprite};
+        target.space = space;
+        return target;
+    }
 
-    /// The picture that draws it, unless a ring, a part or `shownBy` says what of it is drawn.
+    /// The picture that draws it, unless a ring, a part, a space or `shownBy` says what of it is drawn. One that is
+    /// missing is met where it stands, as large as a fingertip, so that no step waits for it.
     Sprite* sprite;
     /// A ring's drawn radius about its picture's centre, in the picture's own space, which its spin does not change;
     /// or that of a round part that a puppet draws about an unseen box. Without one, what is drawn of the target is its
     /// ink.
     float ring;
+    /// A round part of the picture, in its own space; for a rig's slot, its place in the rig's parent's space.
     std::optional<Circle> part = {};
     std::optional<Rect> inkIn = {};
+    std::optional<Rect> space = {};
     /// The picture that shows where it is, for a target that is not seen itself, such as a counter under a ring. While
     /// it is hidden, nothing shows where to meet the target.
     const Sprite* shownBy;
+    const Skeleton* rig = nullptr;
+    const char* slot = nullptr;
 };
 
-/// Where a tool works.
+/// Where a tool works: the part of its drawing that does the work, as a child sees it. A tool without one meets
+/// nothing: no tool works by its picture's box.
 struct WorkingEnd {
-    /// A small circle in the picture's own space, where its working part is drawn. It meets a target where it
-    /// overlaps what the target draws, with a fingertip's slack. A tool without one meets nothing: no tool works by
-    /// its picture's box.
+    /// A small circle in the picture's own space, where its working part is drawn, such as a needle's tip.
     std::optional<Circle> drawn = {};
+    /// The ink within a part of the picture, a box in its own space as its file draws it (y up), such as a bottle's
+    /// mouth and neck or a broom's bristle head.
+    std::optional<Rect> inkIn = {};
+    /// All of its ink, for a tool that works with the whole of itself, such as a good put into a bag.
+    bool allInk = false;
 };
 
-/// Whether a working end on its picture meets a target. A drawn end may meet a target in another layer.
-bool meets(const Node* picture, const WorkingEnd& end, const Target& target);
-/// Whether all that a picture draws meets a target drawn as a circle (a ring, or a part of a picture) with a
-/// fingertip's slack: for a tool that works with the whole of itself, such as a good put into a bag. A target drawn
-/// only by its ink is not met this way.
-bool inkMeets(const Sprite* picture, const Target& target);
+/// Whether a working end on its picture touches what a target draws: its ink, a slot's ink, a ring, a part or a box
+/// of space, within a fingertip's slack. A working end may touch a target in another layer.
+bool touchesTarget(const Sprite* picture, const WorkingEnd& end, const Target& target);
 /// The same, for a target that a rig draws, as the circle where it is drawn in the picture's parent.
-bool meets(const Node* picture, const Circle& end, const Circle& drawn);
-/// Where a working end on its picture works, in the picture's parent: its drawn circle's centre, or the picture's
-/// position for a tool without one.
-Vec2 whereItWorks(const Node* picture, const WorkingEnd& end);
+bool touchesTarget(const Node* picture, const Circle& end, const Circle& drawn);
+/// Where a working end on its picture works, in the picture's parent: the middle of its drawn circle or of its part,
+/// or the picture's position for a tool without one.
+Vec2 whereItWorks(const Sprite* picture, const WorkingEnd& end);
 
 /// What a scene's step says happened. The toolbox acts on it.
 enum class Did {
@@ -108,10 +133,10 @@ struct Rub {
     std::function<void(std::size_t target)> rubbed = {};
 };
 
-/// A tool whose scene tests its own contact after each move: once `meets` holds, the tool leaves the hand, and
+/// A tool whose scene tests its own contact after each move: once `check` holds, the tool leaves the hand, and
 /// `reached` says what that did.
 struct Contact {
-    std::function<bool(Vec2 finger)> meets;
+    std::function<bool(Vec2 finger)> check;
     std::function<Did()> reached;
 };
 
@@ -235,8 +260,8 @@ public:
     std::optional<Vec2> endFromFinger() const;
 
 private:
-    Did work(const Reach& reach, const Node* picture);
-    Did work(const Rub& rub, const Node* picture);
+    Did work(const Reach& reach, const Sprite* picture);
+    Did work(const Rub& rub, const Sprite* picture);
     Did work(const Contact& contact, Vec2 finger);
     /// The tool has reached what it works on: it leaves the hand, and one of several is marked used.
     void useUp();

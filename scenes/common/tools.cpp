@@ -5,13 +5,12 @@ namespace {
 
 // Negative, so that it is none of the tags which scenes choose for themselves.
 constexpr int kReturnTag = -1;
-constexpr float kFingertip = 40;
 
 }  // namespace
 
 bool touchesThumb(const Sprite* thumb, const Sprite* inHand, Vec2 point) {
     if (thumb->hasPicture()) return thumb->contains(point);
-    const Rect carried = inHand->hasPicture() ? inHand->box() : Rect{0, 0, kFingertip, kFingertip};
+    const Rect carried = inHand->hasPicture() ? inHand->box() : Rect{0, 0, kFingertipWidth, kFingertipWidth};
     const Vec2 at = thumb->box().centre();
     return Rect{at.x - carried.width / 2, at.y - carried.height / 2, carried.width, carried.height}.contains(point);
 }

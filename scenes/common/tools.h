@@ -20,6 +20,8 @@ bool isReturning(const Node* node);
 
 /// How far a finger, or a working end, may miss what is drawn and still touch it: a fingertip's width.
 constexpr float kFingertipSlack = 12;
+/// How wide a fingertip is: the size of a picture that is missing, where nothing else tells it.
+constexpr float kFingertipWidth = 40;
 
 /// Whether a touch takes a tool by its thumb. A thumb whose picture is missing is taken where it stands, by the size of
 /// the picture that the finger carries, or of a fingertip if that is missing too: no step waits for a picture that is

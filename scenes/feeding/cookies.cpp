@@ -64,13 +64,13 @@ auto Eating_View::cookieTools() -> std::vector<Row> {
 
     std::vector<Row> rows{
         row(plate({}),
-            Contact{
-                .meets =
-                    [this](Vec2 finger) {
-                        carryPlate(finger);
-                        return game::meets(table.plate, {.drawn = kPlateMiddle}, {table.ovenMouth, kOvenMouthRadius});
-                    },
-                .reached = std::bind_front(&Eating_View::bake, this)},
+            Contact{.check =
+                        [this](Vec2 finger) {
+                            carryPlate(finger);
+                            return game::touchesTarget(table.plate, {.drawn = kPlateMiddle},
+                                                       {table.ovenMouth, kOvenMouthRadius});
+                        },
+                    .reached = std::bind_front(&Eating_View::bake, this)},
             {.way = kLayerFliesBack,
              .voices = {kClick},
              .picked = [this](Vec2) { graspPlate(Marker::held); },
@@ -81,11 +81,11 @@ auto Eating_View::cookieTools() -> std::vector<Row> {
              .follows = whileHeld(proxy)}),
         // Taken out of the oven, it follows the finger only a moment after the touch.
         row(plate(kPlateInOven),
-            Contact{.meets =
+            Contact{.check =
                         [this](Vec2 finger) {
                             carryPlate(finger);
-                            return game::meets(table.plate, {.drawn = kPlateMiddle},
-                                               Target::partOf(table.diningTable, kServingSpot));
+                            return game::touchesTarget(table.plate, {.drawn = kPlateMiddle},
+                                                       Target::partOf(table.diningTable, kServingSpot));
                         },
                     .reached = std::bind_front(&Eating_View::serve, this)},
             {.way = kLayerFliesBack,

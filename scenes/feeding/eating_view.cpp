@@ -71,7 +71,7 @@ auto Eating_View::bibAndTissue() -> std::vector<Row> {
              .follows = whileHeld(table.bib)}),
         // The tissue is taken by a tap on its button, and shows only once it moves.
         row({.thumb = tissueButton, .inHand = table.tissue, .home = kTissueAt, .end = {.drawn = kWholeTissue}},
-            Contact{.meets = [this](Vec2) { return wipe(); },
+            Contact{.check = [this](Vec2) { return wipe(); },
                     .reached = std::bind_front(&Eating_View::finishWiping, this)},
             {.way = {.sound = nullptr, .seconds = 0.6f},
              .voices = {kClick},
@@ -135,7 +135,7 @@ bool Eating_View::wipe() {
     cancelReturn(table.buttonFor(Wish::cleanFace));
 
     for (Sprite* dirt : {table.milkDirt, table.juiceDirt, table.cookieDirt}) {
-        if (dirt->opacity() == 0 || !game::meets(table.tissue, {.drawn = kWholeTissue}, dirt)) continue;
+        if (dirt->opacity() == 0 || !game::touchesTarget(table.tissue, {.drawn = kWholeTissue}, dirt)) continue;
         if (!towel) towel.emplace().play("towel.mp3");
         // Dirt that has only begun to fade in is faint, not clean.
         if (!scrubProgress(dirt, nullptr, kWipe) && dirt->actionCount() == 0) {

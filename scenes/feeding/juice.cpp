@@ -55,10 +55,10 @@ auto Eating_View::juiceTools() -> std::vector<Row> {
         Sprite* fruit = table.fruits[i];
         // A fruit that is let in at the jar's open top drops to the bottom.
         rows.push_back(row({.thumb = fruit, .inHand = fruit, .home = kFruitsAt[i], .end = {.drawn = kWholeFruit}},
-                           Contact{.meets =
+                           Contact{.check =
                                        [this, fruit](Vec2) {
-                                           return isHeld(fruit) &&
-                                                  game::meets(fruit, {.drawn = kWholeFruit}, table.juicerTopPart);
+                                           return isHeld(fruit) && game::touchesTarget(fruit, {.drawn = kWholeFruit},
+                                                                                       table.juicerTopPart);
                                        },
                                    .reached = std::bind_front(&Eating_View::dropFruit, this, i)},
                            {.way = kBackToItsPlace,
@@ -87,7 +87,7 @@ auto Eating_View::juiceTools() -> std::vector<Row> {
          .grip = kGlassFromFinger,
          .end = {.drawn = kStrawTip},
          .layer = table.glassLayer},
-        Contact{.meets = [this](Vec2) { return reachesWithTheStraw(); },
+        Contact{.check = [this](Vec2) { return reachesWithTheStraw(); },
                 .reached = std::bind_front(&Eating_View::drinkJuice, this)},
         {.way = kLayerFliesBack,
          .voices = {kClick},
@@ -242,7 +242,7 @@ Did Eating_View::pourJuice() {
 bool Eating_View::reachesWithTheStraw() {
     // Caught on its way home, it is not to be ready again when the way would have ended, drunk or not.
     cancelReturn(table.glassBack);
-    return game::meets(table.glassBack, {.drawn = kStrawTip}, {table.mouth, kMouthRadius});
+    return game::touchesTarget(table.glassBack, {.drawn = kStrawTip}, {table.mouth, kMouthRadius});
 }
 
 Did Eating_View::drinkJuice() {

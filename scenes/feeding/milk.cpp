@@ -106,11 +106,11 @@ auto Eating_View::milkTools() -> std::vector<Row> {
              .grip = kBottleFromFinger,
              .end = {.drawn = kTeat},
              .layer = table.milkLayer},
-            Contact{.meets =
+            Contact{.check =
                         [this](Vec2) {
                             // Caught on its way home, it is not to be ready again when the way would have ended.
                             cancelReturn(table.bottleCap);
-                            return game::meets(table.bottleCap, {.drawn = kTeat}, {table.mouth, kMouthRadius});
+                            return game::touchesTarget(table.bottleCap, {.drawn = kTeat}, {table.mouth, kMouthRadius});
                         },
                     .reached = std::bind_front(&Eating_View::feedBottle, this)},
             {.way = kLayerFliesBack,

@@ -44,7 +44,7 @@ ToolRow<int> Shopping_View::goodsRow(int number) {
             .held = number,
             .done = 0,
             .tool = {.thumb = item, .inHand = item, .home = {}},
-            .work = Contact{.meets = [this, number](Vec2) { return fitsInTheBag(number); },
+            .work = Contact{.check = [this, number](Vec2) { return fitsInTheBag(number); },
                             .reached = [this, number] { return buy(number); }},
             .use = {.way = kBackToTheShelf,
                     .picked = [this, item](Vec2) { takeOff(item); },
@@ -89,7 +89,7 @@ void Shopping_View::setCarrying(Sprite* item, bool carrying) {
 
 bool Shopping_View::fitsInTheBag(int number) {
     // The good counts where it is drawn meeting the mouth, not by its picture's box.
-    if (!inkMeets(shelves.item(number), Target::partOf(bagBack, kBagMouth))) return false;
+    if (!touchesTarget(shelves.item(number), {.allInk = true}, Target::partOf(bagBack, kBagMouth))) return false;
     if (Total_amount < good(number).price) return false;
     const auto entry = std::ranges::find(list, number, &Entry::item);
     return entry != list.end() && entry->wanted;

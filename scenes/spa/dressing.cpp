@@ -74,15 +74,16 @@ void Spa_view::dressingTools(Rows& rows) {
                            .fullAt = kEnough,
                            .rubbed = [this](std::size_t drop) { driftAway(room.hairDrops[drop]); }},
                        putBack(r.dryer, "dryer_new.mp3")));
-    rows.push_back(row(Stage::dress, carried(r.hanger, kBodice),
-                       Contact{.meets = [this](Vec2) { return game::meets(room.hanger.sprite, kBodice, kChestDrawn); },
-                               .reached = [this] { return putOnDress(); }},
-                       {.way = kHungUp,
-                        .picked = halt(r.hanger),
-                        .letGo = putAway(),
-                        .ridesWhereTaken = true,
-                        .homeRotation = 0,
-                        .endsTheHint = false}));
+    rows.push_back(
+        row(Stage::dress, carried(r.hanger, kBodice),
+            Contact{.check = [this](Vec2) { return game::touchesTarget(room.hanger.sprite, kBodice, kChestDrawn); },
+                    .reached = [this] { return putOnDress(); }},
+            {.way = kHungUp,
+             .picked = halt(r.hanger),
+             .letGo = putAway(),
+             .ridesWhereTaken = true,
+             .homeRotation = 0,
+             .endsTheHint = false}));
 }
 
 void Spa_view::finishTowel() {

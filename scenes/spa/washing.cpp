@@ -74,16 +74,16 @@ void Spa_view::washingTools(Rows& rows) {
                            .ends = RubEnds::whenFullAndTargetDone,
                            .doneAt = kRinsed},
                        showering));
-    rows.push_back(
-        row(Stage::shampoo, carried(r.shampooBottle, kSpout),
-            Contact{.meets = [this](Vec2) { return game::meets(room.shampooBottle.sprite, kSpout, kHairDrawn); },
-                    .reached = [this] { return pourShampoo(); }},
-            {.way = kPutBack,
-             .picked = halt(r.shampooBottle),
-             .letGo = putAwayAndHint(Hint::shampooToHair, 0),
-             .ridesWhereTaken = true,
-             .heldRotation = -30,
-             .homeRotation = 0}));
+    rows.push_back(row(
+        Stage::shampoo, carried(r.shampooBottle, kSpout),
+        Contact{.check = [this](Vec2) { return game::touchesTarget(room.shampooBottle.sprite, kSpout, kHairDrawn); },
+                .reached = [this] { return pourShampoo(); }},
+        {.way = kPutBack,
+         .picked = halt(r.shampooBottle),
+         .letGo = putAwayAndHint(Hint::shampooToHair, 0),
+         .ridesWhereTaken = true,
+         .heldRotation = -30,
+         .homeRotation = 0}));
     rows.push_back(row(Stage::lather, carried(r.shampooHand, kPalm, {{r.soapBubbles}}),
                        Rub{.targets = bubbles,
                            .scrub = kRaiseLather,

@@ -156,6 +156,60 @@ TEST_F(Puppets, AnAddedAnimationWaitsAndSlotsReturnToTheSetupPose) {
     expectHandAt({100, 50});
 }
 
+TEST_F(Puppets, TellWhereASlotIsDrawnAndItsInkAsPosedNow) {
+    // The hand's region is the page's top-left 10 x 10, inked only in its left 4 columns: read in 8 px cells, its
+    // ink is its left 8.
+    // Its lower half is all ink, for a sleeve.
+    Image& page = machine.images["wide.png"] = FakeMachine::filled(100, 40, {0, 0, 0, 0});
+    for (int y = 0; y < 10; ++y) std::fill_n(page.row(y), 4, kWhite);
+    for (int y = 20; y < 40; ++y) std::fill_n(page.row(y), 100, kWhite);
+    puppet->setPosition({200, 0});
+    const auto inkBounds = [](const Skeleton* rig) {
+        std::optional<Rect> all;
+        for (const Quad& cell : rig->slotInk("hand")) all = cell.bounds().unitedWith(all.value_or(cell.bounds()));
+        return all;
+    };
+    // To within the animation's last moments.
+    const auto expectNear = [](const std::optional<Rect>& box, Rect wanted) {
+        ASSERT_TRUE(box.has_value());
+        EXPECT_NEAR(box->x, wanted.x, 0.5);
+        EXPECT_NEAR(box->y, wanted.y, 0.5);
+        EXPECT_NEAR(box->width, wanted.width, 0.5);
+        EXPECT_NEAR(box->height, wanted.height, 0.5);
+    };
+    const std::optional<Skeleton::SlotDrawing> hand = puppet->slotDrawing("hand");
+    ASSERT_TRUE(hand.has_value());
+    EXPECT_EQ(hand->page, "wide.png");
+    EXPECT_EQ(hand->region, (Rect{0, 0, 10, 10}));
+    expectNear(hand->quad.bounds(), {95, 45, 10, 10});
+    expectNear(inkBounds(puppet), {295, 45, 8, 10});
+
+    puppet->setAnimation(0, "lower", Skeleton::Plays::once);
+    frames(70);
+    expectNear(inkBounds(puppet), {97, 45, 8, 10});  // turned half round about the shoulder
+
+    puppet->setAnimation(0, "hide");
+    frames(40);
+    EXPECT_FALSE(puppet->slotDrawing("hand").has_value());
+    EXPECT_TRUE(puppet->slotInk("hand").empty());
+    EXPECT_TRUE(puppet->slotInk("no such slot").empty());
+
+    // With its page missing, all of the attachment stands for its ink.
+    machine.rigAtlas->page = "gone.png";
+    expectNear(inkBounds(screen->add<Skeleton>("rig.json", "rig.atlas")), {95, 45, 10, 10});
+
+    // What a slot drawn over it hides is not seen, and one drawn under it hides nothing.
+    machine.rigAtlas->page = "wide.png";
+    machine.rigAtlas->regions["sleeve"] = {0, 20, 100, 20};
+    SkeletonData& sleeved = *(machine.rig = std::make_shared<SkeletonData>(*machine.rig));
+    sleeved.skins["default"]["sleeve"]["on"] = {"sleeve", {0, -10}};
+    sleeved.slots.push_back({"sleeve", 1, "on", 1});
+    EXPECT_FALSE(inkBounds(screen->add<Skeleton>("rig.json", "rig.atlas")).has_value());
+    sleeved.slots.insert(sleeved.slots.begin(), sleeved.slots.back());
+    sleeved.slots.pop_back();
+    expectNear(inkBounds(screen->add<Skeleton>("rig.json", "rig.atlas")), {95, 45, 8, 10});
+}
+
 TEST_F(Puppets, TellWhichRegionsTheirSkinsNameAndTheirAtlasLacksOrThatLieOffThePage) {
     EXPECT_THAT(machine.missing, IsEmpty());
     machine.rig->skins["long"]["hand"]["fist"] = {"fist", {}};

@@ -1,3 +1,4 @@
+#include <numbers>
 #include <thread>
 
 #include "engine/button.h"
@@ -18,7 +19,7 @@ TEST_F(Nodes, BoxesFollowAnchorScaleAndClockwiseTurns) {
     node->setPosition({200, 300});
     node->setVisible(false);
     EXPECT_EQ(node->box(), (Rect{150, 280, 100, 40}));
-    EXPECT_TRUE(node->meets(Rect{250, 320, 5, 5})) << "touching corners count";
+    EXPECT_TRUE(node->overlaps(Rect{250, 320, 5, 5})) << "touching corners count";
     EXPECT_EQ(node->add<Node>()->toScreen({}), (Vec2{150, 280})) << "children count from the lower-left corner";
 
     node->setAnchor({0, 0});
@@ -50,6 +51,31 @@ TEST_F(Nodes, InkIsFoundWhereThePictureIsDrawnAndNotInItsClearParts) {
     EXPECT_TRUE(node->inks({690, 360}));
     node->setScale(0);
     EXPECT_FALSE(node->inks({500, 500}));
+}
+
+TEST(Quads, LieApartByTheGapBetweenTheirNearestPointsWhateverTheirTurn) {
+    const Quad square = Quad::of({}, {0, 0, 10, 10});
+    const auto turned = [](Vec2 at, float degrees) { return Quad::of(Transform::of(at, degrees), {-5, -5, 10, 10}); };
+    const float halfDiagonal = 5 * std::numbers::sqrt2_v<float>;
+    const struct {
+        Quad other;
+        float gap;
+    } cases[] = {
+        {Quad::of({}, {20, 0, 10, 10}), 10},                   // side by side
+        {Quad::of({}, {13, 14, 5, 5}), 5},                     // corner to corner
+        {Quad::of({}, {4, 4, 2, 2}), 0},                       // within
+        {Quad::of({}, {10, 0, 5, 5}), 0},                      // touching
+        {turned({25, 5}, 45), 15 - halfDiagonal},              // a corner pointing at a side
+        {turned({5 + 5 + halfDiagonal + 0.5f, 5}, 45), 0.5f},  // nearly touching by that corner
+        {turned({12, 12}, 30), 0},                             // overlapping, though no corner is inside the other
+    };
+    for (const auto& each : cases) {
+        EXPECT_NEAR(gapBetween(square, each.other), each.gap, 1e-3)
+            << each.other.corner.x << ", " << each.other.corner.y;
+        EXPECT_NEAR(gapBetween(each.other, square), each.gap, 1e-3);
+    }
+    EXPECT_NEAR(gapBetween(square, Vec2{5, 5}), 0, 1e-6);
+    EXPECT_NEAR(gapBetween(square, Vec2{13, 14}), 5, 1e-4);
 }
 
 TEST_F(Nodes, ALayerIsPlacedByItsCornerAndScaledAboutItsAnchor) {

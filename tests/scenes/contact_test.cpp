@@ -1,10 +1,13 @@
 // Every tool of every level counts only where it is drawn meeting its target: carried in from every side and circled
 // 120, 90 and 60 px from it, nothing happens; brought onto it, the step is done within its count and a twentieth.
 
+#include <cstdlib>
 #include <iostream>
 #include <span>
 #include <sstream>
+#include <string_view>
 
+#include "engine/skeleton.h"
 #include "scenes/babycare/care_view.h"
 #include "scenes/bathroom/bath_view.h"
 #include "scenes/birth/born_view.h"
@@ -49,6 +52,16 @@ Targets inkOf(const char* file) {
 }
 Targets ringOf(const char* file) {
     return [file] { return std::vector{Target::circleOf(seen(file))}; };
+}
+// What the mother's rig draws in one of its slots.
+Targets slotOf(const char* slot) {
+    return [slot] {
+        for (const engine::Node* node : sceneNodes()) {
+            const auto* rig = dynamic_cast<const engine::Skeleton*>(node);
+            if (rig && rig->file() == "mommy_born_view.json") return std::vector{Target::slotOf(rig, slot)};
+        }
+        throw std::runtime_error("her rig is not in the scene");
+    };
 }
 
 ContactRow birth(const char* name, Birth waits, const char* thumb, const char* tool, const Targets& targets,
@@ -318,8 +331,10 @@ const std::vector<ContactRow>& rows() {
                    .noRoom = {Side::northEast, Side::north, Side::northWest, Side::west, Side::south}}),
             birth("firstPill", Birth::pillWaits, "medicine_3_princess.png", "medicine_3_princess.png", drawn(kMouth),
                   {}),
-            birth("jelly", Birth::jellyWaits, "jell_thumb_princess.png", "jell_use_princess.png",
-                  drawn(Target::drawnAt({406, 228}, 50)), {.workingEnd = Vec2{0.06f, 0.29f}, .noRoom = {Side::south}}),
+            birth("jelly", Birth::jellyWaits, "jell_thumb_princess.png", "jell_use_princess.png", slotOf("belly"),
+                  {.workingEnd = Vec2{0.06f, 0.29f},
+                   .noRoom = {Side::east, Side::west, Side::southWest, Side::south},
+                   .countsAllOver = true}),
             birth("secondPill", Birth::pillWaits, "medicine_2_princess.png", "medicine_2_princess.png", drawn(kMouth),
                   {}),
             birth("thirdPill", Birth::pillWaits, "medicine_1_princess.png", "medicine_1_princess.png", drawn(kMouth),
@@ -721,6 +736,43 @@ TEST(Picks, ALongOrTurnedToolTakenByEitherEndStaysUnderTheFinger) {
             EXPECT_LE(pick.fingerOffInk, 1) << "level " << level << " " << name << " at " << taken.x << ", " << taken.y;
             EXPECT_LE(pick.pictureMoved, 2) << "level " << level << " " << name << " at " << taken.x << ", " << taken.y;
         }
+    }
+}
+
+std::string said(Vec2 point) {
+    return "(" + std::to_string(std::lround(point.x)) + ", " + std::to_string(std::lround(point.y)) + ")";
+}
+
+TEST_P(Contact, CountsWhereverItsTargetIsDrawn) {
+    // Brought onto each point of a grid over what the target draws, from outside it by its nearest side.
+    constexpr float kGrid = 16;
+    const ContactRow& row = GetParam();
+    // A row not yet held to it is swept only when asked, to say where it is dead.
+    const char* every = std::getenv("SWEEP_ON_TARGET");
+    if (!row.countsAllOver && (!every || std::string_view(every) != "all")) {
+        GTEST_SKIP() << "not yet held to count wherever its target is drawn";
+    }
+    ContactSweep sweep(row, row.seed);
+    const OnTarget found = sweep.sweepOnTarget(kGrid);
+    std::string dead;
+    for (const Vec2 point : found.dead) dead += " " + said(point);
+    std::vector<std::string> unlisted;
+    std::vector<const OutOfReach*> reached;
+    for (const Vec2 point : found.unreached) {
+        const auto listed =
+            std::ranges::find_if(row.outOfReach, [&](const OutOfReach& out) { return out.where.contains(point); });
+        if (listed == row.outOfReach.end()) unlisted.push_back(said(point));
+        if (listed != row.outOfReach.end()) reached.push_back(&*listed);
+    }
+    std::cout << row.name << ": " << found.points << " points on its target, " << found.dead.size() << " dead"
+              << (dead.empty() ? "" : ":" + dead) << "; " << found.unreached.size() << " out of reach\n";
+    if (!row.countsAllOver) GTEST_SKIP() << "not yet held to count wherever its target is drawn";
+    EXPECT_GT(found.points, 0);
+    EXPECT_TRUE(found.dead.empty()) << found.dead.size() << " points where nothing counts:" << dead;
+    EXPECT_THAT(unlisted, testing::IsEmpty()) << "out of reach, and not listed";
+    for (const OutOfReach& out : row.outOfReach) {
+        EXPECT_TRUE(std::ranges::find(reached, &out) != reached.end())
+            << "listed out of reach (" << out.why << "), and yet reached";
     }
 }
 

@@ -138,7 +138,7 @@ TEST_F(Shopping, OnlyThePageInViewCanBeHitAndItsBoxesDoNotOverlap) {
             EXPECT_EQ(box.intersects({0, 0, 768, 1024}), good(item).page == view().shop().page()) << item;
             for (int other = 1; other < item; ++other) {
                 if (good(other).page != good(item).page) continue;
-                EXPECT_FALSE(view().shop().item(other)->meets(box)) << item << " and " << other;
+                EXPECT_FALSE(view().shop().item(other)->overlaps(box)) << item << " and " << other;
             }
         }
     }

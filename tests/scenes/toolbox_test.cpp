@@ -1,5 +1,7 @@
 #include "scenes/common/toolbox.h"
+
 #include "../engine/stage.h"
+#include "engine/skeleton.h"
 
 namespace engine {
 namespace {
@@ -17,6 +19,8 @@ using Row = game::ToolRow<Step>;
 constexpr Vec2 kButtonAt{60, 60};
 constexpr Vec2 kTargetAt{400, 400};
 constexpr Vec2 kAloft{400, 800};
+/// A tool that works with all of itself.
+constexpr game::WorkingEnd kAllOfIt{.allInk = true};
 /// All of a 10 x 10 tool works.
 constexpr game::WorkingEnd kWhole{.drawn = game::Circle{{5, 5}, 5}};
 
@@ -341,7 +345,7 @@ TEST_F(Toolbox, ARubEndsAsItsRowSaysAtTheTargetWhoseTestEndsIt) {
 TEST_F(Toolbox, AScenesOwnContactEndsTheStepItSays) {
     bool there = false;
     int moves = 0;
-    box.stock(hint, {row(game::Contact{.meets =
+    box.stock(hint, {row(game::Contact{.check =
                                            [&](Vec2 finger) {
                                                ++moves;
                                                return there && finger == kTargetAt;
@@ -362,7 +366,7 @@ TEST_F(Toolbox, AScenesOwnContactEndsTheStepItSays) {
 
 TEST_F(Toolbox, AToolTakenWhereItStandsRidesFromThereAndGoesHomeWhereItsPickSays) {
     Vec2 found{300, 120};
-    box.stock(hint, {row(game::Contact{.meets = [](Vec2) { return false; }, .reached = [] { return Did::done; }},
+    box.stock(hint, {row(game::Contact{.check = [](Vec2) { return false; }, .reached = [] { return Did::done; }},
                          {.way = {.sound = "ding.mp3", .seconds = 0},
                           .homeFromPick = [&] { return found; },
                           .ridesWhereTaken = true},
@@ -394,7 +398,7 @@ TEST_F(Toolbox, ALoopStopsWhenItsOwnerGoes) {
 TEST_F(Toolbox, ALoopThatGoesOnInTheSceneOutlastsTheToolsWorkButNotARelease) {
     game::LoopSound scenes;
     bool there = false;
-    box.stock(hint, {row(game::Contact{.meets = [&](Vec2) { return there; }, .reached = [] { return Did::done; }},
+    box.stock(hint, {row(game::Contact{.check = [&](Vec2) { return there; }, .reached = [] { return Did::done; }},
                          {.way = {.sound = "ding.mp3"}, .loop = "hum.mp3", .loopGoesOnIn = &scenes})});
     ASSERT_TRUE(box.pickAt(kButtonAt));
     box.carry(kAloft);
@@ -414,7 +418,7 @@ TEST_F(Toolbox, ALoopThatGoesOnInTheSceneOutlastsTheToolsWorkButNotARelease) {
 
 TEST_F(Toolbox, OneOfSeveralThatItsSceneFindsThereIsUsed) {
     tool->setVisible(true);
-    box.stock(hint, {row(game::Contact{.meets = [](Vec2 finger) { return finger == kTargetAt; },
+    box.stock(hint, {row(game::Contact{.check = [](Vec2 finger) { return finger == kTargetAt; },
                                        .reached = [] { return Did::placed; }},
                          {.way = {.sound = "ding.mp3"}, .ready = game::Ready::whenMarked})});
     ASSERT_TRUE(box.pickAt(kButtonAt));
@@ -426,7 +430,7 @@ TEST_F(Toolbox, OneOfSeveralThatItsSceneFindsThereIsUsed) {
 TEST_F(Toolbox, AToolThatFollowsStaysInTheHandWaitsWhereItIsLeftAndSettlesReadyOnlyOnceHome) {
     bool follows = true;
     bool goesHome = false;
-    box.stock(hint, {row(game::Contact{.meets = [](Vec2) { return false; }, .reached = [] { return Did::done; }},
+    box.stock(hint, {row(game::Contact{.check = [](Vec2) { return false; }, .reached = [] { return Did::done; }},
                          {.way = {.sound = "ding.mp3", .seconds = 0.5f, .settle = 0.2f},
                           .atHome = game::AtHome::outOnceMoved,
                           .ready = game::Ready::whenMarked,
@@ -474,7 +478,7 @@ TEST_F(Toolbox, APickEndsTheHintUnlessTheHintIsAboutAnotherTool) {
     for (const bool endsTheHint : {false, true}) {
         Step stage = Step::waits;
         game::Toolbox<Step> tools{stage, {nullptr}};
-        tools.stock(hint, {row(game::Contact{.meets = [](Vec2) { return false; }, .reached = [] { return Did::done; }},
+        tools.stock(hint, {row(game::Contact{.check = [](Vec2) { return false; }, .reached = [] { return Did::done; }},
                                {.way = {.sound = nullptr, .seconds = 0}, .endsTheHint = endsTheHint})});
         ASSERT_TRUE(tools.pickAt(kButtonAt));
         EXPECT_EQ(hint->actionCount() > 0, !endsTheHint);
@@ -500,7 +504,7 @@ TEST_F(Toolbox, AToolWithoutADrawnWorkingEndMeetsNothingEvenWithItsPictureOnTheT
                          {.way = {.sound = nullptr}}, {.thumb = button, .inHand = tool, .home = kButtonAt})});
     ASSERT_TRUE(box.pickAt(kButtonAt));
     box.carry(kTargetAt);
-    ASSERT_TRUE(tool->meets(target)) << "the boxes meet";
+    ASSERT_TRUE(tool->overlaps(target)) << "the boxes meet";
     EXPECT_EQ(step, Step::held);
 }
 
@@ -515,7 +519,7 @@ protected:
     /// Whether a tool whose working end is a circle of 4 at its picture's centre meets the target, from there.
     bool meetsFrom(Vec2 at, const game::Target& aim) {
         tool->setPosition(at);
-        return game::meets(tool, {.drawn = game::Circle{{5, 5}, 4}}, aim);
+        return game::touchesTarget(tool, {.drawn = game::Circle{{5, 5}, 4}}, aim);
     }
 
     const std::string dot = [this] {
@@ -535,7 +539,7 @@ TEST_F(Contacts, AWorkingEndMeetsWhatIsDrawnOfItsTargetWithAFingertipsSlack) {
         EXPECT_FALSE(meetsFrom(kTargetAt + way * (touching + 3), target)) << way.x << ", " << way.y;
     }
     tool->setPosition(kTargetAt + Vec2{60, 60});
-    EXPECT_TRUE(tool->meets(target)) << "the boxes meet far from the ink";
+    EXPECT_TRUE(tool->overlaps(target)) << "the boxes meet far from the ink";
     EXPECT_FALSE(meetsFrom(kTargetAt + Vec2{60, 60}, target));
 
     target->setScale(2);
@@ -563,7 +567,7 @@ TEST_F(Contacts, ACircleThatARigDrawsIsMetWithAFingertipsSlack) {
     for (const float off : {-1.0f, 1.0f}) {
         // The end is a circle of 4 at the picture's centre, made 8 by its scale.
         tool->setPosition(kTargetAt + Vec2{0, 20 + 8 + game::kFingertipSlack + off});
-        EXPECT_EQ(game::meets(tool, game::Circle{{5, 5}, 4}, mouth), off < 0) << off;
+        EXPECT_EQ(game::touchesTarget(tool, game::Circle{{5, 5}, 4}, mouth), off < 0) << off;
     }
 }
 
@@ -599,7 +603,7 @@ TEST_F(Contacts, APartOfAPictureIsMetByItsCircleAndNotByTheRestOfItsInk) {
     EXPECT_TRUE(meetsFrom(kTargetAt + Vec2{10 + 4 + game::kFingertipSlack - 2, 0}, target));
 }
 
-TEST_F(Contacts, AToolThatWorksWithAllOfItselfMeetsACircleByItsInkAndNotItsBox) {
+TEST_F(Contacts, AToolThatWorksWithAllOfItselfMeetsByItsInkAndNotItsBox) {
     // The dot carried this time, in a layer of its own, onto a small circle at the middle of the target's picture.
     auto* layer = screen->add<Layer>();
     layer->setPosition({300, 0});
@@ -608,15 +612,15 @@ TEST_F(Contacts, AToolThatWorksWithAllOfItselfMeetsACircleByItsInkAndNotItsBox) 
     const float touching = 10 + 5 + game::kFingertipSlack;
     for (const Vec2 way : {Vec2{1, 0}, Vec2{0, -1}, Vec2{-1, 0}, Vec2{0, 1}}) {
         carried->setPosition(kTargetAt + way * (touching - 2) - Vec2{300, 0});
-        EXPECT_TRUE(game::inkMeets(carried, middle)) << way.x << ", " << way.y;
+        EXPECT_TRUE(game::touchesTarget(carried, kAllOfIt, middle)) << way.x << ", " << way.y;
         carried->setPosition(kTargetAt + way * (touching + 3) - Vec2{300, 0});
-        EXPECT_FALSE(game::inkMeets(carried, middle)) << way.x << ", " << way.y;
+        EXPECT_FALSE(game::touchesTarget(carried, kAllOfIt, middle)) << way.x << ", " << way.y;
     }
     carried->setPosition(kTargetAt + Vec2{60, 60} - Vec2{300, 0});
     EXPECT_TRUE(carried->screenBox().intersects(target->screenBox())) << "the boxes meet far from the ink";
-    EXPECT_FALSE(game::inkMeets(carried, middle));
+    EXPECT_FALSE(game::touchesTarget(carried, kAllOfIt, middle));
     carried->setPosition(kTargetAt - Vec2{300, 0});
-    EXPECT_FALSE(game::inkMeets(carried, target)) << "a target drawn only by its ink is not met this way";
+    EXPECT_TRUE(game::touchesTarget(carried, kAllOfIt, target)) << "ink on ink";
 }
 
 TEST_F(Contacts, ABoxOfAPictureIsMetOnlyByTheInkWithinIt) {
@@ -630,6 +634,85 @@ TEST_F(Contacts, ABoxOfAPictureIsMetOnlyByTheInkWithinIt) {
     target->setFlippedX(true);
     EXPECT_TRUE(meetsFrom(kTargetAt + Vec2{touching - 2, 0}, left)) << "the box is drawn mirrored with the picture";
     EXPECT_FALSE(meetsFrom(kTargetAt + Vec2{-(touching - 2), 0}, left));
+}
+
+TEST_F(Contacts, APartOfAToolsInkMeetsInkOnInkAndTheRestOfItMeetsNothing) {
+    // A stick 100 x 20 whose working part is the ink of its left end, the first 20 px, such as a bottle's mouth.
+    machine.images["stick.png"] = FakeMachine::filled(100, 20);
+    Sprite* stick = sprite("stick.png");
+    const game::WorkingEnd mouth{.inkIn = Rect::between({0, 0}, {20, 20})};
+    // Its middle is 50 px right of its left edge; the dot's ink is 10 px either side of the target's middle.
+    const auto leftEdgeAt = [&](float x, float turn = 0) {
+        stick->setRotation(turn);
+        stick->setPosition({x + 50, kTargetAt.y});
+        return game::touchesTarget(stick, mouth, target);
+    };
+    const float touching = kTargetAt.x + 10 + game::kFingertipSlack;
+    EXPECT_TRUE(leftEdgeAt(touching - 2));
+    EXPECT_FALSE(leftEdgeAt(touching + 3));
+    EXPECT_TRUE(leftEdgeAt(kTargetAt.x - 20)) << "its whole end over the dot";
+    EXPECT_FALSE(leftEdgeAt(kTargetAt.x - 70)) << "only the far end of the stick over the dot";
+    EXPECT_TRUE(game::touchesTarget(stick, kAllOfIt, target)) << "though all of it meets it there";
+    EXPECT_FALSE(leftEdgeAt(kTargetAt.x - 20, 180)) << "turned about its middle, its end lies 60 px away";
+    const Vec2 works = game::whereItWorks(stick, mouth);
+    EXPECT_NEAR(works.x, kTargetAt.x + 70, 1e-3);
+    EXPECT_NEAR(works.y, kTargetAt.y, 1e-3);
+}
+
+TEST_F(Contacts, ABoxOfSpaceIsMetWhereverAWorkingPartOverlapsItAndNeverBesideIt) {
+    // The space just above the dot, as the space that a pour falls through above a vessel's opening: 100 wide.
+    const game::Target above = game::Target::spaceOf(target, Rect::between({50, 110}, {150, 170}));
+    const float topOfSpace = kTargetAt.y + 70;
+    for (const float across : {-48.0f, 0.0f, 48.0f}) {
+        EXPECT_TRUE(meetsFrom({kTargetAt.x + across, kTargetAt.y + 40}, above)) << across;
+    }
+    EXPECT_TRUE(meetsFrom({kTargetAt.x, topOfSpace + 4 + game::kFingertipSlack - 1}, above));
+    EXPECT_FALSE(meetsFrom({kTargetAt.x, topOfSpace + 4 + game::kFingertipSlack + 2}, above));
+    EXPECT_FALSE(meetsFrom({kTargetAt.x - 50 - 60, kTargetAt.y + 40}, above)) << "60 px to a side";
+    EXPECT_FALSE(meetsFrom({kTargetAt.x, kTargetAt.y - 40}, above)) << "under the dot";
+}
+
+TEST_F(Contacts, ATargetWhosePictureIsMissingIsMetWhereItStandsAsLargeAsAFingertip) {
+    Sprite* missing = sprite("gone.png");
+    missing->setPosition(kTargetAt);
+    const float touching = game::kFingertipWidth / 2 + 4 + game::kFingertipSlack;
+    EXPECT_TRUE(meetsFrom(kTargetAt, missing));
+    EXPECT_TRUE(meetsFrom(kTargetAt + Vec2{touching - 1, 0}, missing));
+    EXPECT_FALSE(meetsFrom(kTargetAt + Vec2{touching + 2, 0}, missing));
+    EXPECT_FALSE(meetsFrom(kTargetAt + Vec2{0, 60}, missing));
+}
+
+TEST_F(Contacts, ARigsSlotIsMetByTheInkOfItsAttachmentAsItIsPosedNow) {
+    // A rig of one arm in a layer of its own, whose hand is the dot's picture: its ink is 20 x 20 about the hand's
+    // middle, 100 px out from the shoulder, which turns it half round in a second.
+    constexpr auto kLinear = SkeletonData::Easing::linear;
+    machine.rigAtlas = std::make_shared<Atlas>(Atlas{dot, {{"hand", {0, 0, 200, 200}}}});
+    SkeletonData& rig = *(machine.rig = std::make_shared<SkeletonData>());
+    rig.bones = {{"arm", -1, {}}};
+    rig.slots = {{"hand", 0, "open", 1}};
+    rig.skins["default"]["hand"]["open"] = {"hand", {0, -100}};
+    rig.animations["lower"] = {1, {{SkeletonData::Channel::rotation, 0, {{0, 0, kLinear, ""}, {1, 180, kLinear, ""}}}}};
+    auto* layer = screen->add<Layer>();
+    layer->setPosition({300, 0});
+    auto* puppet = layer->add<Skeleton>("rig.json", "rig.atlas");
+    puppet->setPosition(kTargetAt - Vec2{300 + 100, 0});
+    const game::Target hand = game::Target::slotOf(puppet, "hand", {{2000, 2000}, 10});
+    const float touching = 10 + 4 + game::kFingertipSlack;
+    EXPECT_TRUE(meetsFrom(kTargetAt + Vec2{touching - 2, 0}, hand));
+    EXPECT_FALSE(meetsFrom(kTargetAt + Vec2{touching + 3, 0}, hand));
+    EXPECT_FALSE(meetsFrom(kTargetAt + Vec2{60, 60}, hand)) << "within the attachment's box, far from its ink";
+
+    puppet->setAnimation(0, "lower", Skeleton::Plays::once);
+    frames(70);
+    EXPECT_FALSE(meetsFrom(kTargetAt, hand)) << "where the hand was";
+    EXPECT_TRUE(meetsFrom(kTargetAt - Vec2{200, 0}, hand)) << "where it is now";
+
+    // Without its atlas, the hand is met in its place.
+    machine.rigAtlas.reset();
+    auto* unlit = layer->add<Skeleton>("rig.json", "rig.atlas");
+    const game::Target inItsPlace = game::Target::slotOf(unlit, "hand", {kTargetAt - Vec2{300, 0}, 10});
+    EXPECT_TRUE(meetsFrom(kTargetAt + Vec2{10 + 4 + game::kFingertipSlack - 1, 0}, inItsPlace));
+    EXPECT_FALSE(meetsFrom(kTargetAt + Vec2{10 + 4 + game::kFingertipSlack + 1, 0}, inItsPlace));
 }
 
 TEST_F(Contacts, ATargetInAnotherLayerIsMetWhereItIsDrawn) {
@@ -657,7 +740,7 @@ TEST_F(Contacts, AToolInAScaledLayerIsMeasuredWhereItIsDrawn) {
     const auto drawnAt = [&](Vec2 onScreen) {
         inLayer->setPosition({});
         inLayer->setPosition((onScreen - inLayer->toScreen({5, 5})) * 2);
-        return game::meets(inLayer, {.drawn = game::Circle{{5, 5}, 4}}, ring);
+        return game::touchesTarget(inLayer, {.drawn = game::Circle{{5, 5}, 4}}, ring);
     };
     EXPECT_TRUE(drawnAt(kTargetAt + Vec2{50 + 2 + game::kFingertipSlack - 1, 0}));
     EXPECT_FALSE(drawnAt(kTargetAt + Vec2{50 + 2 + game::kFingertipSlack + 2, 0}));

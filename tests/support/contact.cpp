@@ -7,12 +7,15 @@
 #include <map>
 #include <numbers>
 #include <numeric>
+#include <set>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/progress_bar.h"
+#include "engine/skeleton.h"
 #include "tests/support/hints.h"
 #include "tools/drive/inspect.h"
 
@@ -47,6 +50,12 @@ constexpr float kFar = 1e4f;
 constexpr double kGiveUp = 900;
 // Long enough for a tool that is let go to fly home and be ready again.
 constexpr double kHomeward = 0.8;
+// Brought onto a point of its target, the working part sets off this far outside the target's nearest side, is on the
+// point once this near it, and then stirs there by a few small moves, as a child's finger does.
+constexpr float kOutside = 40;
+constexpr float kOnIt = 4;
+constexpr int kFewMoves = 4;
+constexpr float kStir = 2;
 
 /// The ink of a picture in its own space: the pixels that are not wholly clear, as the engine's coverage takes them,
 /// each at its middle. `outline` keeps those with a clear neighbour.
@@ -79,6 +88,60 @@ std::vector<Vec2> onScreen(const Sprite& thing, bool outline, const std::optiona
     return points;
 }
 
+/// The ink of a region of a page, in the region's own space (y up), as `inkOf` reads a picture's; or only what is
+/// drawn solidly enough to hide what lies behind it.
+const std::vector<Vec2>& inkOfRegion(const std::string& page, const Rect& region, bool solid = false) {
+    static std::map<std::tuple<std::string, std::array<float, 4>, bool>, std::vector<Vec2>> measured;
+    const std::tuple key{page, std::array{region.x, region.y, region.width, region.height}, solid};
+    if (const auto known = measured.find(key); known != measured.end()) return known->second;
+    const std::optional<engine::Image> image = engine::assets().image(page);
+    if (!image) throw std::runtime_error("Cannot read the picture " + page);
+    constexpr std::uint8_t kSolid = 128;
+    std::vector<Vec2> points;
+    const auto [left, top] = std::pair{static_cast<int>(region.x), static_cast<int>(region.y)};
+    for (int y = 0; y < static_cast<int>(region.height); ++y) {
+        for (int x = 0; x < static_cast<int>(region.width); ++x) {
+            const std::uint8_t alpha = image->row(top + y)[left + x].alpha;
+            if (alpha == 0 || (solid && alpha < kSolid)) continue;
+            points.push_back({static_cast<float>(x) + 0.5f, region.height - static_cast<float>(y) - 0.5f});
+        }
+    }
+    return measured[key] = std::move(points);
+}
+
+/// A slot's drawing as it is posed now, on the screen.
+std::vector<Vec2> drawingOnScreen(const engine::Skeleton& rig, const engine::Skeleton::SlotDrawing& drawing,
+                                  bool solid) {
+    const engine::Quad& quad = drawing.quad;
+    std::vector<Vec2> points;
+    for (const Vec2 own : inkOfRegion(drawing.page, drawing.region, solid)) {
+        points.push_back(rig.toScreen(quad.corner + quad.across * (own.x / drawing.region.width) +
+                                      quad.upright * (own.y / drawing.region.height)));
+    }
+    return points;
+}
+
+/// What a rig's slot draws now, on the screen, but for what the slots drawn over it hide.
+std::vector<Vec2> slotOnScreen(const engine::Skeleton& rig, const char* slot) {
+    const std::optional<engine::Skeleton::SlotDrawing> drawing = rig.slotDrawing(slot);
+    if (!drawing) return {};
+    std::set<std::pair<int, int>> hidden;
+    const auto& slots = rig.data().slots;
+    const auto own = std::ranges::find(slots, std::string(slot), &engine::SkeletonData::Slot::name);
+    for (auto over = own + 1; over < slots.end(); ++over) {
+        const std::optional<engine::Skeleton::SlotDrawing> above = rig.slotDrawing(over->name);
+        if (!above || above->alpha < 0.5f) continue;
+        for (const Vec2 point : drawingOnScreen(rig, *above, true)) {
+            hidden.emplace(static_cast<int>(std::floor(point.x)), static_cast<int>(std::floor(point.y)));
+        }
+    }
+    std::vector<Vec2> seen = drawingOnScreen(rig, *drawing, false);
+    std::erase_if(seen, [&](Vec2 point) {
+        return hidden.contains({static_cast<int>(std::floor(point.x)), static_cast<int>(std::floor(point.y))});
+    });
+    return seen;
+}
+
 Vec2 middleOf(const std::vector<Vec2>& points) {
     Vec2 sum;
     for (const Vec2 point : points) sum += point;
@@ -108,6 +171,7 @@ Vec2 pointOf(const Sprite& picture, Vec2 fraction) {
 
 /// The middle of what is drawn of a target.
 Vec2 middleOf(const Target& target) {
+    if (target.rig) return middleOf(slotOnScreen(*target.rig, target.slot));
     if (target.ring) return circleOf(*target.picture).first;
     return target.picture ? middleOf(onScreen(*target.picture, false, target.part)) : target.centre;
 }
@@ -187,6 +251,16 @@ struct ContactSweep::Geometry {
     static std::string drawnAs(const std::vector<Target>& targets) {
         std::ostringstream seen;
         for (const Target& target : targets) {
+            if (target.rig) {
+                // As it is posed now.
+                const std::optional<engine::Skeleton::SlotDrawing> drawing = target.rig->slotDrawing(target.slot);
+                const engine::Quad quad = drawing ? drawing->quad : engine::Quad{};
+                for (const Vec2 corner : {quad.corner, quad.corner + quad.across + quad.upright}) {
+                    const Vec2 on = target.rig->toScreen(corner);
+                    seen << ' ' << std::lround(on.x) << ' ' << std::lround(on.y);
+                }
+                seen << ';';
+            }
             if (!target.picture) continue;
             const Sprite& picture = *target.picture;
             // A ring's drawn circle does not change as it spins.
@@ -205,6 +279,11 @@ struct ContactSweep::Geometry {
         : drawn(drawnAs(targets)), squares(std::size_t{kWidth} * kHeight, kFar * kFar) {
         std::vector<Vec2> ink;
         for (const Target& target : targets) {
+            if (target.rig) {
+                const std::vector<Vec2> inked = slotOnScreen(*target.rig, target.slot);
+                ink.insert(ink.end(), inked.begin(), inked.end());
+                continue;
+            }
             if (target.picture && !target.ring) {
                 const std::vector<Vec2> inked = onScreen(*target.picture, false, target.part);
                 ink.insert(ink.end(), inked.begin(), inked.end());
@@ -219,6 +298,10 @@ struct ContactSweep::Geometry {
             }
         }
         centre = middleOf(ink);
+        if (!ink.empty()) {
+            inked = Rect{ink.front().x, ink.front().y, 0, 0};
+            for (const Vec2 point : ink) inked = inked.unitedWith({point.x, point.y, 0, 0});
+        }
         for (const Vec2 point : ink) {
             const int x = static_cast<int>(std::floor(point.x)) + kMargin;
             const int y = static_cast<int>(std::floor(point.y)) + kMargin;
@@ -238,6 +321,33 @@ struct ContactSweep::Geometry {
         }
     }
 
+    /// The points of a grid over what is drawn, in rows from the top.
+    std::vector<Vec2> pointsOn(float spacing) const {
+        std::vector<Vec2> points;
+        for (float y = inked.top() - spacing / 2; y > inked.y; y -= spacing) {
+            for (float x = inked.x + spacing / 2; x < inked.right(); x += spacing) {
+                if (distance({x, y}) == 0) points.push_back({x, y});
+            }
+        }
+        return points;
+    }
+    /// The way out of what is drawn from a point on it, by its nearest side, and how far that side is.
+    std::pair<Vec2, float> wayOut(Vec2 point) const {
+        constexpr int kWays = 16;
+        std::pair<Vec2, float> nearest{{1, 0}, kFar};
+        for (int each = 0; each < kWays; ++each) {
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(each) / kWays;
+            const Vec2 way{std::cos(angle), std::sin(angle)};
+            for (float out = 0; out < nearest.second; out += 1) {
+                if (distance(point + way * out) > 0) {
+                    nearest = {way, out};
+                    break;
+                }
+            }
+        }
+        return nearest;
+    }
+
     float distance(Vec2 point) const {
         const int x = static_cast<int>(std::floor(point.x)) + kMargin;
         const int y = static_cast<int>(std::floor(point.y)) + kMargin;
@@ -254,6 +364,7 @@ struct ContactSweep::Geometry {
     std::string drawn;
     std::vector<float> squares;
     Vec2 centre;
+    Rect inked;  ///< about all that is drawn
 };
 
 /// What a probe is compared with.
@@ -564,18 +675,20 @@ std::string ContactSweep::countedSince(const Snapshot& before) const {
     return said;
 }
 
+void ContactSweep::watchFromHere() {
+    before_ = std::make_unique<Snapshot>(Snapshot{row_.stage(*play_), barsNow(), {}});
+    for (const Target& target : parts_.targets) {
+        before_->targets.emplace_back(target.picture ? target.picture->opacity() : 0,
+                                      target.picture ? target.picture->image() : "");
+    }
+    play_->takeEvents();
+    countedAt_.reset();
+    lastGap_ = gapNow();
+}
+
 std::vector<Probe> ContactSweep::sweep() {
     std::vector<Probe> probes;
     noRoom_.clear();
-    const auto snapshot = [&] {
-        Snapshot now{row_.stage(*play_), barsNow(), {}};
-        for (const Target& target : parts_.targets) {
-            now.targets.emplace_back(target.picture ? target.picture->opacity() : 0,
-                                     target.picture ? target.picture->image() : "");
-        }
-        play_->takeEvents();
-        return now;
-    };
     for (int side = 0; side < 8; ++side) {
         const float degrees = 45.0f * static_cast<float>(side);
         const float radians = degrees * std::numbers::pi_v<float> / 180;
@@ -588,11 +701,6 @@ std::vector<Probe> ContactSweep::sweep() {
                 roomy = false;
                 continue;
             }
-            const auto watchFromHere = [&] {
-                before_ = std::make_unique<Snapshot>(snapshot());
-                countedAt_.reset();
-                lastGap_ = gapNow();
-            };
             // A tool that reaches far may pass nearer its target on its way there: what counts then counts for this
             // probe.
             const bool passesNear = reachesFar();
@@ -636,7 +744,7 @@ Vec2 ContactSweep::workingEndNow() const {
 
 void ContactSweep::bringOnto(Vec2 middle, const std::function<bool()>& done) {
     // Where the working end is drawn is measured as it comes, for a tool may turn as it nears its target.
-    for (int step = 0; step < kClosing && !done(); ++step) {
+    for (int step = 0; step < kClosing && !(done && done()); ++step) {
         settle();
         const Vec2 miss = middle - workingEndNow();
         if (miss.length() <= kNear) break;
@@ -731,6 +839,52 @@ std::optional<int> ContactSweep::finishOverEach(const std::function<bool()>& don
     eachMove_ = nullptr;
     if (!done()) return std::nullopt;
     return static_cast<int>(std::lround((before - from) / row_.eachMet)) + 1;
+}
+
+std::optional<bool> ContactSweep::comeOnto(Vec2 point) {
+    seeTargets();
+    const auto [way, out] = geometry_->wayOut(point);
+    const Vec2 from = point + way * (out + kOutside);
+    // The finger that puts the working part there must be inside the window.
+    if (!kWindow.contains(point - (workingEndNow() - *play_->finger()))) return std::nullopt;
+    if (!travelTo(std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>)) return std::nullopt;
+    bringOnto(from, {});
+    watchFromHere();
+    const auto counted = [&] { return !countedSince(*before_).empty(); };
+    // In from outside, a finger's step at a time, the working part kept on its way as the tool turns or lags.
+    const int steps = std::max(1, static_cast<int>(std::ceil((point - from).length() / kStep)));
+    for (int step = 1; step <= steps && !counted(); ++step) {
+        bringOnto(from + (point - from) * (static_cast<float>(step) / static_cast<float>(steps)), counted);
+    }
+    const bool there = counted() || (workingEndNow() - point).length() <= kOnIt;
+    const Vec2 stopped = *play_->finger();
+    for (int move = 0; move < kFewMoves && there && !counted(); ++move) {
+        play_->move(stopped + Vec2{move % 2 == 0 ? kStir : -kStir, 0});
+    }
+    bool did = counted();
+    before_.reset();
+    if (!did && row_.countsWhereLetGo && there) did = !letGo().empty();
+    if (!did && held_) bringOnto(from, {});
+    if (!there) return std::nullopt;
+    return did;
+}
+
+OnTarget ContactSweep::sweepOnTarget(float spacing) {
+    start();
+    pick();
+    // Over the target as it is drawn when the tool is first taken.
+    OnTarget found;
+    const std::vector<Vec2> grid = geometry_->pointsOn(spacing);
+    found.points = static_cast<int>(grid.size());
+    for (const Vec2 point : grid) {
+        if (!held_) pick();
+        const std::optional<bool> counted = comeOnto(point);
+        if (!counted) found.unreached.push_back(point);
+        if (counted && !*counted) found.dead.push_back(point);
+        // It counted: the game has moved on, so the next point starts it afresh.
+        if (counted.value_or(false)) start();
+    }
+    return found;
 }
 
 ContactSweep::Pick ContactSweep::pickAndWatch(double seconds) {

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/skeleton.h"
 #include "tests/support/play.h"
 
 namespace drive {
 
 /// What is drawn of a target: a sprite's ink, or only its ink within a part of its picture; a ring's drawn circle
-/// (which its spin does not change); or a part that a rig draws, as the circle where it is drawn.
+/// (which its spin does not change); the ink of what a rig draws in one of its slots, as it is posed now; or a part
+/// that a rig draws, as the circle where it is drawn.
 struct Target {
     const Sprite* picture = nullptr;
     bool ring = false;
@@ -21,11 +23,16 @@ struct Target {
     float radius = 0;
     /// A box in the picture's own space, as its file draws it (y up), such as a pan without its handle.
     std::optional<Rect> part = {};
+    const engine::Skeleton* rig = nullptr;
+    const char* slot = nullptr;
 
     static constexpr Target ink(const Sprite* picture) { return {picture}; }
     static constexpr Target inkWithin(const Sprite* picture, Rect part) { return {picture, false, {}, 0, part}; }
     static constexpr Target circleOf(const Sprite* picture) { return {picture, true}; }
     static constexpr Target drawnAt(Vec2 centre, float radius) { return {nullptr, false, centre, radius}; }
+    static constexpr Target slotOf(const engine::Skeleton* rig, const char* slot) {
+        return {nullptr, false, {}, 0, {}, rig, slot};
+    }
 };
 
 /// The nodes of one tool, read from the running scene.
@@ -40,6 +47,13 @@ struct ToolParts {
 /// The eight ways in, counted anticlockwise from the right.
 enum class Side { east, northEast, north, northWest, west, southWest, south, southEast };
 const char* nameOf(Side side);
+
+/// Points of what a target draws that a child cannot bring the tool's working part onto, and why: a cord that holds
+/// it back, or the window's edge.
+struct OutOfReach {
+    Rect where;
+    const char* why;
+};
 
 /// One tool of one step.
 struct ContactRow {
@@ -72,6 +86,10 @@ struct ContactRow {
     /// For a tool that counts only where it is let go, such as a copy made at the pick: each probe lets it go where
     /// it stopped, and the next takes it afresh.
     bool countsWhereLetGo = false;
+    /// Whether its tool is held to count wherever its target is drawn. Until then the sweep onto its target only
+    /// says where it is dead.
+    bool countsAllOver = false;
+    std::vector<OutOfReach> outOfReach = {};
 };
 
 /// What one carry near the target gave.
@@ -80,6 +98,13 @@ struct Probe {
     int distance;      ///< asked for, from drawn edge to drawn edge
     float gap;         ///< the drawn gap where it first counted, or else the least while circling there
     std::string what;  ///< what counted; empty if nothing did
+};
+
+/// What bringing the working part onto every point of a grid over what the target draws found.
+struct OnTarget {
+    int points = 0;
+    std::vector<Vec2> dead;       ///< where it was on the target and nothing counted
+    std::vector<Vec2> unreached;  ///< where it could not be brought
 };
 
 /// Plays one row: brings the level to its step, picks the tool, and carries it about. A probe that changes the game
@@ -98,6 +123,9 @@ public:
     std::optional<float> countedAtThePick() const { return pickCounted_; }
     /// Brings the tool onto its target and says how many moves finished the step, or none if it never finished.
     std::optional<int> finish();
+    /// Brings the working part from outside the target onto each point of a grid over what the target draws, from
+    /// the target's nearest side, and notes where nothing counts within a few moves.
+    OnTarget sweepOnTarget(float spacing);
 
     /// Where the finger is, from the nearest ink of the tool, a while after the pick (0 on its ink); and how far the
     /// touched point of the picture moved, when the finger takes the tool itself, or else how far the carried picture
@@ -145,6 +173,9 @@ private:
     /// False if a cord held the tool back near its target on the way.
     bool travelTo(float degrees);
     static int stepsOf(float turn);
+    /// Brings the working part in onto one point of the target; whether that counted, or none if it could not be
+    /// brought there.
+    std::optional<bool> comeOnto(Vec2 point);
     Vec2 wayRound(float turn, int step) const;
     /// Whether the way round by this turn stays inside the window.
     bool staysInside(float turn) const;
@@ -161,6 +192,8 @@ private:
     /// Closes in and circles there; the least drawn gap while circling, or none if there was no room.
     std::optional<float> holdAt(Vec2 way, float gap);
     struct Snapshot;
+    /// From now on, what the game does is compared with how it stands now.
+    void watchFromHere();
     std::string countedSince(const Snapshot& before) const;
     /// Notes the gap at which a probe first counted.
     void watch();

@@ -710,35 +710,6 @@ TEST_P(Contact, StaysUnderTheFingerThatTakesIt) {
     EXPECT_LE(pick.fingerOffInk, 1);
 }
 
-// A long tool taken by either end, and one turned as it is taken, stays where the finger holds it: it turns about the
-// finger, and the point of it that the finger took stays under the finger.
-TEST(Picks, ALongOrTurnedToolTakenByEitherEndStaysUnderTheFinger) {
-    struct Taken {
-        int level;
-        const char* name;
-    };
-    constexpr Taken kTools[] = {
-        {3, "milkStraw"},  {3, "juiceStraw"}, {3, "panSpoon"}, {6, "broom"},
-        {6, "waterBroom"}, {6, "tubBottle"},  {9, "shampoo"},
-    };
-    for (const auto& [level, name] : kTools) {
-        const auto row = std::ranges::find_if(
-            rows(), [&](const ContactRow& each) { return each.level == level && std::string_view(each.name) == name; });
-        ASSERT_NE(row, rows().end()) << name;
-        for (const bool first : {true, false}) {
-            ContactSweep sweep(*row, row->seed);
-            const auto [one, other] = sweep.thumbEnds();
-            const Vec2 taken = first ? one : other;
-            const ContactSweep::Pick pick = sweep.pickAndWatch(0.15, taken);
-            std::cout << "level " << level << " " << name << " taken at " << taken.x << ", " << taken.y
-                      << ": the finger is " << pick.fingerOffInk << " px off its ink, and the point taken moved "
-                      << pick.pictureMoved << " px\n";
-            EXPECT_LE(pick.fingerOffInk, 1) << "level " << level << " " << name << " at " << taken.x << ", " << taken.y;
-            EXPECT_LE(pick.pictureMoved, 2) << "level " << level << " " << name << " at " << taken.x << ", " << taken.y;
-        }
-    }
-}
-
 std::string said(Vec2 point) {
     return "(" + std::to_string(std::lround(point.x)) + ", " + std::to_string(std::lround(point.y)) + ")";
 }
@@ -773,6 +744,35 @@ TEST_P(Contact, CountsWhereverItsTargetIsDrawn) {
     for (const OutOfReach& out : row.outOfReach) {
         EXPECT_TRUE(std::ranges::find(reached, &out) != reached.end())
             << "listed out of reach (" << out.why << "), and yet reached";
+    }
+}
+
+// A long tool taken by either end, and one turned as it is taken, stays where the finger holds it: it turns about the
+// finger, and the point of it that the finger took stays under the finger.
+TEST(Picks, ALongOrTurnedToolTakenByEitherEndStaysUnderTheFinger) {
+    struct Taken {
+        int level;
+        const char* name;
+    };
+    constexpr Taken kTools[] = {
+        {3, "milkStraw"},  {3, "juiceStraw"}, {3, "panSpoon"}, {6, "broom"},
+        {6, "waterBroom"}, {6, "tubBottle"},  {9, "shampoo"},
+    };
+    for (const auto& [level, name] : kTools) {
+        const auto row = std::ranges::find_if(
+            rows(), [&](const ContactRow& each) { return each.level == level && std::string_view(each.name) == name; });
+        ASSERT_NE(row, rows().end()) << name;
+        for (const bool first : {true, false}) {
+            ContactSweep sweep(*row, row->seed);
+            const auto [one, other] = sweep.thumbEnds();
+            const Vec2 taken = first ? one : other;
+            const ContactSweep::Pick pick = sweep.pickAndWatch(0.15, taken);
+            std::cout << "level " << level << " " << name << " taken at " << taken.x << ", " << taken.y
+                      << ": the finger is " << pick.fingerOffInk << " px off its ink, and the point taken moved "
+                      << pick.pictureMoved << " px\n";
+            EXPECT_LE(pick.fingerOffInk, 1) << "level " << level << " " << name << " at " << taken.x << ", " << taken.y;
+            EXPECT_LE(pick.pictureMoved, 2) << "level " << level << " " << name << " at " << taken.x << ", " << taken.y;
+        }
     }
 }
 

@@ -169,10 +169,21 @@ Vec2 pointOf(const Sprite& picture, Vec2 fraction) {
     return picture.toScreen(own);
 }
 
+/// Every pixel of a box of space in a picture, on the screen.
+std::vector<Vec2> spaceOf(const Target& target) {
+    std::vector<Vec2> points;
+    const Rect& box = *target.part;
+    for (float y = box.y + 0.5f; y < box.y + box.height; ++y) {
+        for (float x = box.x + 0.5f; x < box.x + box.width; ++x) points.push_back(target.picture->toScreen({x, y}));
+    }
+    return points;
+}
+
 /// The middle of what is drawn of a target.
 Vec2 middleOf(const Target& target) {
     if (target.rig) return middleOf(slotOnScreen(*target.rig, target.slot));
     if (target.ring) return circleOf(*target.picture).first;
+    if (target.space) return middleOf(spaceOf(target));
     return target.picture ? middleOf(onScreen(*target.picture, false, target.part)) : target.centre;
 }
 
@@ -285,7 +296,8 @@ struct ContactSweep::Geometry {
                 continue;
             }
             if (target.picture && !target.ring) {
-                const std::vector<Vec2> inked = onScreen(*target.picture, false, target.part);
+                const std::vector<Vec2> inked =
+                    target.space ? spaceOf(target) : onScreen(*target.picture, false, target.part);
                 ink.insert(ink.end(), inked.begin(), inked.end());
                 continue;
             }
@@ -848,9 +860,11 @@ std::optional<bool> ContactSweep::comeOnto(Vec2 point) {
     // The finger that puts the working part there must be inside the window.
     if (!kWindow.contains(point - (workingEndNow() - *play_->finger()))) return std::nullopt;
     if (!travelTo(std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>)) return std::nullopt;
-    bringOnto(from, {});
+    // A tool that works with the whole of its drawing may meet the target before its working end is brought outside
+    // it: that is on its way in, and counts for this point.
     watchFromHere();
     const auto counted = [&] { return !countedSince(*before_).empty(); };
+    bringOnto(from, counted);
     // In from outside, a finger's step at a time, the working part kept on its way as the tool turns or lags.
     const int steps = std::max(1, static_cast<int>(std::ceil((point - from).length() / kStep)));
     for (int step = 1; step <= steps && !counted(); ++step) {

@@ -14,8 +14,8 @@
 namespace drive {
 
 /// What is drawn of a target: a sprite's ink, or only its ink within a part of its picture; a ring's drawn circle
-/// (which its spin does not change); the ink of what a rig draws in one of its slots, as it is posed now; or a part
-/// that a rig draws, as the circle where it is drawn.
+/// (which its spin does not change); the ink of what a rig draws in one of its slots, as it is posed now; a part that
+/// a rig draws, as the circle where it is drawn; or a box of space in a picture, drawn or not, such as an opening.
 struct Target {
     const Sprite* picture = nullptr;
     bool ring = false;
@@ -25,6 +25,7 @@ struct Target {
     std::optional<Rect> part = {};
     const engine::Skeleton* rig = nullptr;
     const char* slot = nullptr;
+    bool space = false;  ///< all of the part counts, and not only its ink
 
     static constexpr Target ink(const Sprite* picture) { return {picture}; }
     static constexpr Target inkWithin(const Sprite* picture, Rect part) { return {picture, false, {}, 0, part}; }
@@ -32,6 +33,9 @@ struct Target {
     static constexpr Target drawnAt(Vec2 centre, float radius) { return {nullptr, false, centre, radius}; }
     static constexpr Target slotOf(const engine::Skeleton* rig, const char* slot) {
         return {nullptr, false, {}, 0, {}, rig, slot};
+    }
+    static constexpr Target spaceOf(const Sprite* picture, Rect box) {
+        return {picture, false, {}, 0, box, nullptr, nullptr, true};
     }
 };
 

@@ -77,13 +77,14 @@ ContactRow birth(const char* name, Birth waits, const char* thumb, const char* t
 // Level 2 draws its list by chance: each row names a good of its seed's list, which waits on the page in view.
 using Shop = game::Shopping_View;
 
-// The bag's mouth: its opening as drawn, at the middle of its front's rim, with the inside behind the rim.
-constexpr Target kBagMouth = Target::drawnAt({445, 237}, 22);
+// The bag's opening, in its back's picture: as wide as its front's rim, from the rim up to the back's top edge.
+constexpr Rect kBagOpening = Rect::between({15, 50}, {195, 76});
 
 ContactRow shop(const char* name, int item, std::uint64_t seed, ContactRow row = {}) {
     row.name = name;
     row.level = 2;
     row.seed = seed;
+    row.countsAllOver = true;
     row.waits = [item](const Play& play) {
         const Shop& view = play.screen<Shop>();
         const auto entry = std::ranges::find(view.shoppingList(), item, &game::shopping::Entry::item);
@@ -93,8 +94,9 @@ ContactRow shop(const char* name, int item, std::uint64_t seed, ContactRow row =
     // Each purchase is paid for.
     row.stage = [](const Play&) { return game::Total_amount; };
     row.parts = [item](const Play& play) {
-        const Sprite* good = play.screen<Shop>().shop().item(item);
-        return ToolParts{good, good, {kBagMouth}};
+        const Shop& view = play.screen<Shop>();
+        const Sprite* good = view.shop().item(item);
+        return ToolParts{good, good, {Target::spaceOf(view.bag(), kBagOpening)}};
     };
     return row;
 }

@@ -27,7 +27,7 @@ struct HintPath {
 };
 
 constexpr HintPath kHintPaths[] = {
-    {Hint::thermometer, {242, 177}, {400, 539}}, {Hint::secondCable, {331, 196}, {527, 305}},
+    {Hint::thermometer, {242, 177}, {400, 524}}, {Hint::secondCable, {331, 196}, {527, 305}},
     {Hint::firstCable, {311, 23}, {519, 162}},   {Hint::stethoscope, {222, 177}, {511, 398}},
     {Hint::pump, {359, 201}, {369, 201}},        {Hint::oxygenMask, {190, 118}, {436, 552}},
     {Hint::towel, {190, 118}, {467, 732}},       {Hint::injection, {190, 118}, {318, 387}},

@@ -865,9 +865,11 @@ std::optional<bool> ContactSweep::comeOnto(Vec2 point) {
     // The finger that puts the working part there must be inside the window.
     if (!kWindow.contains(point - (workingEndNow() - *play_->finger()))) return std::nullopt;
     if (!travelTo(std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>)) return std::nullopt;
-    bringOnto(from, {});
+    // A tool that works with the whole of its drawing may meet the target before its working end is brought outside
+    // it: that is on its way in, and counts for this point.
     watchFromHere();
     const auto counted = [&] { return !countedSince(*before_).empty(); };
+    bringOnto(from, counted);
     // In from outside, a finger's step at a time, the working part kept on its way as the tool turns or lags.
     const int steps = std::max(1, static_cast<int>(std::ceil((point - from).length() / kStep)));
     for (int step = 1; step <= steps && !counted(); ++step) {

@@ -359,15 +359,18 @@ std::vector<Quad> Skeleton::slotInk(const std::string& slot) const {
     std::vector<Quad> cells;
     for (const Rect& cell : piece->page->coverage().closeInk) {
         const Rect inked = cell.intersection(piece->part);
-        for (float y = inked.y; y < inked.top(); y += kInkCell) {
+        const auto rows = static_cast<int>(std::ceil(inked.height / kInkCell));
+        const auto columns = static_cast<int>(std::ceil(inked.width / kInkCell));
+        for (int row = 0; row < rows; ++row) {
+            const float y = inked.y + static_cast<float>(row) * kInkCell;
             const float height = std::min(kInkCell, inked.top() - y);
             float from = inked.right();  // where the run that shows began, if one has
-            for (float x = inked.x; x < inked.right(); x += kInkCell) {
+            for (int column = 0; column < columns; ++column) {
+                const float x = inked.x + static_cast<float>(column) * kInkCell;
                 const float width = std::min(kInkCell, inked.right() - x);
-                const Vec2 middle{x + width / 2, y + height / 2};
-                const bool shows = !hidden(piece->transform.apply(fromPage.apply(middle)));
+                const bool shows = !hidden(piece->transform.apply(fromPage.apply(Vec2{x + width / 2, y + height / 2})));
                 if (shows && from >= inked.right()) from = x;
-                if (from < inked.right() && (!shows || x + kInkCell >= inked.right())) {
+                if (from < inked.right() && (!shows || column + 1 == columns)) {
                     const float to = shows ? x + width : x;
                     cells.push_back(Quad::of(toParent * fromPage, {from, y, to - from, height}));
                     from = inked.right();

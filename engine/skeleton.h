@@ -97,7 +97,7 @@ private:
     std::vector<Piece> pieces() const;
     std::vector<Transform> posedBones(const Pose& posed) const;
     /// What a slot draws in a pose, if anything.
-    std::optional<Piece> pieceOf(std::size_t slot, const Pose& posed, const std::vector<Transform>& bones) const;
+    std::optional<Piece> pieceOf(std::size_t index, const Pose& posed, const std::vector<Transform>& bones) const;
     std::optional<Piece> pieceOf(const std::string& slot) const;
     const SkeletonData::Attachment* findAttachment(const std::string& slot, const std::string& name) const;
 

@@ -273,7 +273,8 @@ Did ToolHand::work(const Contact& contact, Vec2 finger) {
 }
 
 std::optional<Vec2> ToolHand::endFromFinger() const {
-    const WorkingEnd& end = tool ? tool->end : WorkingEnd{};
+    if (!tool) return std::nullopt;
+    const WorkingEnd& end = tool->end;
     if (!end.drawn && !end.inkIn && !end.allInk) return std::nullopt;
     const Node* beside = tool->inHand->parent();
     const Vec2 works = whereItWorks(tool->inHand, end);

@@ -23,6 +23,8 @@ struct Coverage {
     std::vector<Rect> patches;  ///< the ink more closely, in boxes that do not overlap
     /// The ink in small cells, however small the picture: for telling how near a point comes to what is drawn.
     std::vector<Rect> closeInk;
+    /// The ink that is seen, to the pixel, in runs along its rows: for telling how near a finger comes to it.
+    std::vector<Rect> seenInk;
     bool opaque = false;              ///< no pixel lets anything through
     std::optional<Colour> flat = {};  ///< the colour of every pixel, if they are all alike
 

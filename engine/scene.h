@@ -35,6 +35,9 @@ public:
     void advance(double seconds);
     void drawTree(DrawList& list);
 
+    /// Whether something of it follows the touch that is down: none does one that began on another scene, or that it
+    /// did not hear.
+    bool followsTouch() const { return !touchFollowers_.empty(); }
     void beginTouch(Vec2 point);
     void moveTouch(Vec2 point);
     void endTouch() { finishTouch(&Node::touchEnded); }

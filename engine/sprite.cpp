@@ -3,6 +3,11 @@
 #include "engine/engine.h"
 
 namespace engine {
+namespace {
+
+constexpr Size kStandInSize{40, 40};
+
+}  // namespace
 
 const std::string& Sprite::image() const {
     return texture_->name();
@@ -14,7 +19,8 @@ bool Sprite::hasPicture() const {
 
 void Sprite::setImage(const std::string& file) {
     texture_ = textures().get(file);
-    setSize(texture_->size());
+    // A picture that is missing still leaves a fingertip's box where it stands, for whatever is touched or met by it.
+    setSize(hasPicture() ? texture_->size() : kStandInSize);
 }
 
 bool Sprite::inks(Vec2 pointInParent) const {
@@ -30,11 +36,20 @@ bool Sprite::inksWithin(Vec2 pointInParent, float distance) const {
 }
 
 bool Sprite::inksWithin(Vec2 pointInParent, float distance, const Rect& part) const {
+    return within(texture_->coverage().closeInk, pointInParent, distance, part);
+}
+
+bool Sprite::drawnWithin(Vec2 pointInParent, float distance) const {
+    const Coverage& coverage = texture_->coverage();
+    return within(coverage.seenInk, pointInParent, distance, coverage.bounds);
+}
+
+bool Sprite::within(const std::vector<Rect>& ink, Vec2 pointInParent, float distance, const Rect& part) const {
     const Transform toParent = transform() * mirror();
     const auto fromParent = toParent.inverse();
     if (!fromParent) return false;
     const Vec2 point = fromParent->apply(pointInParent);
-    return std::ranges::any_of(texture_->coverage().closeInk, [&](const Rect& cell) {
+    return std::ranges::any_of(ink, [&](const Rect& cell) {
         const Rect patch = cell.intersection(part);
         if (patch.isEmpty()) return false;
         // The nearest point of the patch in its own space, and how far that lies once mapped into the parent's.

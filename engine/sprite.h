@@ -17,9 +17,10 @@ public:
     explicit Sprite(const std::string& file) { setImage(file); }
 
     const std::string& image() const;
-    /// A new picture brings its own size.
+    /// A new picture brings its own size, or a fingertip's if it is missing.
     void setImage(const std::string& file);
-    /// False when its picture could not be found, which leaves it without a size.
+    /// False when its picture could not be found. It then draws nothing, but has a fingertip's size about where it
+    /// stands, so that a button, a prop tapped by its box or an unseen proxy is still there to be touched.
     bool hasPicture() const;
 
     /// Flipping mirrors the picture within its box, and leaves the children alone.
@@ -36,6 +37,9 @@ public:
     /// The same, for only the ink within a part of the picture, a box in its own space as its file draws it (y up):
     /// a pan without its handle.
     bool inksWithin(Vec2 pointInParent, float distance, const Rect& part) const;
+    /// Whether what is seen of the picture, to the pixel, lies within `distance` of a point of the parent's space: for
+    /// a finger, whose slack the cells would stretch by most of a cell.
+    bool drawnWithin(Vec2 pointInParent, float distance) const;
     /// Its ink as the small cells that tell how near a point comes to it, laid out in the parent's space; only those
     /// within a part of the picture, a box in its own space as its file draws it (y up), when one is given. None for
     /// a picture that is missing.
@@ -50,6 +54,8 @@ protected:
 
 private:
     friend class Clip;
+
+    bool within(const std::vector<Rect>& ink, Vec2 pointInParent, float distance, const Rect& part) const;
 
     Transform mirror() const;
 

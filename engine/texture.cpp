@@ -58,7 +58,7 @@ void Texture::paint(Rows rows, const std::function<void(Image&)>& painter) {
     unsent_ = unsent_ ? Rows{std::min(unsent_->first, rows.first), std::max(unsent_->end, rows.end)} : rows;
     if (!std::exchange(painted_, true)) {
         const Rect whole{0, 0, size_.width, size_.height};
-        coverage_ = Coverage{whole, {whole}, {whole}, false};
+        coverage_ = Coverage{whole, {whole}, {whole}, {whole}, false};
     }
 }
 

@@ -12,19 +12,18 @@ namespace {
 struct StageHint {
     Stage stage;
     ChoreHint hint;
-    /// With the thumb on the other side, so that the hand keeps clear of the window's right edge.
-    bool mirrored = false;
 };
 
 // A hint comes just before its step opens, so it goes by the busy stage that ends the step before.
-// The hand's fingertip is drawn about 44 to its left and 41 above where it stands.
+// The hand's fingertip is drawn about 38 to its left and 35 above where it stands; turned to point down, which keeps it
+// clear of the window's lower edge over the tray, 35 to its left and 38 below.
 constexpr StageHint kHints[] = {
     {Stage::dirtyDiaperWaits, {{430.8f, 185.69f}}},
     // The fingertip ends inside the ring, where the powder is shaken.
     {Stage::dirtyDiaperLeaves, {{110.4f, 671.55f}, Vec2{432, 214.35f}}},
     {Stage::powdering, {{108, 521.92f}}},
     // The panel stands at the right edge: mirrored and a little lower left, the whole hand stays in sight.
-    {Stage::diapersArrive, {{714, 612}}, true},
+    {Stage::diapersArrive, {{714, 612}, {}, kPointsUpLeftMirrored}},
     // The fingertip ends on the drip under the nose, not on the mouth beside it.
     {Stage::diapersLeave, {{106.8f, 382.2f}, Vec2{459.2f, 457.92f}}},
     {Stage::pageTurns, {{114, 237.07f}, Vec2{637.2f, 243.38f}}},
@@ -32,11 +31,11 @@ constexpr StageHint kHints[] = {
     {Stage::bodyMassaged, {{111.6f, 475.04f}}},
     {Stage::planesFly, {{358.8f, 99.73f}}},
     {Stage::firstSockLeaves, {{489.6f, 99.73f}}},
-    {Stage::popupOpens, {{234, 26.14f}, Vec2{241.2f, 301.07f}}},
-    {Stage::feetWiped, {{432, 33.35f}, Vec2{644.4f, 243.38f}}},
+    {Stage::popupOpens, {{230.5f, 99.54f}, Vec2{237.7f, 374.47f}, kPointsDownLeft}},
+    {Stage::feetWiped, {{428.5f, 106.75f}, Vec2{640.9f, 316.78f}, kPointsDownLeft}},
     {Stage::feetOilPours, {{631.2f, 231.66f}, Vec2{248.4f, 393.01f}}},
     // The feather is held by its quill, 200 to the right of its tip: the finger stops where the tip is on the ring.
-    {Stage::feetMassaged, {{628.8f, 19.83f}, Vec2{435.4f, 311.5f}}},
+    {Stage::feetMassaged, {{625.3f, 93.23f}, Vec2{431.9f, 384.9f}, kPointsDownLeft}},
 };
 
 }  // namespace
@@ -82,7 +81,6 @@ void Care_View::openStep(Stage next, float delay) {
 void Care_View::GenRightPointer_Method() {
     const auto* row = std::ranges::find(kHints, toolStep, &StageHint::stage);
     if (row == std::end(kHints)) return;
-    hintHand->setFlippedX(row->mirrored);
     showHint(row->hint);
 }
 

@@ -12,26 +12,25 @@ namespace {
 struct StepHint {
     Step step;
     ChoreHint hint;
-    bool mirrored = false;
 };
 
 // Most hints start a tenth of a second before their step opens, and so stand under the step before. Each drag ends
 // where the tool's working end is on what the hint names: the tube's nozzle on the leak, the toy in the basket, the
-// mop's strands on the puddle, the spray's mist on the middle stain and the pipe's foot on its ring. Each starts with
-// the whole hand in sight: at the right edge, mirrored.
+// mop's strands on the puddle, the spray's mist on the middle stain and the pipe's foot on its ring. The whole hand
+// stays in sight: at the right edge it is mirrored, and the toys' hint, which ends in the floor's corner, points down.
 constexpr StepHint kHints[] = {
     {Step::tubeWaits, {{127.2f, 634.59f}, Vec2{358.45f, 304.55f}}},
-    {Step::sticking, {{718.95f, 683.55f}, Vec2{415.2f, 351.55f}}, true},
-    {Step::stickersDone, {{494.4f, 55.04f}, Vec2{719.6f, 34.1f}}},
+    {Step::sticking, {{718.95f, 683.55f}, Vec2{415.2f, 351.55f}, kPointsUpLeftMirrored}},
+    {Step::stickersDone, {{417.5f, 124.94f}, Vec2{642.7f, 104}, kPointsDownRight}},
     {Step::toysDone, {{134.4f, 321.8f}, Vec2{444, 164.06f}}},
-    {Step::broomDone, {{716.95f, 674.55f}}, true},
+    {Step::broomDone, {{716.95f, 674.55f}, {}, kPointsUpLeftMirrored}},
     {Step::showerRuns, {{115.2f, 156.85f}, Vec2{421.45f, 291.05f}}},
     {Step::sprayWaits, {{124.8f, 475.94f}, Vec2{474.85f, 837.8f}}},
     {Step::sprayDone, {{124.8f, 325.94f}, Vec2{403.2f, 766.2f}}},
     {Step::spongeDone, {{420, 495.77f}}},
     {Step::bottleWaits, {{328.8f, 46.87f}, Vec2{238.8f, 477.75f}}},
     {Step::liquidPoured, {{519.6f, 53.44f}, Vec2{398.4f, 437.18f}}},
-    {Step::pipeWaits, {{672.4f, 185.69f}, Vec2{688.25f, 521.95f}}},
+    {Step::pipeWaits, {{668.9f, 182.19f}, Vec2{684.75f, 518.45f}, kPointsUpLeftMirrored}},
 };
 constexpr ChoreHint kStickerButtonHint{{139.2f, 479.55f}};
 
@@ -137,13 +136,9 @@ void Bath_View::hintIn(float delay) {
 }
 
 void Bath_View::GenRightPointer_Method() {
-    if (leakFlags[0] == LeakState::acknowledged) {
-        hintHand->setFlippedX(false);
-        return showHint(kStickerButtonHint);
-    }
+    if (leakFlags[0] == LeakState::acknowledged) return showHint(kStickerButtonHint);
     const auto* row = std::ranges::find(kHints, toolStep, &StepHint::step);
     if (row == std::end(kHints)) return;
-    hintHand->setFlippedX(row->mirrored);
     showHint(row->hint);
 }
 

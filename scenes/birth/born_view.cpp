@@ -24,16 +24,18 @@ struct HintPath {
     Hint hint;
     Vec2 from;
     Vec2 to;
+    /// Pointing down to the right, the hand hangs to the left of its fingertip: for things at the window's right edge.
+    bool mirrored = false;
 };
 
 constexpr HintPath kHintPaths[] = {
-    {Hint::thermometer, {242, 177}, {400, 539}}, {Hint::secondCable, {331, 196}, {527, 305}},
-    {Hint::firstCable, {311, 23}, {519, 162}},   {Hint::stethoscope, {222, 177}, {511, 398}},
-    {Hint::pump, {359, 201}, {369, 201}},        {Hint::oxygenMask, {190, 118}, {436, 552}},
-    {Hint::towel, {190, 118}, {467, 732}},       {Hint::injection, {190, 118}, {318, 387}},
-    {Hint::jelly, {190, 118}, {496, 230}},       {Hint::scanner, {190, 118}, {450, 226}},
-    {Hint::bottle, {735, 779}, {735, 789}},      {Hint::buttonA, {182, 244}, {156, 240}},
-    {Hint::buttonB, {254, 287}, {228, 272}},     {Hint::pills, {167, 60}, {437, 557}},
+    {Hint::thermometer, {242, 177}, {400, 524}},  {Hint::secondCable, {331, 196}, {527, 305}},
+    {Hint::firstCable, {311, 40}, {519, 162}},    {Hint::stethoscope, {222, 177}, {511, 398}},
+    {Hint::pump, {359, 201}, {369, 201}},         {Hint::oxygenMask, {190, 118}, {436, 552}},
+    {Hint::towel, {190, 118}, {467, 732}},        {Hint::injection, {190, 118}, {318, 387}},
+    {Hint::jelly, {190, 118}, {496, 230}},        {Hint::scanner, {190, 118}, {450, 226}},
+    {Hint::bottle, {659, 779}, {659, 789}, true}, {Hint::buttonA, {182, 244}, {156, 240}},
+    {Hint::buttonB, {254, 287}, {228, 272}},      {Hint::pills, {167, 60}, {437, 557}},
 };
 
 constexpr float kFingertipReach = 40;
@@ -42,7 +44,8 @@ constexpr Burst kSuccess{.effect = "okicon.plist", .z = 1, .scale = 2.5f, .secon
 
 /// Whether a point lies within a finger's reach of where the hand's fingertip shows, at one end of a hint.
 bool nearFingertip(Hint path, Vec2 HintPath::*end, Vec2 point) {
-    const Vec2 fingertip = std::ranges::find(kHintPaths, path, &HintPath::hint)->*end + kFingertip;
+    const HintPath& row = *std::ranges::find(kHintPaths, path, &HintPath::hint);
+    const Vec2 fingertip = row.*end + Vec2{row.mirrored ? -kFingertip.x : kFingertip.x, kFingertip.y};
     return (point - fingertip).length() <= kFingertipReach;
 }
 
@@ -64,7 +67,11 @@ BornView::BornView() : Activity("BornView", kTopBar) {
 
 void BornView::HandOneWay(Hint path, float delay) {
     const auto* row = std::ranges::find(kHintPaths, path, &HintPath::hint);
-    if (row != std::end(kHintPaths)) ward.hintHand->after(delay, [this, row] { HandOneWayRun(row->from, row->to); });
+    if (row == std::end(kHintPaths)) return;
+    ward.hintHand->after(delay, [this, row] {
+        ward.hintHand->pose({.mirrored = row->mirrored});
+        HandOneWayRun(row->from, row->to);
+    });
 }
 
 void BornView::HandOneWayRun(Vec2 from, Vec2 to) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "scenes/birth/props.h"
 #include "scenes/birth/stages.h"
 #include "scenes/common/activity.h"
@@ -43,56 +41,43 @@ private:
     void takeAway();
 
     // touches.cpp: picking, dragging and letting go
-    /// Holds a tool within what a cord or the bed allows.
-    using Tether = void (*)(Vec2& tool);
     void stockTools();
-    Handling fromTheTray(const Tool& tool, const char* loop = nullptr, bool loopGoesOn = false,
-                         std::function<void()> letGo = {}, void (BornView::*also)() = nullptr);
-    Handling cable(const Tool& tool, birth::Hint hint);
-    Contact contact(const Tool& tool, bool (BornView::*check)(), Did (BornView::*reached)(), Tether tether = nullptr);
-    void keepWithin(const Tool& tool, Tether tether);
+    Reach reach(Target target, Did (BornView::*reached)());
+    Handling fromTheTray(const Tool& tool, Handling use, void (BornView::*also)() = nullptr);
+    Handling cable(const Tool& tool, birth::Hint hint, void (*cord)(Vec2& cable));
     auto picked(const Tool& tool, void (BornView::*also)() = nullptr);
     void hold(Sprite* tool);
     void onTouchesBegan(Vec2 point) override;
     void onTouchesMoved(Vec2 point) override;
     void onTouchesEnded(Vec2 point) override;
     void jumpAsidePills(Vec2 point);
-    Action flyHome() const;
+    /// The flight of a used tool back to where it goes home.
+    Action flyHome(const Tool& tool) const;
 
-    // check_up.cpp: the instruments. Each tool's test follows each of its moves, and its step follows a meeting.
+    // check_up.cpp: the instruments. Each tool's step follows its meeting its target.
     void jumpIntoPlace(const Tool& tool, Vec2 spot);
     void putBack(const Tool& tool, float delay);
     void endReading(Vec2 burstAt);
-    bool thermometerMeets();
     Did placeThermometer();
-    bool onTheRing(const Sprite* tool, Circle end) const;
-    bool secondCableMeets();
-    bool firstCableMeets();
     Did placeSecondCable();
     Did placeFirstCable();
     void pressButton(Sprite* button);
     void pressButtonA();
     void pressButtonB();
     void swingMonitorIn();
-    bool stethoscopeMeets();
     Did placeStethoscope();
     void squeezePump();
     void Bpupdates();
 
     // treatment.cpp: from the oxygen mask to the glass of water
-    bool oxygenMaskMeets();
     Did placeOxygenMask();
     void showBar();
     void dryTheDrop();
-    bool injectionMeets();
     Did placeInjection();
     Did placeJelly();
-    bool scanOnce();
-    Did finishScan();
+    void finishScan();
     void openBottle();
-    bool pillMeets(const Sprite* pill);
     Did swallow(Sprite* pill);
-    bool glassMeets();
     Did placeGlass();
 
     // birth.cpp: the curtain, the clock and the baby
@@ -108,9 +93,6 @@ private:
     /// The loop of a step that is not a tool's, or of a tool whose step goes on with it once the tool is placed.
     LoopSound loopSound;
     Vec2 touchPoint;
-    Vec2 homePoint;
-    /// Where each tool goes back to, which a pick on its way there leaves alone.
-    std::map<const Node*, Vec2> homes;
     int pillsTaken = 0;
     int pumpReading = 0;
 };

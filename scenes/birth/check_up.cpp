@@ -46,7 +46,7 @@ void BornView::jumpIntoPlace(const Tool& tool, Vec2 spot) {
 }
 
 void BornView::putBack(const Tool& tool, float delay) {
-    tool.inHand->after(delay, sequence(flyHome(), hide()));
+    tool.inHand->after(delay, sequence(flyHome(tool), hide()));
     tool.thumb->after(delay + 0.5f, show());
 }
 
@@ -56,10 +56,6 @@ void BornView::endReading(Vec2 burstAt) {
     celebrate(burstAt);
 }
 
-bool BornView::thermometerMeets() {
-    return game::touchesTarget(ward.thermometer.inHand, {.drawn = kThermometerTip}, {ward.mouth, kMouth.radius});
-}
-
 Did BornView::placeThermometer() {
     jumpIntoPlace(ward.thermometer, kThermometerSpot);
     after(0.6f, [this] { loopSound.resume(); });
@@ -67,19 +63,6 @@ Did BornView::placeThermometer() {
     putBack(ward.thermometer, 3);
     finishTool(Stage::thermometerDone, 3.7f);
     return Did::done;
-}
-
-bool BornView::onTheRing(const Sprite* tool, Circle end) const {
-    return game::touchesTarget(tool, {.drawn = end}, {ward.targetRing, kRingRadius});
-}
-
-/// A cable is placed by its pad: taken by its cord, the finger may be over the ring while the pad is drawn far off.
-bool BornView::secondCableMeets() {
-    return onTheRing(ward.secondCable.inHand, kSecondCablePad);
-}
-
-bool BornView::firstCableMeets() {
-    return onTheRing(ward.firstCable.inHand, kFirstCablePad);
 }
 
 Did BornView::placeSecondCable() {
@@ -133,10 +116,6 @@ void BornView::pressButtonB() {
 void BornView::swingMonitorIn() {
     ward.monitorThumb->setVisible(false);
     ward.monitor->run(sequence(show(), moveTo(0.5f, {679, 515})));
-}
-
-bool BornView::stethoscopeMeets() {
-    return onTheRing(ward.stethoscope.inHand, kStethoscopeDisc);
 }
 
 Did BornView::placeStethoscope() {

@@ -15,6 +15,11 @@ Sprite* placeHidden(Node* layer, Placement row) {
     return place(layer, row);
 }
 
+/// A tool whose thumb waits on the tray, at home where the thumb comes to wait.
+Tool trayTool(Sprite* thumb, Sprite* inHand, Vec2 home) {
+    return {.thumb = thumb, .inHand = inHand, .home = home};
+}
+
 /// A tool that is its own thumb, at home where it comes to wait.
 Tool parkSingle(Node* layer, const Placement& row) {
     Sprite* sprite = park(layer, row);
@@ -35,8 +40,9 @@ void addMother(Node* layer, Props& props) {
 
 void addInstruments(Node* layer, Props& props) {
     props.tray = park(layer, {"tray_princess.png", kTrayAt});
-    props.thermometer.thumb = park(layer, {.image = "thermometer_thumb_princess.png", .at = {154, 114}, .z = 1});
-    props.thermometer.inHand = park(layer, {.image = "thermometer_use_princess.png", .at = kTrayAt, .z = 1});
+    Sprite* thermometer = park(layer, {.image = "thermometer_thumb_princess.png", .at = {154, 114}, .z = 1});
+    props.thermometer = trayTool(
+        thermometer, park(layer, {.image = "thermometer_use_princess.png", .at = kTrayAt, .z = 1}), {154, 114});
 
     props.firstCable = parkSingle(layer, {"heartbit_machine_stetascop_1_princess.png", kFirstCableAt});
     props.secondCable = parkSingle(layer, {"heartbit_machine_stetascop_2_princess.png", kSecondCableAt});
@@ -47,9 +53,10 @@ void addInstruments(Node* layer, Props& props) {
     props.monitorThumb = place(layer, {"heartbit_machine_thumb_princess.png", {729, 694}});
     props.monitor = placeHidden(layer, {"heartbit_machine_use_princess.png", {765, 710}});
     props.monitorAnimation = placeHidden(layer, {"heartbit_machine_ani_1_Melvane.png", {683, 510}});
-    props.stethoscope.thumb = park(layer, {"stethoscope_thumb_princess.png", {147, 84}});
-    props.stethoscope.inHand =
-        park(layer, {.image = "stethoscope_use_princess.png", .at = {148, 148}, .anchor = {0.5f, 1}});
+    Sprite* stethoscope = park(layer, {"stethoscope_thumb_princess.png", {147, 84}});
+    props.stethoscope = trayTool(
+        stethoscope, park(layer, {.image = "stethoscope_use_princess.png", .at = {148, 148}, .anchor = {0.5f, 1}}),
+        {147, 84});
     props.stethoscope.grip = {-50, 80};
 
     props.buttonA = park(layer, {"button-1_princess.png", {113, 219}});
@@ -58,27 +65,28 @@ void addInstruments(Node* layer, Props& props) {
 }
 
 void addTreatments(Node* layer, Props& props) {
-    props.oxygenMask.thumb = park(layer, {"oxygion_mask_thumb_princess.png", {160, 112}});
+    Sprite* mask = park(layer, {"oxygion_mask_thumb_princess.png", {160, 112}});
     props.steam = place<Particles>(
         layer, {.image = "steamaprticle.plist", .at = {434, 585}, .z = 1, .scale = 0.3f, .hidden = true});
-    props.oxygenMask.inHand =
-        park(layer, {.image = "oxygion_mask_use_princess.png", .at = {160, 112}, .anchor = {0, 1}});
+    props.oxygenMask = trayTool(
+        mask, park(layer, {.image = "oxygion_mask_use_princess.png", .at = {160, 112}, .anchor = {0, 1}}), kOnTray);
     // Held by the rim of its cup, which its picture's corner is far from.
     props.oxygenMask.grip = {-58, 132};
 
-    props.towel.thumb = park(layer, {"towel_thumb_princess.png", {152, 83}});
+    Sprite* towel = park(layer, {"towel_thumb_princess.png", kTowelAt});
     props.sweatDrop = placeHidden(layer, {"watter_drop_princess.png", kSweatDropAt});
-    props.towel.inHand = park(layer, {"towel_use_princess.png", {302, 448}});
+    props.towel = trayTool(towel, park(layer, {"towel_use_princess.png", {302, 448}}), kTowelAt);
 
-    props.injection.thumb = park(layer, {"injection_thumb_princess.png", {151, 82}});
-    props.injection.inHand = park(layer, {"injection_ani_1_princess.png", {243, 612}});
+    Sprite* injection = park(layer, {"injection_thumb_princess.png", {151, 82}});
+    props.injection = trayTool(injection, park(layer, {"injection_ani_1_princess.png", {243, 612}}), {151, 82});
 
-    props.jelly.thumb = park(layer, {"jell_thumb_princess.png", {164, 126}});
+    Sprite* jelly = park(layer, {"jell_thumb_princess.png", {164, 126}});
     props.cream = place(layer, {.image = "cream_ani_1_princess.png", .at = {406, 228}, .scale = 0, .opacity = 0});
-    props.jelly.inHand = park(layer, {"jell_use_princess.png", {243, 612}});
+    props.jelly = trayTool(jelly, park(layer, {"jell_use_princess.png", {243, 612}}), kOnTray - Vec2{0, 10});
 
-    props.scanner.thumb = park(layer, {"thumb_scanner_princess.png", {185, 489}});
-    props.scanner.inHand = park(layer, {.image = "scanner_use_princess.png", .at = {185, 489}, .anchor = {0.5f, 0.8f}});
+    Sprite* scanner = park(layer, {"thumb_scanner_princess.png", {185, 489}});
+    props.scanner = trayTool(
+        scanner, park(layer, {.image = "scanner_use_princess.png", .at = {185, 489}, .anchor = {0.5f, 0.8f}}), kOnTray);
     props.xRayFrame = park(layer, {"x_ray_princess.png", kXRayFrameAt}, kParkedAbove);
     props.xRayImage = place(layer, {.image = "x_ray_image_princess.png", .at = kXRayImageAt, .opacity = 0});
 }
@@ -126,8 +134,6 @@ void addGuides(Node* layer, Props& props) {
     props.barFrame = placeHidden(layer, {.image = "progressbar1.png", .at = {49, 530}, .z = 2});
     props.bar = place<ProgressBar>(props.barFrame, {.image = "progressbar2.png", .at = {21.68f, 122.16f}, .z = 2},
                                    ProgressBar::Fills::upwards);
-    props.mouth = hitProxy(layer, {.image = "CloseNormal.png", .at = kMouth.at});
-    props.snout = hitProxy(layer, {.image = "CloseNormal.png", .at = kSnout.at});
     props.tapProxy = hitProxy(layer, {.image = "CloseNormal.png", .at = {322, 190}, .z = 1, .scale = 2});
 }
 

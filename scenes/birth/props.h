@@ -34,19 +34,13 @@ struct Props {
     Sprite *curtainBack, *curtain, *clock, *minuteHand, *hourHand, *pendulum;
     HintHand* hintHand;
     Sprite *targetRing, *tapProxy;
-    /// Unseen, where the mother's rig draws what some tools are for: each is met as the circle drawn about it.
-    Sprite *mouth, *snout;
 };
 
-/// A circle that the mother's rig draws, or that a tool is met by, about an unseen spot.
-struct DrawnSpot {
-    Vec2 at;
-    float radius;
-};
-
-constexpr DrawnSpot kMouth{{397, 540}, 28};
-constexpr DrawnSpot kSnout{{398, 592}, 30};  // small enough that a mask over her eyes is not on it
-constexpr DrawnSpot kTummy{{406, 228}, 50};  // the middle of her belly, and its place should her rig not draw it
+// Where the mother's rig draws what some tools are for. A tool meets what the rig draws there; these circles stand in
+// for it only should the rig not draw it at all.
+constexpr Circle kMouth{{397, 540}, 28};
+constexpr Circle kSnout{{398, 592}, 30};
+constexpr Circle kTummy{{406, 228}, 50};
 /// The target ring's drawn radius, which its spin does not change.
 constexpr float kRingRadius = 48;
 
@@ -55,7 +49,8 @@ constexpr Circle kThermometerTip{{140, 142}, 8};
 constexpr Circle kSecondCablePad{{580, 42}, 28};
 constexpr Circle kFirstCablePad{{588, 62}, 28};
 constexpr Circle kStethoscopeDisc{{138, 276}, 28};
-constexpr Circle kMaskCup{{60, 175}, 10};
+/// The mask's cup, with its rim: all of what goes over her snout and mouth, as its picture draws it (y up).
+constexpr Rect kMaskCup{0, 118, 110, 132};
 constexpr Circle kTowelCloth{{78, 74}, 55};
 constexpr Circle kNeedleTip{{136, 38}, 6};
 constexpr Circle kJellyNozzle{{14, 44}, 10};
@@ -68,6 +63,9 @@ constexpr Vec2 kParkedRight{1000, 0};
 constexpr Vec2 kParkedAbove{0, 1000};
 /// Where things go that are done with.
 constexpr Vec2 kFarAway{10000, 10000};
+/// Where most tools wait on the tray, and the towel.
+constexpr Vec2 kOnTray{164, 100};
+constexpr Vec2 kTowelAt{152, 83};
 
 /// Where the hint hand points, from its middle.
 constexpr Vec2 kFingertip{-40, -17};
@@ -89,6 +87,8 @@ constexpr Vec2 kPendulumAt{399.61f, 587.36f};
 
 /// Each wipe of the towel dries the sweat drop a little and fills a little of the bar, until the drop is all but gone.
 constexpr Scrub kWipe{.opacityStep = -1, .lastOpacity = 11, .barStep = 0.4};
+/// Each move of the scanner shows a little more of the x-ray, until it is all there.
+constexpr Scrub kScan{.opacityStep = 1, .lastOpacity = 249};
 
 /// Adds the props to the layer, in front of what it has.
 Props buildProps(Node* layer);

@@ -33,10 +33,8 @@ constexpr Arrival kArrivals[] = {
     {Stage::glass, Step::glassWaits, Hint::none},
 };
 
-constexpr Vec2 kOnTray{164, 100};
 constexpr Vec2 kButtonAAt{113, 229};
 constexpr Vec2 kButtonBAt{173, 263};
-constexpr Vec2 kTowelAt{152, 83};
 constexpr Vec2 kOvershoot{30, 0};
 constexpr Vec2 kOutOfSight{2000, 2000};
 
@@ -75,13 +73,13 @@ void BornView::ToolCome() {
 }
 
 void BornView::bringIn() {
-    const auto serve = [this](const Tool& tool, Vec2 place) {
+    const auto serve = [this](const Tool& tool) {
         slideIn(ward.tray, kTrayAt);
-        slideIn(tool.thumb, place);
+        slideIn(tool.thumb, tool.home);
     };
     switch (toolStage) {
         case Stage::thermometer:
-            serve(ward.thermometer, {154, 114});
+            serve(ward.thermometer);
             scheduleOnce(&BornView::touchmanage, 0.5f);
             break;
         case Stage::cables:
@@ -93,25 +91,25 @@ void BornView::bringIn() {
             showRing(ward.targetRing->position());
             break;
         case Stage::stethoscope:
-            serve(ward.stethoscope, {147, 84});
+            serve(ward.stethoscope);
             showRing({464, 427});
             break;
         case Stage::pump:
             ward.motherInBed->setAnimation(2, "normal_animation", Skeleton::Plays::once);
             ward.pump->run(moveTo(0.5f, kPumpAt));
             break;
-        case Stage::oxygenMask: serve(ward.oxygenMask, kOnTray); break;
+        case Stage::oxygenMask: serve(ward.oxygenMask); break;
         case Stage::towel:
             slideIn(ward.tray, kTrayAt);
-            ward.towel.thumb->run(slide({182, 100}, kTowelAt));
+            ward.towel.thumb->run(slide({182, 100}, ward.towel.home));
             break;
         case Stage::injection:
-            serve(ward.injection, {151, 82});
+            serve(ward.injection);
             showRing({275, 325});
             break;
-        case Stage::jelly: serve(ward.jelly, {164, 90}); break;
+        case Stage::jelly: serve(ward.jelly); break;
         case Stage::scanner:
-            serve(ward.scanner, kOnTray);
+            serve(ward.scanner);
             ward.xRayFrame->run(slide(kXRayFrameAt + Vec2{0, 30}, kXRayFrameAt));
             break;
         case Stage::bottle:
@@ -123,7 +121,7 @@ void BornView::bringIn() {
             slideIn(ward.tray, kTrayAt);
             for (std::size_t pill = 0; pill < kPillsAt.size(); ++pill) slideIn(ward.pills[pill], kPillsAt[pill]);
             break;
-        case Stage::glass: serve(ward.glass, kGlassAt); break;
+        case Stage::glass: serve(ward.glass); break;
         default: break;
     }
 }

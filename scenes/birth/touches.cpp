@@ -27,11 +27,11 @@ void tetherFirstCable(Vec2& cable) {
     if (cable.y <= 152) cable.y = 153;
 }
 
-void tetherStethoscope(Vec2& tool) {
+void keepOnTheBed(Vec2& tool) {
     if (tool.y >= 1000) tool.y = 999;
 }
 
-void tetherScanner(Vec2& tool) {
+void keepOffTheFace(Vec2& tool) {
     if (tool.y >= 396) tool.y = 395;
 }
 
@@ -40,53 +40,73 @@ bool offersPill(const Sprite* pill, Vec2 point) {
     return opacityMarker(pill) == Marker::ready && pill->contains(point);
 }
 
+/// A tap on a button, or on the unseen box over what it stands for. One whose picture is missing is tapped where it
+/// stands, as large as what it stands for, as a missing thumb is taken, so that no step waits for it.
+bool tapped(const Sprite* button, Vec2 point, const Sprite* standsFor = nullptr) {
+    return touchesThumb(button, standsFor ? standsFor : button, point);
+}
+
 /// Waiting, held and done follow one another.
 ToolRow<Step> row(Step waiting, Tool tool, Work work, Handling use) {
     const auto next = [waiting](int by) { return static_cast<Step>(static_cast<int>(waiting) + by); };
     return {waiting, next(1), next(2), std::move(tool), std::move(work), std::move(use)};
 }
 
+/// A tool works where its working part is drawn: a small circle of its picture, or all that it draws within a part.
+Tool withEnd(Tool tool, Circle end) {
+    tool.end = {.drawn = end};
+    return tool;
+}
+Tool withEnd(Tool tool, Rect part) {
+    tool.end = {.inkIn = part};
+    return tool;
+}
+
 }  // namespace
 
-/// What a pick does besides: the tool comes to the finger, and goes back to where its thumb was.
+/// What a pick does besides: the tool stops sliding in.
 auto BornView::picked(const Tool& tool, void (BornView::*also)()) {
-    return [this, thumb = tool.thumb, inHand = tool.inHand, grip = tool.grip, also](Vec2 finger) {
-        // Caught on its way home, it keeps that home: else a toddler could strand it anywhere, even under the top bar.
-        const bool caught = isReturning(inHand);
+    return [this, inHand = tool.inHand, also](Vec2 /*finger*/) {
         hold(inHand);
-        inHand->setPosition(finger + grip);
         if (also) (this->*also)();
-        if (!caught) homes[inHand] = thumb->position();
-        homePoint = homes[inHand];
     };
+}
+
+/// A tool that reaches one target: what the mother's rig draws, or the ring.
+Reach BornView::reach(Target target, Did (BornView::*reached)()) {
+    return {.targets = {target}, .reached = [this, reached](std::size_t) { return (this->*reached)(); }};
 }
 
 void BornView::stockTools() {
     const Props& w = ward;
-    // A tool works where its working part is drawn.
-    const auto withEnd = [](Tool tool, Circle end) {
-        tool.end = {.drawn = end};
-        return tool;
-    };
+    const Target mouth = Target::slotOf(w.motherInBed, "mouth", kMouth);
+    const Target ring{w.targetRing, kRingRadius};
     std::vector<ToolRow<Step>> rows;
     rows.push_back(
-        row(Step::thermometerWaits, withEnd(w.thermometer, kThermometerTip),
-            contact(w.thermometer, &BornView::thermometerMeets, &BornView::placeThermometer),
-            fromTheTray(w.thermometer, "Bip_Thermometer.mp3", true, [this] { HandOneWay(Hint::thermometer, 0.6f); })));
-    rows.push_back(
-        row(Step::secondCableWaits, withEnd(w.secondCable, kSecondCablePad),
-            contact(w.secondCable, &BornView::secondCableMeets, &BornView::placeSecondCable, tetherSecondCable),
-            cable(w.secondCable, Hint::secondCable)));
+        row(Step::thermometerWaits, withEnd(w.thermometer, kThermometerTip), reach(mouth, &BornView::placeThermometer),
+            fromTheTray(w.thermometer,
+                        {.way = kFlyHome, .loop = "Bip_Thermometer.mp3", .loopGoesOnIn = &loopSound, .letGo = [this] {
+                             HandOneWay(Hint::thermometer, 0.6f);
+                         }})));
+    // A cable is placed by its pad: taken by its cord, the finger may be over the ring while the pad is drawn far off.
+    rows.push_back(row(Step::secondCableWaits, withEnd(w.secondCable, kSecondCablePad),
+                       reach(ring, &BornView::placeSecondCable),
+                       cable(w.secondCable, Hint::secondCable, tetherSecondCable)));
     rows.push_back(row(Step::firstCableWaits, withEnd(w.firstCable, kFirstCablePad),
-                       contact(w.firstCable, &BornView::firstCableMeets, &BornView::placeFirstCable, tetherFirstCable),
-                       cable(w.firstCable, Hint::firstCable)));
+                       reach(ring, &BornView::placeFirstCable),
+                       cable(w.firstCable, Hint::firstCable, tetherFirstCable)));
     rows.push_back(
-        row(Step::stethoscopeWaits, withEnd(w.stethoscope, kStethoscopeDisc),
-            contact(w.stethoscope, &BornView::stethoscopeMeets, &BornView::placeStethoscope, tetherStethoscope),
-            fromTheTray(w.stethoscope, "HeartBeat_S.mp3", true, {}, &BornView::swingMonitorIn)));
-    rows.push_back(row(Step::oxygenMaskWaits, withEnd(w.oxygenMask, kMaskCup),
-                       contact(w.oxygenMask, &BornView::oxygenMaskMeets, &BornView::placeOxygenMask),
-                       fromTheTray(w.oxygenMask, "A_Breathing.mp3", true)));
+        row(Step::stethoscopeWaits, withEnd(w.stethoscope, kStethoscopeDisc), reach(ring, &BornView::placeStethoscope),
+            fromTheTray(
+                w.stethoscope,
+                {.way = kFlyHome, .loop = "HeartBeat_S.mp3", .loopGoesOnIn = &loopSound, .keptWithin = keepOnTheBed},
+                &BornView::swingMonitorIn)));
+    rows.push_back(
+        row(Step::oxygenMaskWaits, withEnd(w.oxygenMask, kMaskCup),
+            // Its cup goes over her snout and mouth.
+            Reach{.targets = {Target::slotOf(w.motherInBed, "snout", kSnout), mouth},
+                  .reached = [this](std::size_t) { return placeOxygenMask(); }},
+            fromTheTray(w.oxygenMask, {.way = kFlyHome, .loop = "A_Breathing.mp3", .loopGoesOnIn = &loopSound})));
     // The whole cloth wipes.
     rows.push_back(row(Step::towelWaits, withEnd(w.towel, kTowelCloth),
                        Rub{.targets = {w.sweatDrop},
@@ -95,83 +115,63 @@ void BornView::stockTools() {
                            .finished = [this](std::size_t) { dryTheDrop(); },
                            .ends = RubEnds::whenFullOrTargetDone,
                            .doneAt = kWipe.lastOpacity - 1},
-                       fromTheTray(w.towel, "QT_cotton_rub.mp3", false, {}, &BornView::showBar)));
-    rows.push_back(row(Step::injectionWaits, withEnd(w.injection, kNeedleTip),
-                       contact(w.injection, &BornView::injectionMeets, &BornView::placeInjection),
-                       fromTheTray(w.injection)));
+                       fromTheTray(w.towel, {.way = kFlyHome, .loop = "QT_cotton_rub.mp3"}, &BornView::showBar)));
+    rows.push_back(row(Step::injectionWaits, withEnd(w.injection, kNeedleTip), reach(ring, &BornView::placeInjection),
+                       fromTheTray(w.injection, {.way = kFlyHome})));
     // The cream goes wherever her belly is drawn.
     rows.push_back(row(Step::jellyWaits, withEnd(w.jelly, kJellyNozzle),
-                       Reach{.targets = {Target::slotOf(w.motherInBed, "belly", {kTummy.at, kTummy.radius})},
-                             .reached = [this](std::size_t) { return placeJelly(); }},
-                       fromTheTray(w.jelly)));
-    // Its loop goes on in the scene only so that the scene's own rub can let it be heard.
-    rows.push_back(row(Step::scannerWaits, withEnd(w.scanner, kScannerHead),
-                       contact(w.scanner, &BornView::scanOnce, &BornView::finishScan, tetherScanner),
-                       fromTheTray(w.scanner, "BB_Cream.mp3", true)));
-    rows.push_back(row(Step::glassWaits, withEnd(w.glass, kStrawTip),
-                       contact(w.glass, &BornView::glassMeets, &BornView::placeGlass),
+                       reach(Target::slotOf(w.motherInBed, "belly", kTummy), &BornView::placeJelly),
+                       fromTheTray(w.jelly, {.way = kFlyHome})));
+    // The x-ray shows more with each move of the scanner over the cream, which shows where to scan.
+    rows.push_back(
+        row(Step::scannerWaits, withEnd(w.scanner, kScannerHead),
+            Rub{.targets = {{w.xRayImage, 0, w.cream}},
+                .scrub = kScan,
+                .bar = nullptr,
+                .finished = [this](std::size_t) { finishScan(); },
+                .ends = RubEnds::whenFullOrTargetDone,
+                .doneAt = kScan.lastOpacity + 1},
+            fromTheTray(w.scanner, {.way = kFlyHome, .loop = "BB_Cream.mp3", .keptWithin = keepOffTheFace})));
+    rows.push_back(row(Step::glassWaits, withEnd(w.glass, kStrawTip), reach(mouth, &BornView::placeGlass),
                        {.way = kFlyHome,
                         .loop = "baby_drinkk.mp3",
                         .loopGoesOnIn = &loopSound,
                         .picked = picked(w.glass),
-                        .homeFromPick = [this] { return homePoint; }}));
+                        .home = Home::whereTaken}));
     // Where pills lie over one another, the last of them is the one taken: so they are offered last first.
     for (auto pill = w.pills.rbegin(); pill != w.pills.rend(); ++pill) {
-        const Tool one{.thumb = *pill, .inHand = *pill, .home = {}};
-        rows.push_back(row(Step::pillWaits, one,
-                           Contact{.check = [this, pill = *pill](Vec2) { return pillMeets(pill); },
-                                   .reached = [this, pill = *pill] { return swallow(pill); }},
-                           {.way = kFlyHome,
-                            .picked = picked(one),
-                            .takenAt = [pill = *pill](Vec2 point) { return offersPill(pill, point); },
-                            .homeFromPick = [this] { return homePoint; }}));
+        // All of a pill goes into her mouth.
+        const Tool one{.thumb = *pill, .inHand = *pill, .home = {}, .end = {.allInk = true}};
+        rows.push_back(
+            row(Step::pillWaits, one,
+                Reach{.targets = {mouth}, .reached = [this, pill = *pill](std::size_t) { return swallow(pill); }},
+                {.way = kFlyHome,
+                 .picked = picked(one),
+                 .takenAt = [pill = *pill](Vec2 point) { return offersPill(pill, point); },
+                 .home = Home::whereTaken}));
     }
     tools.stock(ward.hintHand, std::move(rows));
 }
 
-/// A tool that waits on the tray as its thumb, and is dragged as another picture.
-Handling BornView::fromTheTray(const Tool& tool, const char* loop, bool loopGoesOn, std::function<void()> letGo,
-                               void (BornView::*also)()) {
-    return {.way = kFlyHome,
-            .loop = loop,
-            .loopGoesOnIn = loopGoesOn ? &loopSound : nullptr,
-            .picked = picked(tool, also),
-            .letGo = std::move(letGo),
-            .homeFromPick = [this] { return homePoint; },
-            .atHome = AtHome::thumbHides};
+/// A tool that waits on the tray as its thumb, and is dragged as another picture, handled besides as `use` says.
+Handling BornView::fromTheTray(const Tool& tool, Handling use, void (BornView::*also)()) {
+    use.picked = picked(tool, also);
+    use.atHome = AtHome::thumbHides;
+    return use;
 }
 
 /// A cable runs mostly behind the machine, and its box reaches over the buttons: it is taken only where it shows, and
-/// it keeps under the finger the part of it that was taken, be it the pad or the cord.
-Handling BornView::cable(const Tool& tool, Hint hint) {
+/// it keeps under the finger the part of it that was taken, be it the pad or the cord, as far as its cord reaches.
+Handling BornView::cable(const Tool& tool, Hint hint, void (*cord)(Vec2&)) {
     return {.way = kFlyHome,
-            .picked =
-                [this, tool](Vec2 /*finger*/) {
-                    hold(tool.inHand);
-                    homePoint = tool.home;
-                },
+            .picked = [this, inHand = tool.inHand](Vec2 /*finger*/) { hold(inHand); },
             .takenAt =
                 [this, tool, hint](Vec2 point) {
                     return (tool.thumb->inks(point) && !ward.machine->inks(point)) || takenAsHinted(hint, point);
                 },
+            .keptWithin = cord,
             .ridesWhereTaken = true,
             .ready = Ready::whenMarked};
-}
-
-/// The scene's own test of a tool after each move, once a cord, or the edge of the bed, has held the tool back.
-Contact BornView::contact(const Tool& tool, bool (BornView::*check)(), Did (BornView::*reached)(), Tether tether) {
-    return {.check =
-                [this, tool, check, tether](Vec2 /*finger*/) {
-                    if (tether) keepWithin(tool, tether);
-                    return (this->*check)();
-                },
-            .reached = [this, reached] { return (this->*reached)(); }};
-}
-
-void BornView::keepWithin(const Tool& tool, Tether tether) {
-    Vec2 at = tool.inHand->position();
-    tether(at);
-    tool.inHand->setPosition(at);
 }
 
 /// Nothing may take a tool out of the hand: not its slide in, or the start's reset of the first step.
@@ -181,10 +181,10 @@ void BornView::hold(Sprite* tool) {
 }
 
 void BornView::onTouchesBegan(Vec2 point) {
-    if (subState == Step::buttonAWaits && ward.buttonA->contains(point)) return pressButtonA();
-    if (subState == Step::buttonBWaits && ward.buttonB->contains(point)) return pressButtonB();
-    if (subState == Step::pumpWaits && ward.tapProxy->contains(point)) return squeezePump();
-    if (subState == Step::bottleWaits && ward.tapProxy->contains(point)) return openBottle();
+    if (subState == Step::buttonAWaits && tapped(ward.buttonA, point)) return pressButtonA();
+    if (subState == Step::buttonBWaits && tapped(ward.buttonB, point)) return pressButtonB();
+    if (subState == Step::pumpWaits && tapped(ward.tapProxy, point, ward.pump)) return squeezePump();
+    if (subState == Step::bottleWaits && tapped(ward.tapProxy, point, ward.bottleAnimation)) return openBottle();
     if (subState == Step::pillWaits) jumpAsidePills(point);
     tools.pickAt(point);
 }
@@ -213,8 +213,8 @@ void BornView::onTouchesEnded(Vec2 /*point*/) {
     tools.letGo();
 }
 
-Action BornView::flyHome() const {
-    return kFlyHome.ease(moveTo(kFlyHome.seconds, homePoint));
+Action BornView::flyHome(const Tool& tool) const {
+    return flightHome(kFlyHome, tools.homeOf(tool.inHand));
 }
 
 }  // namespace game

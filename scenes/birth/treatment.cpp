@@ -17,13 +17,7 @@ constexpr Vec2 kGlassSpot{394, 478};
 constexpr Vec2 kAboveFace{359, 647};
 constexpr Vec2 kAboveTummy{437, 331};
 
-constexpr Scrub kScan{.opacityStep = 1, .lastOpacity = 249};
-
 }  // namespace
-
-bool BornView::oxygenMaskMeets() {
-    return game::touchesTarget(ward.oxygenMask.inHand, {.drawn = kMaskCup}, {ward.snout, kSnout.radius});
-}
 
 Did BornView::placeOxygenMask() {
     Sprite* mask = ward.oxygenMask.inHand;
@@ -57,10 +51,6 @@ void BornView::dryTheDrop() {
     finishTool(Stage::towelDone, 1.5f);
 }
 
-bool BornView::injectionMeets() {
-    return onTheRing(ward.injection.inHand, kNeedleTip);
-}
-
 Did BornView::placeInjection() {
     Sprite* syringe = ward.injection.inHand;
     mark(syringe, Marker::held);
@@ -91,23 +81,11 @@ Did BornView::placeJelly() {
     return Did::done;
 }
 
-/// One move of the scanner. It is held by its handle, a hand's width below its head: wherever either is on the cream,
-/// it scans, and the x-ray shows a little more. Says whether the x-ray is all there.
-bool BornView::scanOnce() {
-    const bool onCream =
-        game::touchesTarget(ward.scanner.inHand, {.drawn = kScannerHead}, {ward.cream}) || ward.cream->inks(touchPoint);
-    if (!onCream || !scrubProgress(ward.xRayImage, nullptr, kScan)) return false;
-    loopSound.resume();
-    return ward.xRayImage->opacity() > kScan.lastOpacity;
-}
-
-Did BornView::finishScan() {
-    loopSound.stop();
+void BornView::finishScan() {
     ward.xRayImage->setOpacity(255);
     putBack(ward.scanner, 0.5f);
     celebrate(kAboveTummy);
     finishTool(Stage::scannerDone, 1.5f);
-    return Did::done;
 }
 
 void BornView::openBottle() {
@@ -119,13 +97,6 @@ void BornView::openBottle() {
         sequence(animate(frames("bottle_ani_%d_princess.png", 1, 3), 0.3f), hide(), placeAt(kFarAway)));
     celebrate(kAboveTummy);
     finishTool(Stage::bottleDone, 3);
-}
-
-/// A pill is met by the middle of what is drawn of it.
-bool BornView::pillMeets(const Sprite* pill) {
-    const Size size = pill->size();
-    const Circle drawn{{size.width / 2, size.height / 2}, std::min(size.width, size.height) / 2 - 6};
-    return game::touchesTarget(pill, {.drawn = drawn}, {ward.mouth, kMouth.radius});
 }
 
 Did BornView::swallow(Sprite* pill) {
@@ -141,10 +112,6 @@ Did BornView::swallow(Sprite* pill) {
     return Did::done;
 }
 
-bool BornView::glassMeets() {
-    return game::touchesTarget(ward.glass.inHand, {.drawn = kStrawTip}, {ward.mouth, kMouth.radius});
-}
-
 Did BornView::placeGlass() {
     Sprite* glass = ward.glass.inHand;
     mark(glass, Marker::held);
@@ -157,7 +124,7 @@ Did BornView::placeGlass() {
         loopSound.stop();
         celebrate({435, 478});
     });
-    ward.drinkingGlass->after(2.6f, flyHome());
+    ward.drinkingGlass->after(2.6f, flyHome(ward.glass));
     finishTool(Stage::glassDone, 3.2f);
     return Did::done;
 }

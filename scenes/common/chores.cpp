@@ -41,11 +41,15 @@ void Chores::addProgressBack() {
 }
 
 void Chores::addHintHand() {
-    hintHand = place<HintHand>(
-        this, {.image = "Hand_Indicator.png", .at = {2227.1548f, 319.2f}, .z = 100, .rotation = -45, .hidden = true});
+    hintHand = place<HintHand>(this, {.image = "Hand_Indicator.png",
+                                      .at = {2227.1548f, 319.2f},
+                                      .z = 100,
+                                      .rotation = kPointsUpLeft.rotation,
+                                      .hidden = true});
 }
 
 void Chores::showHint(const ChoreHint& hint) {
+    hintHand->pose(hint.pose);
     if (hint.to) {
         hintHand->lead(hint.from, *hint.to, {.unseen = 0.5f});
     } else {

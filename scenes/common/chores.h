@@ -19,10 +19,18 @@ constexpr Vec2 kDown{0, -500};
 /// Where a target goes once it must not be met again.
 constexpr Vec2 kOutOfReach{2000, 2000};
 
+// The chores' hand points up and to the left, and hangs below and right of its fingertip. Mirrored it hangs below it;
+// near the window's lower edge it points down and hangs above.
+constexpr HandPose kPointsUpLeft{-45};
+constexpr HandPose kPointsUpLeftMirrored{-45, true};
+constexpr HandPose kPointsDownLeft{-135};
+constexpr HandPose kPointsDownRight{135};
+
 /// Where the hand goes: from a tool to its target or, with no target, blinking on a thing to tap.
 struct ChoreHint {
     Vec2 from;
     std::optional<Vec2> to = {};
+    HandPose pose = kPointsUpLeft;
 };
 
 Sprite* placeHidden(Node* layer, Placement row);

@@ -2,6 +2,11 @@
 
 namespace game {
 
+void HintHand::pose(HandPose pose) {
+    setRotation(pose.rotation);
+    setFlippedX(pose.mirrored);
+}
+
 void HintHand::lead(Vec2 from, Vec2 to, Pace pace) {
     perform(from, forever(show(), moveTo(pace.glide, to), delay(pace.linger), hide(), moveTo(pace.unseen, from)));
 }

@@ -5,6 +5,13 @@
 
 namespace game {
 
+/// How the hand is drawn for a hint: turned clockwise by so many degrees, and mirrored, with its thumb on the other
+/// side. Near an edge of the window it points another way, so that the whole hand stays in sight.
+struct HandPose {
+    float rotation = 0;
+    bool mirrored = false;
+};
+
 /// The pointing hand that shows what to do next. Each hint replaces the one before, even one still waiting to start.
 class HintHand final : public Sprite {
 public:
@@ -16,6 +23,9 @@ public:
     };
 
     using Sprite::Sprite;
+
+    /// Takes a pose for the hints that follow. Its fingertip moves with it, so a hint's points are for that pose.
+    void pose(HandPose pose);
 
     /// Glides from a tool to its target, again and again.
     void lead(Vec2 from, Vec2 to, Pace pace);

@@ -88,14 +88,15 @@ Drawn slotDrawn(const Target& target) {
     return {target.rig->slotInk(target.slot), {}};
 }
 
-/// What a working end draws, in the space in which its picture stands.
+/// What a working end draws, in the space in which its picture stands. A tool whose picture is missing works where the
+/// finger holds it, as large as a fingertip, so that no step waits for it.
 Drawn drawnOf(const WorkingEnd& end, const Sprite& picture) {
+    if (!end.drawn && !end.inkIn && !end.allInk) return {};
+    if (!picture.hasPicture()) return {{whereMissing(picture)}, {}};
     if (end.drawn) {
         const Transform placed = picture.transform();
         return {{}, {Circle{placed.apply(end.drawn->centre), end.drawn->radius * stretch(placed)}}};
     }
-    if (!end.inkIn && !end.allInk) return {};
-    if (!picture.hasPicture()) return {{whereMissing(picture)}, {}};
     return {picture.inkCells(end.inkIn), {}};
 }
 
@@ -139,7 +140,7 @@ bool rubbedAsFarAs(const Node* target, const Scrub& scrub, int opacity) {
 }
 
 bool rubIsOver(const Rub& rub, const Node* target) {
-    const bool full = rub.bar->percent() >= rub.fullAt;
+    const bool full = rub.bar && rub.bar->percent() >= rub.fullAt;
     switch (rub.ends) {
         case RubEnds::whenFull: return full;
         case RubEnds::whenFullOrTargetDone: return full || rubbedAsFarAs(target, rub.scrub, rub.doneAt);
@@ -170,6 +171,7 @@ bool touchesTarget(const Node* picture, const Circle& end, const Circle& drawn) 
 }
 
 Vec2 whereItWorks(const Sprite* picture, const WorkingEnd& end) {
+    if (!picture->hasPicture()) return picture->box().centre();
     if (end.drawn) return picture->transform().apply(end.drawn->centre);
     if (end.inkIn) return picture->placed(*end.inkIn).centre();
     return end.allInk ? picture->box().centre() : picture->position();
@@ -180,11 +182,24 @@ bool ToolHand::offers(const Tool& tool, const Handling& use, Vec2 point) {
     return use.takenAt ? use.takenAt(point) : touchesThumb(tool.thumb, tool.inHand, point);
 }
 
+Action flightHome(const WayHome& way, Vec2 home) {
+    Action flight = moveTo(way.seconds, home);
+    if (way.ease) flight = way.ease(std::move(flight));
+    return way.first ? sequence(way.first(), std::move(flight)) : flight;
+}
+
+Vec2 ToolHand::homeOf(const Tool& tool) const {
+    const auto found = foundHomes.find(carriedPart(tool));
+    return found == foundHomes.end() ? tool.home : found->second;
+}
+
 void ToolHand::pick(const Tool& picked, const Work& work, const Handling& how, Vec2 finger) {
     tool = &picked;
     task = &work;
     use = &how;
     heard = how.loopGoesOnIn ? how.loopGoesOnIn : &loop;
+    // Caught on its way home, it keeps that home: else a toddler could strand it anywhere, even under the top bar.
+    const bool caught = isReturning(carriedPart(picked));
     if (how.picked) how.picked(finger);
     if (hint && how.endsTheHint) hint->dismiss();
     for (const char* voice : how.voices) audio().play(voice);
@@ -205,18 +220,20 @@ void ToolHand::pick(const Tool& picked, const Work& work, const Handling& how, V
     else if (how.loop)
         heard->arm(how.loop);
     if (sound.click && !sound.beforeLoop) audio().play(sound.click);
-    home = how.homeFromPick ? how.homeFromPick() : picked.home;
     Node* picture = carriedPart(picked);
     fromWhereTaken = how.ridesWhereTaken || turns;
     grip = fromWhereTaken ? picture->position() - inTheSpaceOf(picture, finger) : picked.grip;
     this->finger = finger;
     // It shows under the finger from the pick on, rather than where it waited until the finger first moves.
     place(finger);
+    if (how.home == Home::whereTaken && !caught) foundHomes[picture] = picture->position();
+    home = how.homeFromPick ? how.homeFromPick() : homeOf(picked);
 }
 
 void ToolHand::place(Vec2 to) {
     Node* picture = carriedPart(*tool);
-    const Vec2 at = (fromWhereTaken ? inTheSpaceOf(picture, to) : to) + grip;
+    Vec2 at = (fromWhereTaken ? inTheSpaceOf(picture, to) : to) + grip;
+    if (use->keptWithin) use->keptWithin(at);
     picture->setPosition(at);
     for (const Companion& companion : tool->companions) companion.node->setPosition(at + companion.offset);
 }
@@ -303,9 +320,7 @@ void ToolHand::letGo() {
     const bool staysInSight = (carried.layer || picture == carried.thumb) && how.atHome != AtHome::unseen;
     const bool settles = how.ready == Ready::whenMarked && way.seconds > 0 && way.settle > 0;
     if (way.seconds > 0) {
-        Action flight = moveTo(way.seconds, home);
-        if (way.ease) flight = way.ease(std::move(flight));
-        if (way.first) flight = sequence(way.first(), std::move(flight));
+        Action flight = flightHome(way, home);
         if (settles) flight = sequence(std::move(flight), fadeTo(way.settle, static_cast<std::uint8_t>(Marker::ready)));
         toolReturn(picture, staysInSight ? std::move(flight) : sequence(std::move(flight), hide()));
     } else {

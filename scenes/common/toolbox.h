@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <variant>
@@ -124,6 +125,7 @@ enum class RubEnds { whenFull, whenFullOrTargetDone, whenFullAndTargetDone };
 struct Rub {
     std::vector<Target> targets;
     Scrub scrub;
+    /// Null for a rub that shows no bar, which only its target's test can end.
     ProgressBar* bar;
     std::function<void(std::size_t target)> finished;
     float fullAt = 100;  ///< the per cent at which the bar counts as full
@@ -153,6 +155,9 @@ struct WayHome {
     float settle = 0;
 };
 
+/// The flight home along a way, as a release sends a tool: for a scene that sends a used tool back.
+Action flightHome(const WayHome& way, Vec2 home);
+
 /// Something that rides with a tool's picture, this far from it.
 struct Companion {
     Node* node;
@@ -178,6 +183,12 @@ enum class AtHome {
     thumbHides,    ///< and its thumb hides while the picture is out, until it is home again
     unseen,        ///< it is its own thumb, waits unseen on a button, and is picked by its box
     outOnceMoved,  ///< as in its thumb, but the picture shows only once the finger moves it out
+};
+
+/// Where a tool goes back to.
+enum class Home {
+    itsOwn,      ///< the tool's `home`
+    whereTaken,  ///< where it stood when the finger first took it; taken again on its way there, it keeps that home
 };
 
 /// When a tool may be taken.
@@ -210,6 +221,10 @@ struct Handling {
     /// Asked at each pick, once `picked` has run, in place of the tool's own home: for a tool whose home is found as it
     /// is taken.
     std::function<Vec2()> homeFromPick = {};
+    Home home = Home::itsOwn;
+    /// Holds the carried picture back, from where the finger would put it: for a tool on a cord, or one that keeps to
+    /// the bed.
+    void (*keptWithin)(Vec2& at) = nullptr;
     /// The picture rides from the finger as it was when taken, rather than at the tool's grip, wherever its layer
     /// draws it, so that it never jumps from under the finger.
     bool ridesWhereTaken = false;
@@ -256,6 +271,8 @@ public:
     void letGo();
 
     const Handling* holding() const { return use; }
+    /// Where a tool goes back to now, as its handling says.
+    Vec2 homeOf(const Tool& tool) const;
     /// Where the held tool's drawn working end is, from the finger, in the finger's space: for a player that aims it.
     std::optional<Vec2> endFromFinger() const;
 
@@ -278,6 +295,8 @@ private:
     Vec2 grip;                    ///< in the space in which the carried part stands
     bool fromWhereTaken = false;  ///< the grip is where the finger took it, rather than the tool's own
     Vec2 home;
+    /// The homes found where tools were taken, by their pictures.
+    std::map<const Node*, Vec2> foundHomes;
     Vec2 finger;
     LoopSound loop;
     LoopSound* heard = &loop;
@@ -330,6 +349,11 @@ public:
     }
     /// As stocked, in their order.
     std::span<const Row> stocked() const { return rows; }
+    /// Where the tool that carries this picture goes back to now.
+    Vec2 homeOf(const Sprite* inHand) const {
+        const auto row = std::ranges::find(rows, inHand, [](const Row& each) { return each.tool.inHand; });
+        return row == rows.end() ? Vec2{} : hand->homeOf(row->tool);
+    }
     std::optional<Vec2> endFromFinger() const { return hand->endFromFinger(); }
 
 private:

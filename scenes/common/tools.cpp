@@ -16,7 +16,7 @@ bool touchesThumb(const Sprite* thumb, const Sprite* inHand, Vec2 point) {
 }
 
 bool touchesDrawing(const Sprite* thumb, const Sprite* inHand, Vec2 point) {
-    return thumb->hasPicture() ? thumb->inksWithin(point, kFingertipSlack) : touchesThumb(thumb, inHand, point);
+    return thumb->hasPicture() ? thumb->drawnWithin(point, kFingertipSlack) : touchesThumb(thumb, inHand, point);
 }
 
 void toolSlide(std::initializer_list<Node*> group, const Action& move) {

@@ -52,11 +52,12 @@ private:
     // touches.cpp: pick, follow, drop and release
     diet::Meal recipe(diet::Stage& stage, void (dieat_view::*begin)(), float arrivalSeconds,
                       std::vector<diet::Tap> taps, std::vector<diet::Drag> drags);
-    /// The usual prop: taken where it is drawn, held and laid at home upright, and, missed, hinted at again.
+    /// A prop, and, missed, its hint again: as usual, taken where it is drawn and held and laid at home upright,
+    /// unless its quirks say otherwise.
     diet::Drag drag(diet::Stage waiting, diet::Stage held, diet::Stage done, diet::Prop prop, Work work,
-                    diet::Return way, diet::Again again);
-    /// Her mouth, which the food and the drinks are brought to.
-    Target mouth() const { return Target::partOf(kitchen.mouthZone, diet::kMouth); }
+                    diet::Return way, diet::Again again, diet::Quirks quirks = {});
+    /// Her mouth as the rig draws it, posed and animated, which the food and the drinks are brought to.
+    Target mouth() const { return Target::slotOf(kitchen.motherSkeleton, "mouth", diet::kMouthInItsPlace); }
     /// What is poured, tipped or stirred into the pan meets it where its body is drawn, and not its handle.
     Target panBody() const { return Target::partOf(kitchen.pan, diet::kPanBody); }
     void onTouchesBegan(Vec2 point) override;

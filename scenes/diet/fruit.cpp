@@ -19,11 +19,9 @@ Meal dieat_view::fruitMeal() {
     for (std::size_t index = 0; index < kApplesAt.size(); ++index) {
         Sprite* apple = kitchen.apples[index];
         // She eats one at a time.
-        Drag& row = drags.emplace_back(
-            drag(Stage::appleWaits, Stage::appleHeld, Stage::appleHeld, {apple, kApplesAt[index], kApple},
-                 onto(mouth(), [this, apple] { eatApple(apple); }), kFliesHintingSooner, {kAppleHint, &applesEaten}));
-        row.use.ready = Ready::whenMarked;
-        row.use.takenAt = [this, apple](Vec2 point) { return takesFromGroup(kitchen.apples, apple, point); };
+        drags.push_back(drag(Stage::appleWaits, Stage::appleHeld, Stage::appleHeld, {apple, kApplesAt[index], {kApple}},
+                             onto(mouth(), [this, apple] { eatApple(apple); }), kFliesHintingSooner,
+                             {kAppleHint, &applesEaten}, ofGroup(kitchen.apples, apple)));
     }
     return recipe(fruitStage, &dieat_view::beginFruit, 1, {}, std::move(drags));
 }

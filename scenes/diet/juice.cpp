@@ -15,10 +15,12 @@ constexpr Vec2 kStrawAt{566, 145};
 constexpr Hint kFruitHint{{321, 276}, {585, 667}};
 constexpr Hint kJarHint{{589, 625}, {202, 439}};
 constexpr Hint kStrawHint{{556, 228}, {161, 419}};
-constexpr Hint kGlassHint{{87, 233}, {375, 500}};
+// It ends with the straw's open end between her lips.
+constexpr Hint kGlassHint{{87, 233}, {493, 353}};
 
-// Where each meets its target, in its picture: the fruit itself, and the jar's belly that is held over the glass.
-constexpr Circle kFruit{{54, 52}, 28};
+// Where each meets its target, in its picture: the fruit's middle, which must come over the jar's glass or its opening
+// rather than only its edge, and the jar's belly that is held over the glass.
+constexpr Circle kFruit{{54, 58}, 4};
 constexpr Circle kJarBelly{{95, 190}, 40};
 
 Action spinTo(Vec2 point) {
@@ -36,30 +38,31 @@ Meal dieat_view::juiceMeal() {
     };
     Sprite* straw = kitchen.juiceStrawButton;
     const Target glassFront = kitchen.juiceGlassFront;
-    Drag jar = drag(Stage::jarWaits, Stage::jarHeld, Stage::pouringJuice, {kitchen.mixerJar, kJarAt, kJarBelly},
-                    onto(glassFront, [this] { pourJuice(); }), kSnaps, {kJarHint});
-    jar.use.picked = [this](Vec2 /*finger*/) { kitchen.mixerLayer->setZ(12); };
-    Drag strawRow = drag(Stage::juiceStrawWaits, Stage::juiceStrawHeld, Stage::juiceWaits, {straw, kStrawAt, kStrawEnd},
-                         onto(glassFront, [this, straw] { putStrawIn(straw, kitchen.juiceStraw, kGlassHint); }), kSnaps,
-                         {kStrawHint});
-    strawRow.use.heldRotation = kStrawHeld;
-    strawRow.use.picked = [this, straw](Vec2 /*finger*/) { straw->setZ(kitchen.juiceGlassFront->z() + 1); };
-    Drag glass =
-        drag(Stage::juiceWaits, Stage::juiceHeld, Stage::juiceServed, {kitchen.juiceGlassBack, kGlassAt, kGlassMiddle},
-             onto(mouth(), [this] { drinkJuice(); }), kSnaps, {kGlassHint});
-    glass.tool.companions = {{kitchen.juiceGlassFront}};
-
-    std::vector<Drag> drags{std::move(jar), std::move(strawRow), std::move(glass)};
+    std::vector<Drag> drags{
+        drag(Stage::jarWaits, Stage::jarHeld, Stage::pouringJuice, {kitchen.mixerJar, kJarAt, {kJarBelly}},
+             onto(glassFront, [this] { pourJuice(); }), kSnaps, {kJarHint},
+             {.picked = [this](Vec2 /*finger*/) { kitchen.mixerLayer->setZ(12); }}),
+        drag(Stage::juiceStrawWaits, Stage::juiceStrawHeld, Stage::juiceWaits, {straw, kStrawAt, {kStrawEnd}},
+             onto(Target::spaceOf(kitchen.juiceGlassFront, kInTheGlass),
+                  [this, straw] { putStrawIn(straw, kitchen.juiceStraw, kGlassHint); }),
+             kSnaps, {kStrawHint},
+             {.picked = [this, straw](Vec2 /*finger*/) { straw->setZ(kitchen.juiceGlassFront->z() + 1); },
+              .heldRotation = kStrawHeld}),
+        drag(Stage::juiceWaits, Stage::juiceHeld, Stage::juiceServed,
+             {kitchen.juiceGlassBack, kGlassAt, {strawTip(kitchen.juiceStraw)}},
+             onto(mouth(), [this] { drinkJuice(); }), kSnaps, {kGlassHint},
+             {.companions = {{kitchen.juiceGlassFront}}}),
+    };
     for (std::size_t index = 0; index < kJuiceFruitsAt.size(); ++index) {
         Sprite* fruit = kitchen.juiceFruits[index];
-        Drag& row = drags.emplace_back(
-            drag(Stage::juiceFruitWaits, Stage::juiceFruitWaits, Stage::juiceFruitFalling,
-                 {fruit, kJuiceFruitsAt[index], kFruit},
-                 onto(Target::partOf(kitchen.mixerJar, kJarBody), [this, fruit] { dropFruit(fruit); }), kFlies,
-                 {kFruitHint, &juiceFruitsIn}));
-        row.use.ready = Ready::whenMarked;
-        row.use.takenAt = [this, fruit](Vec2 point) { return takesFromGroup(kitchen.juiceFruits, fruit, point); };
-        row.use.picked = [this, fruit](Vec2 /*finger*/) { fruit->setZ(kitchen.mixerJar->z() + 1); };
+        drags.push_back(drag(
+            Stage::juiceFruitWaits, Stage::juiceFruitWaits, Stage::juiceFruitFalling,
+            {fruit, kJuiceFruitsAt[index], {kFruit}},
+            onto({Target::partOf(kitchen.mixerJar, kJarBody), Target::spaceOf(kitchen.mixerJar, kIntoTheJar)},
+                 [this, fruit] { dropFruit(fruit); }),
+            kFlies, {kFruitHint, &juiceFruitsIn}, ofGroup(kitchen.juiceFruits, fruit, [this, fruit](Vec2 /*finger*/) {
+                fruit->setZ(kitchen.mixerJar->z() + 1);
+            })));
     }
     return recipe(juiceStage, &dieat_view::beginJuice, 2, std::move(taps), std::move(drags));
 }

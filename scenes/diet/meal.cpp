@@ -8,16 +8,26 @@ namespace game::diet {
 
 bool takesFromGroup(std::span<Sprite* const> group, const Sprite* prop, Vec2 point) {
     if (!touchesDrawing(prop, prop, point)) return false;
-    if (prop->inksWithin(point, 0)) return true;
+    if (prop->drawnWithin(point, 0)) return true;
     // Only near it: another is under the finger.
     return std::ranges::none_of(group, [&](const Sprite* other) {
         return other != prop && other->isVisible() && opacityMarker(other) == Marker::ready &&
-               other->inksWithin(point, 0);
+               other->drawnWithin(point, 0);
     });
 }
 
-Reach onto(Target target, std::function<void()> step) {
-    return {.targets = {target}, .reached = [step = std::move(step)](std::size_t /*target*/) {
+Circle strawTip(const Sprite* strawInGlass) {
+    return {strawInGlass->transform().apply(kStrawTip.centre), kStrawTip.radius};
+}
+
+Quirks ofGroup(std::span<Sprite* const> group, Sprite* prop, std::function<void(Vec2 finger)> picked) {
+    return {.picked = std::move(picked),
+            .takenAt = [group, prop](Vec2 point) { return takesFromGroup(group, prop, point); },
+            .ready = Ready::whenMarked};
+}
+
+Reach onto(std::vector<Target> targets, std::function<void()> step) {
+    return {.targets = std::move(targets), .reached = [step = std::move(step)](std::size_t /*target*/) {
                 step();
                 return Did::done;
             }};

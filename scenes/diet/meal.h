@@ -26,7 +26,7 @@ constexpr float kPointingDown = -180;
 // What more than one stretch of play uses.
 constexpr Vec2 kGlassAtHerMouth{542.719055f, 358.476837f};
 constexpr Vec2 kBesideTheStove{147, 186};
-constexpr Hint kPlateHint{{143, 283}, {418, 358}};
+constexpr Hint kPlateHint{{143, 270}, {418, 358}};
 
 /// How a prop goes back when it is let go short of its target, and how soon its hint shows again.
 struct Return {
@@ -53,30 +53,56 @@ struct Again {
     const int* dropsSoFar = nullptr;
 };
 
-/// A prop at home, and where it works: a small circle in its picture's own space, from its lower left, where the part
-/// that meets its target is drawn.
+/// What sets a prop apart from the usual one, which is taken where it is drawn, alone, and held and laid upright.
+struct Quirks {
+    /// At the pick, such as to lift it over what it goes into.
+    std::function<void(Vec2 finger)> picked = {};
+    /// Where a touch takes it, in place of where it is drawn: one of a group, or one taken off another picture too.
+    std::function<bool(Vec2 point)> takenAt = {};
+    Ready ready = Ready::always;
+    float heldRotation = 0;
+    float homeRotation = 0;
+    std::vector<Companion> companions = {};
+};
+
+/// One of a group of like props, each marked ready, held or used: it is taken where it is drawn, or near it where no
+/// other of them is drawn under the finger.
+Quirks ofGroup(std::span<Sprite* const> group, Sprite* prop, std::function<void(Vec2 finger)> picked = {});
+
+/// A prop at home, and where it works: the part of its drawing that meets its target, in its picture's own space, from
+/// its lower left.
 struct Prop {
     Sprite* sprite;
     Vec2 home;
-    Circle end;
+    WorkingEnd end;
     Vec2 grip = {};  ///< where the picture rides from the finger, which holds it on what is drawn of it
 };
 
 // What the two drinks have in common, in their pictures: the straw's straight end, which goes into the glass as the
-// straw is held upright, and the middle of the glass, which is held to her mouth.
+// straw is held upright, and the open end of the straw standing in the glass, which she drinks through.
 constexpr Circle kStrawEnd{{272, 106}, 10};
+constexpr Circle kStrawTip{{78, 272}, 8};
+// A glass's pictures are see-through within their outline: a straw goes in wherever it is seen over the glass, and a
+// pour falls in from over it or from just above its rim.
+constexpr Rect kInTheGlass = Rect::between({3, 0}, {141, 262});
+constexpr Rect kOverTheGlass = Rect::between({3, 0}, {141, 382});
 constexpr float kStrawHeld = 90;
-constexpr Circle kGlassMiddle{{72, 160}, 40};
 
-/// Her mouth as the rig draws it, in the own space of the zone that marks it, a little below it.
-constexpr Circle kMouth{{30, 37.5f}, 32};
+/// Where the rig draws her mouth, for when it cannot: the food and the drinks still reach her there.
+constexpr Circle kMouthInItsPlace{{437, 508}, 26};
+
+/// Where a glass with a straw standing in it works, in the glass's picture: at the straw's open end.
+Circle strawTip(const Sprite* strawInGlass);
 
 /// Whether a touch takes one of a group of like props, each where it is drawn: one that is drawn under the finger,
 /// rather than one that the fingertip only comes near. One that is out of play does not count.
 bool takesFromGroup(std::span<Sprite* const> group, const Sprite* prop, Vec2 point);
 
-/// The prop's working end meets what is drawn of the target, and the step is taken: the prop's work is done.
-Reach onto(Target target, std::function<void()> step);
+/// The prop's working end meets what is drawn of one of its targets, and the step is taken: the prop's work is done.
+Reach onto(std::vector<Target> targets, std::function<void()> step);
+inline Reach onto(Target target, std::function<void()> step) {
+    return onto(std::vector{target}, std::move(step));
+}
 
 struct Meal {
     Stage* stage;

@@ -13,26 +13,27 @@ constexpr Vec2 kStrawAt{195, 145};
 
 constexpr Hint kBottleHint{{195, 420}, {562, 436}};
 constexpr Hint kStrawHint{{189, 228}, {531, 422}};
-constexpr Hint kGlassHint{{475, 246}, {375, 500}};
+// It ends with the straw's open end between her lips.
+constexpr Hint kGlassHint{{475, 246}, {493, 347}};
 
-// The bottle's belly, held over the glass, in its picture.
-constexpr Circle kBottleBelly{{85, 140}, 40};
+// The bottle's mouth and neck, in its picture, which pour wherever they are over the glass, however low its belly
+// hangs.
+constexpr Rect kBottleMouth = Rect::between({54, 300}, {115, 368});
 
 }  // namespace
 
 Meal dieat_view::milkMeal() {
     Sprite* glass = kitchen.milkGlass;
-    Drag straw = drag(Stage::milkStrawWaits, Stage::milkStrawHeld, Stage::milkWaits,
-                      {kitchen.milkStrawButton, kStrawAt, kStrawEnd},
-                      onto(glass, [this] { putStrawIn(kitchen.milkStrawButton, kitchen.milkStraw, kGlassHint); }),
-                      kSnaps, {kStrawHint});
-    straw.use.heldRotation = kStrawHeld;
     std::vector<Drag> drags{
         drag(Stage::milkBottleWaits, Stage::milkBottleHeld, Stage::pouringMilk,
-             {kitchen.milkBottle, kBottleAt, kBottleBelly}, onto(glass, [this] { pourMilk(); }), kFliesHintingSooner,
-             {kBottleHint}),
-        std::move(straw),
-        drag(Stage::milkWaits, Stage::milkHeld, Stage::milkServed, {glass, kGlassAt, kGlassMiddle},
+             {kitchen.milkBottle, kBottleAt, {.inkIn = kBottleMouth}},
+             onto(Target::spaceOf(glass, kOverTheGlass), [this] { pourMilk(); }), kFliesHintingSooner, {kBottleHint}),
+        drag(Stage::milkStrawWaits, Stage::milkStrawHeld, Stage::milkWaits,
+             {kitchen.milkStrawButton, kStrawAt, {kStrawEnd}},
+             onto(Target::spaceOf(glass, kInTheGlass),
+                  [this] { putStrawIn(kitchen.milkStrawButton, kitchen.milkStraw, kGlassHint); }),
+             kSnaps, {kStrawHint}, {.heldRotation = kStrawHeld}),
+        drag(Stage::milkWaits, Stage::milkHeld, Stage::milkServed, {glass, kGlassAt, {strawTip(kitchen.milkStraw)}},
              onto(mouth(), [this] { drinkMilk(); }), kSnaps, {kGlassHint}),
     };
     return recipe(milkStage, &dieat_view::beginMilk, 2.6f, {}, std::move(drags));

@@ -5,8 +5,6 @@
 namespace game::diet {
 namespace {
 
-constexpr const char* kZone = "CloseNormal.png";
-
 // Indices into kVegetables, from back to front.
 constexpr int kPlateOrder[] = {0, 1, 4, 2, 3, 5};
 constexpr int kPanOrder[] = {0, 1, 3, 2, 4, 5};
@@ -47,7 +45,6 @@ void addRoom(Node* layer, Props& props) {
         props.mealButtons[meal] =
             place(layer, {numbered("dieat_button_%d.png", meal + 1), {kButtonX[meal], kButtonsAway}});
     }
-    props.mouthZone = hitProxy(layer, {.image = kZone, .at = {437, 502}, .scale = 0.8f});
 }
 
 void addFruitAndSandwich(Node* layer, Props& props) {

@@ -25,9 +25,14 @@ constexpr Vec2 kJarRim{91, 368};
 constexpr std::array<Vec2, kJuiceFruitsAt.size()> kFruitsInJar{{{68, 192}, {120, 190}, {92, 232}, {134, 236}}};
 constexpr float kFruitInJarScale = 0.5f;
 constexpr Vec2 kPanAt{517, 237};
-// The pan and the jar without their handles, in their pictures' own space: what goes into them is for their bodies.
+// The pan and the jar without their handles, in their pictures' own space: what goes into them is for their bodies. The
+// jar's glass ends at its right wall, where the handle's ends join it.
 constexpr Rect kPanBody = Rect::between({0, 0}, {282, 460});
-constexpr Rect kJarBody = Rect::between({0, 0}, {168, 520});
+constexpr Rect kJarBody = Rect::between({0, 0}, {162, 520});
+// The space over the pan's and the jar's openings, above their rims, that a pour or a fruit falls through into them, in
+// their pictures' own space: a bottle pours from as high as the pose of its pour, a fruit drops from a little above.
+constexpr Rect kIntoThePan = Rect::between({25, 230}, {280, 425});
+constexpr Rect kIntoTheJar = Rect::between({6, 340}, {167, 430});
 constexpr float kPanSpoonLying = -120;
 
 // Where the layers wait. In play each stands at (0, 0), so that its children's places are the scene's.
@@ -38,7 +43,6 @@ constexpr Vec2 kLayerOffRight{1200, 0};
 struct Props {
     std::array<Sprite*, kMeals> mealPopups, mealButtons;
     Skeleton *motherSkeleton, *drinkSkeleton;
-    Sprite* mouthZone;
     HintHand* hintHand;
 
     Sprite* fruitPlate;  ///< also brings the sandwich's fillings

@@ -50,12 +50,12 @@ void clearAway(Sprite* part) {
 Meal dieat_view::sandwichMeal() {
     const Target plate = kitchen.sandwichPlate;
     std::vector<Drag> drags{
-        drag(Stage::breadWaits, Stage::breadHeld, Stage::breadLaid, {kitchen.bread, kBreadAt, kBread},
+        drag(Stage::breadWaits, Stage::breadHeld, Stage::breadLaid, {kitchen.bread, kBreadAt, {kBread}},
              onto(plate, [this] { layBread(); }), kFlies, {kBreadHint}),
-        drag(Stage::topBreadWaits, Stage::topBreadHeld, Stage::sandwichClosed, {kitchen.topBread, kBreadAt, kBread},
+        drag(Stage::topBreadWaits, Stage::topBreadHeld, Stage::sandwichClosed, {kitchen.topBread, kBreadAt, {kBread}},
              onto(plate, [this] { closeSandwich(); }), kFlies, {kTopBreadHint}),
         drag(Stage::sandwichWaits, Stage::sandwichHeld, Stage::sandwichServed,
-             {kitchen.finishedSandwich, kSandwichAt, kSandwich}, onto(mouth(), [this] { eatSandwich(); }), kFlies,
+             {kitchen.finishedSandwich, kSandwichAt, {kSandwich}}, onto(mouth(), [this] { eatSandwich(); }), kFlies,
              {kSandwichHint}),
     };
     for (int filling = 0; filling < kFillings; ++filling) {
@@ -63,14 +63,13 @@ Meal dieat_view::sandwichMeal() {
         const Stage turn = Stage::firstFillingWaits + filling;
         Sprite* slice = kitchen.sandwichVeg[filling];
         const Circle middle{{slice->size().width / 2, slice->size().height / 2}, kFillingReach};
-        Drag& row = drags.emplace_back(drag(turn, turn, turn, {slice, kFillingRows[filling].home, middle},
-                                            onto(plate, [this, filling] { layFilling(filling); }), kSnaps,
-                                            {kFillingRows[filling].hint()}));
-        row.use.ready = Ready::whenMarked;
         // The slice can be taken off its whole vegetable too.
-        row.use.takenAt = [slice, whole = kitchen.plateVeg[filling]](Vec2 point) {
+        const auto offEither = [slice, whole = kitchen.plateVeg[filling]](Vec2 point) {
             return touchesDrawing(slice, slice, point) || touchesDrawing(whole, slice, point);
         };
+        drags.push_back(drag(turn, turn, turn, {slice, kFillingRows[filling].home, {middle}},
+                             onto(plate, [this, filling] { layFilling(filling); }), kSnaps,
+                             {kFillingRows[filling].hint()}, {.takenAt = offEither, .ready = Ready::whenMarked}));
     }
     return recipe(sandwichStage, &dieat_view::beginSandwich, 2, {}, std::move(drags));
 }

@@ -19,8 +19,10 @@ constexpr Hint kFlourHint{{134, 404}, {422, 343}};
 constexpr Hint kOilHint{{137, 376}, {415, 369}};
 constexpr Hint kPanSpoonHint{{141, 242}, {424, 339}};
 
-// Where each meets its target, in its picture: a bottle's belly, held over the pan, and the scoop's bowl.
-constexpr Circle kBottleBelly{{78, 120}, 40};
+// Where each meets its target, in its picture: a bottle's mouth and neck, which pour wherever they are over the pan,
+// however low its belly hangs, and the scoop's bowl.
+constexpr Rect kWaterMouth = Rect::between({53, 238}, {102, 280});
+constexpr Rect kOilMouth = Rect::between({56, 222}, {99, 258});
 constexpr Circle kScoop{{40, 44}, 24};
 constexpr Circle kPanSpoonBowl{{37, 97}, 28};
 // The flour at the packet's mouth.
@@ -34,20 +36,23 @@ constexpr Scrub kThickening{.opacityStep = 2, .lastOpacity = 245};
 
 Meal dieat_view::soupMeal() {
     const Target pan = panBody();
+    // A pour falls into the pan from its opening or just above it.
+    const std::vector<Target> pouredInto{pan, Target::spaceOf(kitchen.pan, kIntoThePan)};
     std::vector<Tap> taps{
         {Stage::stoveIsOff, kitchen.stoveButton, [this] { lightStove(); }},
         {Stage::panSpoonInBatter, kitchen.panSpoon, [this] { startStirring(Stage::stirringBatter); }},
     };
     std::vector<Drag> drags{
-        drag(Stage::waterWaits, Stage::waterHeld, Stage::pouringWater, {kitchen.waterBottle, kWaterAt, kBottleBelly},
-             onto(pan, [this] { pourWater(); }), kFlies, {kWaterHint}),
-        drag(Stage::scoopWaits, Stage::scoopHeld, Stage::scooping, {kitchen.flourSpoon, kScoopAt, kScoop},
+        drag(Stage::waterWaits, Stage::waterHeld, Stage::pouringWater,
+             {kitchen.waterBottle, kWaterAt, {.inkIn = kWaterMouth}}, onto(pouredInto, [this] { pourWater(); }), kFlies,
+             {kWaterHint}),
+        drag(Stage::scoopWaits, Stage::scoopHeld, Stage::scooping, {kitchen.flourSpoon, kScoopAt, {kScoop}},
              onto(Target::partOf(kitchen.flourPacket, kFlourInThePacket), [this] { scoopFlour(); }), kFlies,
              {kScoopHint}),
-        drag(Stage::flourWaits, Stage::flourHeld, Stage::tippingFlour, {kitchen.flourSpoon, kOverThePacket, kScoop},
+        drag(Stage::flourWaits, Stage::flourHeld, Stage::tippingFlour, {kitchen.flourSpoon, kOverThePacket, {kScoop}},
              onto(pan, [this] { tipFlour(); }), kFlies, {kFlourHint}),
-        drag(Stage::oilWaits, Stage::oilHeld, Stage::pouringOil, {kitchen.oilBottle, kOilAt, kBottleBelly},
-             onto(pan, [this] { pourOil(); }), kFlies, {kOilHint}),
+        drag(Stage::oilWaits, Stage::oilHeld, Stage::pouringOil, {kitchen.oilBottle, kOilAt, {.inkIn = kOilMouth}},
+             onto(pouredInto, [this] { pourOil(); }), kFlies, {kOilHint}),
         panSpoonDrag(Stage::panSpoonWaits, kPanSpoonHint),
     };
     addServingSteps(taps, drags);
@@ -120,10 +125,8 @@ Drag dieat_view::panSpoonDrag(Stage waiting, Hint path) {
         kitchen.panSpoon->setPosition({415, 326});
         scheduleOnce(&dieat_view::pan_particle, 0.1f);
     };
-    Drag spoon = drag(waiting, waiting + 1, waiting + 2, {kitchen.panSpoon, kBesideTheStove, kPanSpoonBowl},
-                      onto(panBody(), standInPan), kSnaps, {path});
-    spoon.use.homeRotation = kPanSpoonLying;
-    return spoon;
+    return drag(waiting, waiting + 1, waiting + 2, {kitchen.panSpoon, kBesideTheStove, {kPanSpoonBowl}},
+                onto(panBody(), standInPan), kSnaps, {path}, {.homeRotation = kPanSpoonLying});
 }
 
 void dieat_view::startStirring(Stage stirring) {

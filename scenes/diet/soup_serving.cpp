@@ -55,19 +55,19 @@ void dieat_view::addServingSteps(std::vector<Tap>& soupTaps, std::vector<Drag>& 
     };
     const Drag drags[] = {
         panSpoonDrag(Stage::panSpoonWaitsAgain, kPanSpoonHint),
-        drag(Stage::panWaits, Stage::panHeld, Stage::pouringSoup, {kitchen.readyPan, kPanAt, kPanBelly},
+        drag(Stage::panWaits, Stage::panHeld, Stage::pouringSoup, {kitchen.readyPan, kPanAt, {kPanBelly}},
              onto(kitchen.soupBowl, [this] { pourSoup(); }), kSnaps, {kPanHint}),
         drag(Stage::soupSpoonWaits, Stage::soupSpoonHeld, Stage::dipping,
-             {spoon, kSoupSpoonAt, kSpoonBowl, kByItsHandle}, onto(kitchen.soupInBowl, dip), kSnaps, {kDipHint}),
-        drag(Stage::spoonfulWaits, Stage::spoonfulHeld, Stage::sipping, {spoon, kInTheBowl, kSpoonBowl, kByItsHandle},
+             {spoon, kSoupSpoonAt, {kSpoonBowl}, kByItsHandle}, onto(kitchen.soupInBowl, dip), kSnaps, {kDipHint}),
+        drag(Stage::spoonfulWaits, Stage::spoonfulHeld, Stage::sipping, {spoon, kInTheBowl, {kSpoonBowl}, kByItsHandle},
              onto(mouth(), [this] { feedFirstSpoonful(); }), kSnaps, {kSpoonfulHint}),
         drag(Stage::lastSpoonfulWaits, Stage::lastSpoonfulHeld, Stage::soupServed,
-             {spoon, kInTheBowl, kSpoonBowl, kByItsHandle}, onto(mouth(), [this] { feedLastSpoonful(); }), kSnaps,
+             {spoon, kInTheBowl, {kSpoonBowl}, kByItsHandle}, onto(mouth(), [this] { feedLastSpoonful(); }), kSnaps,
              {kSpoonfulHint}),
     };
     for (int vegetable = 0; vegetable < kPlates; ++vegetable) {
         soupDrags.push_back(drag(plateWaits(vegetable), plateWaits(vegetable) + 1, plateWaits(vegetable) + 2,
-                                 {kitchen.vegetablePlates[vegetable], kBesideTheStove, kOnThePlate},
+                                 {kitchen.vegetablePlates[vegetable], kBesideTheStove, {kOnThePlate}},
                                  onto(panBody(), [this, vegetable] { tipPlate(vegetable); }), kFlies, {kPlateHint}));
     }
     std::ranges::copy(taps, std::back_inserter(soupTaps));

@@ -18,22 +18,32 @@ Meal dieat_view::recipe(Stage& stage, void (dieat_view::*begin)(), float arrival
     return meal;
 }
 
-Drag dieat_view::drag(Stage waiting, Stage held, Stage done, Prop prop, Work work, Return way, Again again) {
-    return {
-        waiting,
-        held,
-        done,
-        {.thumb = prop.sprite, .inHand = prop.sprite, .home = prop.home, .grip = prop.grip, .end = {.drawn = prop.end}},
-        std::move(work),
-        {.way = way.way,
-         .letGo =
-             [this, again, delay = way.hintAfter] {
-                 if (!again.dropsSoFar || *again.dropsSoFar == 0) hint(again.hint, delay);
-             },
-         // The props' pictures are padded, and lie over one another on their plates: each is taken where it is drawn.
-         .takenAt = [sprite = prop.sprite](Vec2 point) { return touchesDrawing(sprite, sprite, point); },
-         .heldRotation = 0,
-         .homeRotation = 0}};
+Drag dieat_view::drag(Stage waiting, Stage held, Stage done, Prop prop, Work work, Return way, Again again,
+                      Quirks quirks) {
+    // The props' pictures are padded, and lie over one another on their plates: each is taken where it is drawn.
+    auto takenAt = quirks.takenAt ? std::move(quirks.takenAt) : [sprite = prop.sprite](Vec2 point) {
+        return touchesDrawing(sprite, sprite, point);
+    };
+    return {waiting,
+            held,
+            done,
+            {.thumb = prop.sprite,
+             .inHand = prop.sprite,
+             .home = prop.home,
+             .grip = prop.grip,
+             .end = prop.end,
+             .companions = std::move(quirks.companions)},
+            std::move(work),
+            {.way = way.way,
+             .picked = std::move(quirks.picked),
+             .letGo =
+                 [this, again, delay = way.hintAfter] {
+                     if (!again.dropsSoFar || *again.dropsSoFar == 0) hint(again.hint, delay);
+                 },
+             .takenAt = std::move(takenAt),
+             .heldRotation = quirks.heldRotation,
+             .homeRotation = quirks.homeRotation,
+             .ready = quirks.ready}};
 }
 
 const Drag* dieat_view::heldProp() const {

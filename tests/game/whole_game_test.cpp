@@ -148,6 +148,44 @@ TEST(WholeGame, SurvivesEveryKindOfFileDamaged) {
     }
 }
 
+/// A picture left out of the assets, and a level that must still be finished without it.
+struct Missing {
+    const char* file;
+    int level;
+};
+
+// clang-format off
+const Missing kMissingPictures[] = {
+    {"next.png", 1},              // the Next button, tapped where it stands
+    {"dieat_next.png", 4},        // the same, when it comes from off the screen
+    {"next.png", 8},              // the same, pulsing
+    {"CloseNormal.png", 1},       // the unseen box by which the pill bottle is tapped
+    {"Gen_efault.png", 8},        // the unseen boxes that the oil and the massage rub
+    {"Juicer_Top.png", 7},        // the juicer's lid, tapped by its box
+    {"shower_button.png", 6},     // the shower, pulled where it stands
+};
+// clang-format on
+
+TEST(WholeGame, FinishesALevelWhosePictureIsMissingAndGoesOn) {
+    for (const Missing& missing : kMissingPictures) {
+        SCOPED_TRACE(missing.file);
+        const ScratchFolder assets;
+        linkAssets(assets.path(),
+                   [&](const fs::path& file, const fs::path&) { return file.filename() == missing.file; });
+        Play play({.assetFolder = assets.path(), .frame = {96, 128}});
+        play.launch();
+        play.waitFor("MainScreen");
+        play.openLevel(missing.level);
+        const std::optional<Vec2> next = play.player.play(600);
+        EXPECT_TRUE(next.has_value());
+        if (!next) continue;
+        play.tap(*next);
+        play.waitFor(kLevelScenes[missing.level % MaxLevel], 7);
+        EXPECT_EQ(play.sceneName(), kLevelScenes[missing.level % MaxLevel]);
+        EXPECT_THAT(play.names(Event::Kind::missing), testing::Contains(missing.file));
+    }
+}
+
 /// A rig's file that still reads but is wrong within, and the part that the game must name for it.
 struct Spoilt {
     const char* file;

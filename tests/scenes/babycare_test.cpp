@@ -24,6 +24,9 @@ constexpr Vec2 kRightTickle{760, 352};
 
 class BabyCare : public testing::Test {
 protected:
+    BabyCare() = default;
+    explicit BabyCare(Size frame) : play(8, {.frame = frame}) {}
+
     Stage stage() const { return play.screen<game::Care_View>().stage(); }
     const Props& props() const { return play.screen<game::Care_View>().props(); }
 
@@ -345,7 +348,12 @@ Vec2 leftEndFromFinger(const Sprite& held) {
     return Vec2{drawn.x, drawn.y + drawn.height / 2} - held.toScreen(grip);
 }
 
-TEST_F(BabyCare, EveryHintFollowedWithTheFingertipAsDrawnWorks) {
+class BabyCareHints : public BabyCare, public testing::WithParamInterface<Size> {
+protected:
+    BabyCareHints() : BabyCare(GetParam()) {}
+};
+
+TEST_P(BabyCareHints, EveryHintFollowedWithTheFingertipAsDrawnWorks) {
     // Where each hint starts and ends, by the stage that it opens: a tap hint starts and ends on one thing.
     const Props& on = props();
     const std::tuple<Stage, const Sprite*, const Sprite*> aims[] = {
@@ -381,17 +389,20 @@ TEST_F(BabyCare, EveryHintFollowedWithTheFingertipAsDrawnWorks) {
     int followed = 0;
     while (!play.screen<game::Care_View>().liveNextButton()) {
         ASSERT_LT(play.now(), 600);
-        if (!shows() && stage() != waitedAt) {
-            // Before anything else is touched, give the next hint its time to come.
+        // Before anything else is touched, give the next hint its time to come, and follow it from its first showing.
+        std::optional<SeenHint> seen;
+        if (stage() != waitedAt) {
             waitedAt = stage();
-            for (const double until = play.now() + 3; !shows() && play.now() < until;) play.frame();
+            seen = watchFirstShowing(play, hand, 3);
+        } else if (shows()) {
+            seen = watchHint(play, hand);
         }
-        if (!shows()) {
+        if (!seen) {
             play.player.step();  // a step with no hint
             continue;
         }
         play.up();
-        const SeenHint hint = watchHint(play, hand);
+        const SeenHint& hint = *seen;
         const Stage waiting = stage();
         SCOPED_TRACE(testing::Message() << "stage " << static_cast<int>(waiting) << ", hint from " << hint.start().x
                                         << "," << hint.start().y << " to " << hint.end().x << "," << hint.end().y);
@@ -399,6 +410,7 @@ TEST_F(BabyCare, EveryHintFollowedWithTheFingertipAsDrawnWorks) {
         ASSERT_NE(aim, std::end(aims)) << "a hint of no step";
         const auto& [opens, startsOn, endsOn] = *aim;
         EXPECT_TRUE(startsOn->inks(hint.start())) << "the hint starts beside its tool";
+        EXPECT_LT(hint.outOfSight, kHandOutOfSight) << "of the hand was out of the window";
         const Vec2 workingEnd = opens == Stage::featherWaits ? leftEndFromFinger(*on.feather) : Vec2{};
         if (endsOn) {
             EXPECT_TRUE(endsOn->inks(hint.end() + workingEnd)) << "the hint ends off its aim";
@@ -438,6 +450,8 @@ TEST_F(BabyCare, EveryHintFollowedWithTheFingertipAsDrawnWorks) {
     for (const auto& [held, used] : moves)
         std::cout << "stage " << static_cast<int>(held) << ": " << used << " moves\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(BothFrames, BabyCareHints, testing::ValuesIn(kHintFrames), frameName);
 
 }  // namespace
 }  // namespace drive

@@ -20,6 +20,9 @@ constexpr Vec2 kTubSide{400, 380};
 
 class Bathroom : public testing::Test {
 protected:
+    Bathroom() = default;
+    explicit Bathroom(Size frame) : play(6, {.frame = frame}) {}
+
     const Bath_View& scene() const { return play.screen<Bath_View>(); }
     Step step() const { return scene().step(); }
     const Props& props() const { return scene().props(); }
@@ -183,7 +186,12 @@ TEST_F(Bathroom, TheHandPointsAtWhatEachStepNeedsAndStartsWhollyInSight) {
     }
 }
 
-TEST_F(Bathroom, EveryHintFollowedToItsEndDoesItsStep) {
+class BathroomHints : public Bathroom, public testing::WithParamInterface<Size> {
+protected:
+    BathroomHints() : Bathroom(GetParam()) {}
+};
+
+TEST_P(BathroomHints, EveryHintFollowedToItsEndDoesItsStep) {
     enum class Then { tap, drop, rub };
     struct Followed {
         Step waiting;
@@ -220,9 +228,11 @@ TEST_F(Bathroom, EveryHintFollowedToItsEndDoesItsStep) {
     constexpr Rect kWindow{0, 0, game::kDesignSize.width, game::kDesignSize.height};
     for (const auto& [waiting, then, moves, done, tool] : steps) {
         SCOPED_TRACE(static_cast<int>(waiting));
-        // What the hints do not show, the reference player does.
-        reach(waiting);
+        // What the hints do not show, the reference player does; the hint is followed from its first showing.
+        play.playUntil([&] { return step() == waiting; });
+        play.up();
         const SeenHint hint = watchHint(play, hand);
+        EXPECT_LT(hint.outOfSight, kHandOutOfSight) << "of the hand was out of the window";
         ASSERT_EQ(hint.isTap(), then == Then::tap);
         if (then == Then::tap) {
             play.tap(hint.end());
@@ -237,6 +247,8 @@ TEST_F(Bathroom, EveryHintFollowedToItsEndDoesItsStep) {
         EXPECT_TRUE(done());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothFrames, BathroomHints, testing::ValuesIn(kHintFrames), frameName);
 
 // The soft edge of the floor's smudges is drawn too faintly to be seen: the broom sweeps nothing there, with its
 // head still over the mop's button.

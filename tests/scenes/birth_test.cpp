@@ -8,12 +8,16 @@ namespace drive {
 namespace {
 
 using game::birth::Step;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 class Birth : public testing::Test {
 protected:
+    Birth() = default;
+    explicit Birth(Size frame) : play(1, {.frame = frame}) {}
+
     Step step() const { return play.screen<game::BornView>().step(); }
     const game::birth::Props& props() const { return play.screen<game::BornView>().props(); }
 
@@ -85,8 +89,9 @@ TEST_F(Birth, RubsAreCountedExactlyAndKeptOverARelease) {
         Vec2 target;
         Vec2 targetAgain;
         int moves;
+        const char* loop;
     };
-    // The scanner scans with its head on the cream, and also with the finger on it, where its handle is drawn.
+    // The scanner scans with its head on the cream: held by its handle, with the finger on the cream or below it.
     for (const Rub& rub : {
              Rub{Step::towelWaits,
                  Step::towelHeld,
@@ -94,20 +99,24 @@ TEST_F(Birth, RubsAreCountedExactlyAndKeptOverARelease) {
                  "towel_thumb_princess.png",
                  {400, 720},
                  {400, 720},
-                 245},
+                 245,
+                 "QT_cotton_rub.mp3"},
              Rub{Step::scannerWaits,
                  Step::scannerHeld,
                  Step::scannerDone,
                  "thumb_scanner_princess.png",
                  {446, 128},
                  {406, 228},
-                 250},
+                 250,
+                 "BB_Cream.mp3"},
          }) {
         SCOPED_TRACE(rub.thumb);
         reach(rub.waiting);
         play.down(play.centreOf(rub.thumb));
-        play.rubAt({60, 60}, 30);  // misses count for nothing
+        play.rubAt({60, 60}, 30);  // misses count for nothing, and are not heard
+        EXPECT_THAT(play.heardLoops(), IsEmpty());
         play.rubAt(rub.target, 100);
+        EXPECT_THAT(play.heardLoops(), ElementsAre(rub.loop)) << "it is heard as it rubs";
         play.up();
         EXPECT_THAT(play.loops(), IsEmpty());
 
@@ -157,8 +166,10 @@ TEST_F(Birth, EveryToolLetGoShortFliesHomeWithItsSoundAndTheHintStandsStillWhile
         SCOPED_TRACE(static_cast<int>(each.waiting));
         const game::Tool& tool = props().*each.tool;
         const Vec2 taken = each.taken == Vec2{} ? tool.thumb->screenBox().centre() : each.taken;
-        const Vec2 home = each.takenHome ? taken : tool.thumb->position();
         const bool ownThumb = tool.thumb == tool.inHand;
+        // Back to where it waited, or into its thumb where the thumb has come to rest, even if taken as it slid in.
+        const Vec2 waited = tool.thumb->position();
+        const auto home = [&] { return each.takenHome ? taken : ownThumb ? waited : tool.thumb->position(); };
         play.down(taken);
         ASSERT_NE(step(), each.waiting);
         const Vec2 hintStands = props().hintHand->position();
@@ -171,9 +182,9 @@ TEST_F(Birth, EveryToolLetGoShortFliesHomeWithItsSoundAndTheHintStandsStillWhile
         EXPECT_THAT(play.loops(), IsEmpty());
         EXPECT_EQ(step(), each.waiting);
         play.wait(0.3);
-        EXPECT_NE(tool.inHand->position(), home) << "it flies, and is not put";
+        EXPECT_NE(tool.inHand->position(), home()) << "it flies, and is not put";
         play.wait(0.25);
-        EXPECT_EQ(tool.inHand->position(), home);
+        EXPECT_EQ(tool.inHand->position(), home());
         EXPECT_EQ(tool.inHand->rotation(), 0);
         EXPECT_EQ(tool.inHand->isVisible(), ownThumb) << "a picture other than its thumb goes back into it";
         EXPECT_TRUE(tool.thumb->isVisible());
@@ -347,7 +358,7 @@ TEST_F(Birth, ACableTakenByItsCordCountsOnlyOnceItsPadIsOnTheRing) {
 }
 
 TEST_F(Birth, FollowingTheHandsFingertipDoesEveryStep) {
-    const auto fingertip = [&] { return props().hintHand->position() + game::birth::kFingertip; };
+    const auto fingertip = [&] { return drawnFingertip(*props().hintHand); };
     for (const Step waiting :
          {Step::thermometerWaits, Step::secondCableWaits, Step::firstCableWaits, Step::buttonAWaits, Step::buttonBWaits,
           Step::stethoscopeWaits, Step::pumpWaits, Step::oxygenMaskWaits, Step::towelWaits, Step::injectionWaits,
@@ -370,7 +381,12 @@ TEST_F(Birth, FollowingTheHandsFingertipDoesEveryStep) {
     }
 }
 
-TEST_F(Birth, EveryHintFollowedAsAChildDoesFinishesItsStep) {
+class BirthHints : public Birth, public testing::WithParamInterface<Size> {
+protected:
+    BirthHints() : Birth(GetParam()) {}
+};
+
+TEST_P(BirthHints, EveryHintFollowedAsAChildDoesFinishesItsStep) {
     struct Hinted {
         Step waiting;
         Step done;
@@ -401,6 +417,7 @@ TEST_F(Birth, EveryHintFollowedAsAChildDoesFinishesItsStep) {
             play.playUntil([&] { return step() == next.done; }, 20);
         } else {
             const SeenHint hint = watchHint(play, hand);
+            EXPECT_LT(hint.outOfSight, kHandOutOfSight) << "of the hand was out of the window";
             followHint(play, hint);
             if (next.rubs > 0) {
                 ASSERT_NE(step(), next.waiting) << "the tool is taken where the hint starts";
@@ -412,6 +429,8 @@ TEST_F(Birth, EveryHintFollowedAsAChildDoesFinishesItsStep) {
     }
     EXPECT_TRUE(play.player.play(60)) << "and the level ends";
 }
+
+INSTANTIATE_TEST_SUITE_P(BothFrames, BirthHints, testing::ValuesIn(kHintFrames), frameName);
 
 TEST_F(Birth, APopUpSuspendsTheStep) {
     play.playUntil([&] { return step() == Step::thermometerPlaced; });
@@ -426,26 +445,43 @@ TEST_F(Birth, APopUpSuspendsTheStep) {
     EXPECT_EQ(step(), Step::secondCableWaits);
 }
 
-// No step waits for a picture that is not there: the tool is taken where it stands, where its hint begins.
-TEST(BirthLevel, IsFinishedWithAToolsPictureMissingAndSaysSoAtTheStart) {
-    for (const char* picture : {"thermometer_thumb_princess.png", "thermometer_use_princess.png"}) {
-        SCOPED_TRACE(picture);
+// No step waits for a picture that is not there: a tool is taken where it stands, where its hint begins; a tool or a
+// target that is not drawn works where it stands, and a tap on what is not drawn is taken where it stands.
+TEST(BirthLevel, IsFinishedWithAPictureMissingAndSaysSo) {
+    struct Missing {
+        const char* picture;
+        bool atTheStart = true;  ///< it is asked for as the level opens
+    };
+    for (const Missing& missing : {
+             Missing{"thermometer_thumb_princess.png"}, Missing{"thermometer_use_princess.png"},
+             Missing{"CloseNormal.png"},  // the unseen box over the pump and the bottle
+             Missing{"watter_drop_princess.png"}, Missing{"scanner_use_princess.png"},
+             Missing{"cream_ani_4_princess.png", false},  // the cream's last frame, which the scanner scans
+         }) {
+        SCOPED_TRACE(missing.picture);
         const ScratchFolder assets;
         for (const auto& file : std::filesystem::directory_iterator(sourceAssets())) {
-            if (file.path().filename() != picture) create_symlink(file.path(), assets.path() / file.path().filename());
+            if (file.path().filename() != missing.picture) {
+                create_symlink(file.path(), assets.path() / file.path().filename());
+            }
         }
         Play play({.assetFolder = assets.path()});
         play.launch();
         play.takeEvents();
         play.openLevel(1);
-        EXPECT_THAT(play.names(Event::Kind::missing), ElementsAre(picture));
+        if (missing.atTheStart) {
+            EXPECT_THAT(play.names(Event::Kind::missing), Contains(missing.picture));
+        }
 
-        // A finger a little off where it stands takes it, as it would take the picture.
-        play.wait(1.5);
-        play.down(play.screen<game::BornView>().props().thermometer.thumb->position() + Vec2{15, 10});
-        EXPECT_EQ(play.screen<game::BornView>().step(), Step::thermometerHeld);
-        play.up();
+        if (std::string_view(missing.picture).starts_with("thermometer")) {
+            // A finger a little off where it stands takes it, as it would take the picture.
+            play.wait(1.5);
+            play.down(play.screen<game::BornView>().props().thermometer.thumb->position() + Vec2{15, 10});
+            EXPECT_EQ(play.screen<game::BornView>().step(), Step::thermometerHeld);
+            play.up();
+        }
         EXPECT_TRUE(play.player.play(600));
+        EXPECT_THAT(play.names(Event::Kind::missing), Contains(missing.picture)) << "and it is told";
     }
 }
 

@@ -23,9 +23,6 @@ namespace {
 using Birth = game::birth::Step;
 using Care = game::babycare::Stage;
 
-// Where the mother's rig draws what a tool is for, in level 1.
-constexpr Target kMouth = Target::drawnAt({397, 538}, 28);
-constexpr Target kNoseAndMouth = Target::drawnAt({397, 562}, 62);
 constexpr const char* kRing = "circle_ring_Melvane.png";
 constexpr const char* kFirstCable = "heartbit_machine_stetascop_1_princess.png";
 constexpr const char* kSecondCable = "heartbit_machine_stetascop_2_princess.png";
@@ -44,24 +41,27 @@ const Sprite* seen(const char* file) {
 // Level 1 tools are a thumb on the tray and a picture that the finger carries.
 using Targets = std::function<std::vector<Target>()>;
 
-Targets drawn(Target target) {
-    return [target] { return std::vector{target}; };
-}
 Targets inkOf(const char* file) {
     return [file] { return std::vector{Target::ink(seen(file))}; };
 }
 Targets ringOf(const char* file) {
     return [file] { return std::vector{Target::circleOf(seen(file))}; };
 }
-// What the mother's rig draws in one of its slots.
-Targets slotOf(const char* slot) {
-    return [slot] {
+// What the mother's rig draws in some of its slots.
+Targets slotsOf(std::vector<const char*> slots) {
+    return [slots] {
         for (const engine::Node* node : sceneNodes()) {
             const auto* rig = dynamic_cast<const engine::Skeleton*>(node);
-            if (rig && rig->file() == "mommy_born_view.json") return std::vector{Target::slotOf(rig, slot)};
+            if (!rig || rig->file() != "mommy_born_view.json") continue;
+            std::vector<Target> drawn;
+            for (const char* slot : slots) drawn.push_back(Target::slotOf(rig, slot));
+            return drawn;
         }
         throw std::runtime_error("her rig is not in the scene");
     };
+}
+Targets slotOf(const char* slot) {
+    return slotsOf({slot});
 }
 
 ContactRow birth(const char* name, Birth waits, const char* thumb, const char* tool, const Targets& targets,
@@ -161,14 +161,20 @@ ContactRow diet(const char* name, Meal meal, Diet waits, const std::function<Too
     return row;
 }
 
-// Where the mother's rig draws her mouth, in level 3.
-constexpr Target kHerMouth = Target::drawnAt({437, 508}, 26);
+// Her mouth, as the mother's rig draws it in level 3.
+Target herMouth(const DietProps& p) {
+    return Target::slotOf(p.motherSkeleton, "mouth");
+}
+
+// A straw goes into the glass by its straight end, and a soup spoon works with its bowl.
+constexpr Vec2 kStrawsEnd{0.958f, 0.663f};
+constexpr Vec2 kSpoonsBowl{0.2f, 0.567f};
 
 // The flour at the mouth of its packet.
 constexpr Target kFlourInThePacket = Target::drawnAt({103, 312}, 40);
 // What goes into the pan or the jar is for its body, left of the handle that its picture draws on its right.
 constexpr Rect kPanBody = Rect::between({0, 0}, {282, 460});
-constexpr Rect kJarBody = Rect::between({0, 0}, {168, 520});
+constexpr Rect kJarBody = Rect::between({0, 0}, {162, 520});
 
 // A prop that is its own thumb, carried to one target.
 ToolParts prop(const Sprite* sprite, Target target) {
@@ -298,7 +304,8 @@ const std::vector<ContactRow>& rows() {
     static const std::vector<ContactRow> all = [] {
         std::vector<ContactRow> table{
             birth("thermometer", Birth::thermometerWaits, "thermometer_thumb_princess.png",
-                  "thermometer_use_princess.png", drawn(kMouth), {.workingEnd = Vec2{0.82f, 0.79f}}),
+                  "thermometer_use_princess.png", slotOf("mouth"),
+                  {.workingEnd = Vec2{0.82f, 0.79f}, .countsAllOver = true}),
             // Each cable runs behind the machine, and is taken by its pad, which meets the ring. Its cord keeps the
             // pad to a band about the ring's height, and short of the window's right: above the ring, below it and
             // beyond it there is no room, and carried round it, the cord holds the pad within 32 px of the ring.
@@ -316,31 +323,32 @@ const std::vector<ContactRow>& rows() {
                               Side::southEast}}),
             birth("stethoscope", Birth::stethoscopeWaits, "stethoscope_thumb_princess.png",
                   "stethoscope_use_princess.png", ringOf(kRing),
-                  {.workingEnd = Vec2{0.74f, 0.87f}, .noRoom = {Side::east}}),
+                  {.workingEnd = Vec2{0.74f, 0.87f}, .noRoom = {Side::east}, .countsAllOver = true}),
             birth("oxygenMask", Birth::oxygenMaskWaits, "oxygion_mask_thumb_princess.png",
-                  "oxygion_mask_use_princess.png", drawn(kNoseAndMouth),
-                  {.workingEnd = Vec2{0.095f, 0.7f}, .noRoom = {Side::northWest, Side::west}}),
+                  "oxygion_mask_use_princess.png", slotsOf({"snout", "mouth"}),
+                  {.workingEnd = Vec2{0.095f, 0.7f}, .noRoom = {Side::northWest, Side::west}, .countsAllOver = true}),
             birth("towel", Birth::towelWaits, "towel_thumb_princess.png", "towel_use_princess.png",
-                  inkOf("watter_drop_princess.png"), {.rubs = 245}),
+                  inkOf("watter_drop_princess.png"), {.rubs = 245, .countsAllOver = true}),
             birth("injection", Birth::injectionWaits, "injection_thumb_princess.png", "injection_ani_1_princess.png",
-                  ringOf(kRing), {.workingEnd = Vec2{0.8f, 0.18f}}),
+                  ringOf(kRing), {.workingEnd = Vec2{0.8f, 0.18f}, .countsAllOver = true}),
             birth("scanner", Birth::scannerWaits, "thumb_scanner_princess.png", "scanner_use_princess.png",
                   inkOf("cream_ani_4_princess.png"),
                   {.rubs = 250,
                    .workingEnd = Vec2{0.32f, 0.91f},
-                   .noRoom = {Side::northEast, Side::north, Side::northWest, Side::west, Side::south}}),
-            birth("firstPill", Birth::pillWaits, "medicine_3_princess.png", "medicine_3_princess.png", drawn(kMouth),
-                  {}),
+                   .noRoom = {Side::northEast, Side::north, Side::northWest, Side::west, Side::south},
+                   .countsAllOver = true}),
+            birth("firstPill", Birth::pillWaits, "medicine_3_princess.png", "medicine_3_princess.png", slotOf("mouth"),
+                  {.countsAllOver = true}),
             birth("jelly", Birth::jellyWaits, "jell_thumb_princess.png", "jell_use_princess.png", slotOf("belly"),
                   {.workingEnd = Vec2{0.06f, 0.29f},
                    .noRoom = {Side::east, Side::west, Side::southWest, Side::south},
                    .countsAllOver = true}),
-            birth("secondPill", Birth::pillWaits, "medicine_2_princess.png", "medicine_2_princess.png", drawn(kMouth),
-                  {}),
-            birth("thirdPill", Birth::pillWaits, "medicine_1_princess.png", "medicine_1_princess.png", drawn(kMouth),
-                  {}),
-            birth("glass", Birth::glassWaits, "glass_thumb_2_princess.png", "glass_thumb_2_princess.png", drawn(kMouth),
-                  {.workingEnd = Vec2{0.53f, 0.9f}}),
+            birth("secondPill", Birth::pillWaits, "medicine_2_princess.png", "medicine_2_princess.png", slotOf("mouth"),
+                  {.countsAllOver = true}),
+            birth("thirdPill", Birth::pillWaits, "medicine_1_princess.png", "medicine_1_princess.png", slotOf("mouth"),
+                  {.countsAllOver = true}),
+            birth("glass", Birth::glassWaits, "glass_thumb_2_princess.png", "glass_thumb_2_princess.png",
+                  slotOf("mouth"), {.workingEnd = Vec2{0.53f, 0.9f}, .countsAllOver = true}),
             // A tall bottle and a tall carton, small round things, a block and a flat bib.
             shop("milk", 9, 8),
             shop("babysBottle", 13, 8),
@@ -348,7 +356,8 @@ const std::vector<ContactRow>& rows() {
             shop("doughnut", 6, 1),
             shop("cheese", 3, 1),
             shop("bib", 24, 8),
-            diet("apple", fruitMeal, Diet::appleWaits, [](const DietProps& p) { return prop(p.apples[0], kHerMouth); }),
+            diet("apple", fruitMeal, Diet::appleWaits,
+                 [](const DietProps& p) { return prop(p.apples[0], herMouth(p)); }, {.countsAllOver = true}),
             diet("bread", sandwichMeal, Diet::breadWaits,
                  [](const DietProps& p) { return prop(p.bread, Target::ink(p.sandwichPlate)); },
                  {.noRoom = {Side::east, Side::northEast, Side::southWest, Side::south, Side::southEast}}),
@@ -359,33 +368,47 @@ const std::vector<ContactRow>& rows() {
                  [](const DietProps& p) { return prop(p.topBread, Target::ink(p.sandwichPlate)); },
                  {.noRoom = {Side::east, Side::northEast, Side::southWest, Side::south, Side::southEast}}),
             diet("sandwich", sandwichMeal, Diet::sandwichWaits,
-                 [](const DietProps& p) { return prop(p.finishedSandwich, kHerMouth); }),
+                 [](const DietProps& p) { return prop(p.finishedSandwich, herMouth(p)); }, {.countsAllOver = true}),
             diet("juiceFruit", juiceMeal, Diet::juiceFruitWaits,
                  [](const DietProps& p) { return prop(p.juiceFruits[0], Target::inkWithin(p.mixerJar, kJarBody)); },
-                 {.noRoom = {Side::east, Side::northEast, Side::southEast}}),
+                 {.noRoom = {Side::east, Side::northEast, Side::southEast}, .countsAllOver = true}),
             diet("jar", juiceMeal, Diet::jarWaits,
                  [](const DietProps& p) { return prop(p.mixerJar, Target::ink(p.juiceGlassFront)); },
                  {.noRoom = {Side::northWest, Side::west, Side::southWest, Side::south, Side::southEast}}),
             diet("juiceStraw", juiceMeal, Diet::juiceStrawWaits,
                  [](const DietProps& p) { return prop(p.juiceStrawButton, Target::ink(p.juiceGlassFront)); },
-                 {.noRoom = {Side::northWest, Side::west, Side::south, Side::southEast}}),
+                 {.workingEnd = kStrawsEnd,
+                  .noRoom = {Side::northWest, Side::west, Side::south, Side::southEast},
+                  .countsAllOver = true}),
+            // A glass works with the open end of the straw that stands in it, which is drawn above its left rim; its
+            // front half is drawn over its back.
             diet("juiceGlass", juiceMeal, Diet::juiceWaits,
                  [](const DietProps& p) {
-                     ToolParts parts = prop(p.juiceGlassBack, kHerMouth);
-                     parts.alsoDrawn = p.juiceGlassFront;
+                     ToolParts parts = prop(p.juiceGlassBack, herMouth(p));
+                     parts.alsoDrawn = p.juiceStraw;
                      return parts;
-                 }),
+                 },
+                 {.workingEnd = Vec2{-0.222f, 1.076f}, .countsAllOver = true}),
+            // A bottle pours with its mouth and neck.
             diet("milkBottle", milkMeal, Diet::milkBottleWaits,
                  [](const DietProps& p) { return prop(p.milkBottle, Target::ink(p.milkGlass)); },
-                 {.noRoom = {Side::east, Side::northEast, Side::south, Side::southEast}}),
+                 {.workingEnd = Vec2{0.5f, 0.728f},
+                  .noRoom = {Side::east, Side::northEast, Side::south, Side::southEast}}),
             diet("milkStraw", milkMeal, Diet::milkStrawWaits,
                  [](const DietProps& p) { return prop(p.milkStrawButton, Target::ink(p.milkGlass)); },
-                 {.noRoom = {Side::east, Side::northEast, Side::south, Side::southEast}}),
+                 {.workingEnd = kStrawsEnd,
+                  .noRoom = {Side::east, Side::northEast, Side::south, Side::southEast},
+                  .countsAllOver = true}),
             diet("milkGlass", milkMeal, Diet::milkWaits,
-                 [](const DietProps& p) { return prop(p.milkGlass, kHerMouth); }),
+                 [](const DietProps& p) {
+                     ToolParts parts = prop(p.milkGlass, herMouth(p));
+                     parts.alsoDrawn = p.milkStraw;
+                     return parts;
+                 },
+                 {.workingEnd = Vec2{-0.222f, 1.099f}, .countsAllOver = true}),
             diet("waterBottle", soupMeal, Diet::waterWaits,
                  [](const DietProps& p) { return prop(p.waterBottle, Target::inkWithin(p.pan, kPanBody)); },
-                 {.noRoom = {Side::south}}),
+                 {.workingEnd = Vec2{0.5f, 0.806f}, .noRoom = {Side::south}}),
             diet("scoop", soupMeal, Diet::scoopWaits,
                  [](const DietProps& p) { return prop(p.flourSpoon, kFlourInThePacket); },
                  {.workingEnd = Vec2{0.2f, 0.42f}, .noRoom = {Side::northWest, Side::west, Side::southWest}}),
@@ -394,7 +417,7 @@ const std::vector<ContactRow>& rows() {
                  {.workingEnd = Vec2{0.2f, 0.42f}, .noRoom = {Side::east, Side::south}}),
             diet("oilBottle", soupMeal, Diet::oilWaits,
                  [](const DietProps& p) { return prop(p.oilBottle, Target::inkWithin(p.pan, kPanBody)); },
-                 {.noRoom = {Side::southWest, Side::south}}),
+                 {.workingEnd = Vec2{0.494f, 0.774f}, .noRoom = {Side::southWest, Side::south}}),
             diet("panSpoon", soupMeal, Diet::panSpoonWaits,
                  [](const DietProps& p) { return prop(p.panSpoon, Target::inkWithin(p.pan, kPanBody)); },
                  {.noRoom = {Side::southWest, Side::south, Side::southEast}}),
@@ -405,9 +428,10 @@ const std::vector<ContactRow>& rows() {
                  [](const DietProps& p) { return prop(p.readyPan, Target::ink(p.soupBowl)); },
                  {.noRoom = {Side::northWest, Side::west, Side::southWest, Side::south, Side::southEast}}),
             diet("soupSpoon", soupMeal, Diet::soupSpoonWaits,
-                 [](const DietProps& p) { return prop(p.soupSpoon, Target::ink(p.soupInBowl)); }),
+                 [](const DietProps& p) { return prop(p.soupSpoon, Target::ink(p.soupInBowl)); },
+                 {.workingEnd = kSpoonsBowl}),
             diet("spoonful", soupMeal, Diet::spoonfulWaits,
-                 [](const DietProps& p) { return prop(p.soupSpoon, kHerMouth); }),
+                 [](const DietProps& p) { return prop(p.soupSpoon, herMouth(p)); }, {.workingEnd = kSpoonsBowl}),
             bath("tube", Bath::tubeWaits,
                  [](const BathProps& p) {
                      return fromColumn(p.tube, {Target::circleOf(p.leaks[0].ring), Target::circleOf(p.leaks[1].ring)});

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <set>
 
@@ -25,7 +27,7 @@ constexpr const char* kHand = "pointer-hand-dieat.png";
 
 class Kitchen : public Play {
 public:
-    explicit Kitchen(std::uint64_t seed = 1) : Play(3, {.seed = seed}) {}
+    explicit Kitchen(std::uint64_t seed = 1, Size frame = {768, 1024}) : Play(3, {.seed = seed, .frame = frame}) {}
 
     const game::dieat_view& scene() const { return screen<game::dieat_view>(); }
     const game::diet::Props& props() const { return scene().props(); }
@@ -305,7 +307,7 @@ TEST(Diet, APropIsTakenWhereItIsDrawnAndNotOnTheClearPartsOfItsPicture) {
         while (plate->position() != game::diet::kBesideTheStove) play.frame();
         const Rect box = plate->box();
         float inkTop = box.top();
-        while (!plate->inksWithin({box.centre().x, inkTop}, 0)) inkTop -= 1;
+        while (!plate->drawnWithin({box.centre().x, inkTop}, 0)) inkTop -= 1;
         const struct {
             const char* where;
             Vec2 at;
@@ -335,7 +337,7 @@ TEST(Diet, APropIsTakenWhereItIsDrawnAndNotOnTheClearPartsOfItsPicture) {
     const Rect first = apples[0]->box();
     for (float y = first.y; y < first.top() && !onTheSecond; y += 2) {
         for (float x = first.x; x < first.right() && !onTheSecond; x += 2) {
-            if (!apples[0]->inksWithin({x, y}, 0) && apples[1]->inksWithin({x, y}, 0)) onTheSecond = Vec2{x, y};
+            if (!apples[0]->drawnWithin({x, y}, 0) && apples[1]->drawnWithin({x, y}, 0)) onTheSecond = Vec2{x, y};
         }
     }
     ASSERT_TRUE(onTheSecond);
@@ -344,57 +346,223 @@ TEST(Diet, APropIsTakenWhereItIsDrawnAndNotOnTheClearPartsOfItsPicture) {
     EXPECT_EQ(play.scene().heldProp()->tool.inHand, apples[1]);
 }
 
-// What is poured into the pan or dropped into the jar goes in where their bodies are drawn: held over a handle, however
-// far along it and however it is moved about there, it does nothing.
-TEST(Diet, NothingGoesInOverAHandle) {
+/// How far a point on the screen lies from what a picture draws clearly enough to be seen, read from its own pixels.
+class InkFromPixels {
+public:
+    explicit InkFromPixels(const Sprite* sprite) : sprite(sprite) {
+        const std::optional<Image> image = engine::assets().image(sprite->image());
+        EXPECT_TRUE(image) << sprite->image();
+        if (!image) return;
+        width = image->width;
+        height = image->height;
+        seen.resize(static_cast<std::size_t>(width) * height);
+        for (int row = 0; row < height; ++row) {
+            for (int x = 0; x < width; ++x) seen[index(x, height - 1 - row)] = image->row(row)[x].alpha >= kSeenAlpha;
+        }
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (inks(x, y) && !(inks(x - 1, y) && inks(x + 1, y) && inks(x, y - 1) && inks(x, y + 1))) {
+                    edge.push_back({float(x), float(y)});
+                }
+            }
+        }
+    }
+
+    float distance(Vec2 point) const {
+        const Vec2 own = sprite->screenTransform().inverse()->apply(point);
+        if (inks(int(std::floor(own.x)), int(std::floor(own.y)))) return 0;
+        float nearest = std::numeric_limits<float>::max();
+        for (const Vec2 pixel : edge) {
+            const Vec2 off{std::max({pixel.x - own.x, 0.0f, own.x - pixel.x - 1}),
+                           std::max({pixel.y - own.y, 0.0f, own.y - pixel.y - 1})};
+            nearest = std::min(nearest, off.length());
+        }
+        return nearest * sprite->screenTransform().xAxis.length();
+    }
+
+private:
+    static constexpr std::uint8_t kSeenAlpha = 48;  // fainter is not seen as a thing to touch
+
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width + x; }
+    bool inks(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height && seen[index(x, y)]; }
+
+    const Sprite* sprite;
+    int width = 0;
+    int height = 0;
+    std::vector<bool> seen;
+    std::vector<Vec2> edge;
+};
+
+// Every prop, as it waits: a touch takes it within a fingertip of its drawing, measured from its pixels, and never
+// farther, unless a like prop is drawn under the finger.
+TEST(Diet, APropIsTakenWithinAFingertipOfItsDrawingAndNoFarther) {
+    constexpr float kStep = 4;
+    constexpr float kFingertip = 12;
+    Kitchen play;
+    while (const Drag* drag = play.nextProp()) {
+        const Sprite* prop = drag->tool.inHand;
+        SCOPED_TRACE(prop->image());
+        play.up();
+        play.wait(0.5);
+        const auto& meal = play.scene().meals()[play.scene().chosen()];
+        // A filling is taken off the whole vegetable that it is cut from, too.
+        const auto filling = std::ranges::find(play.props().sandwichVeg, prop);
+        const InkFromPixels ink(prop);
+        const std::optional<InkFromPixels> whole =
+            filling == play.props().sandwichVeg.end()
+                ? std::nullopt
+                : std::optional<InkFromPixels>(std::in_place,
+                                               play.props().plateVeg[filling - play.props().sandwichVeg.begin()]);
+        const auto awayFrom = [&](Vec2 point) {
+            return std::min(ink.distance(point), whole ? whole->distance(point) : std::numeric_limits<float>::max());
+        };
+        const Rect box = prop->screenBox();
+        int near = 0;
+        float farthestTaken = 0;
+        std::optional<Vec2> missed;
+        for (float y = box.y - 30; y <= box.top() + 30; y += kStep) {
+            for (float x = box.x - 30; x <= box.right() + 30; x += kStep) {
+                const Vec2 point{x, y};
+                const bool taken = game::ToolHand::offers(drag->tool, drag->use, point);
+                const float away = awayFrom(point);
+                if (taken) farthestTaken = std::max(farthestTaken, away);
+                const bool another = std::ranges::any_of(meal.drags.stocked(), [&](const Drag& other) {
+                    return &other != drag && other.waiting == drag->waiting && other.tool.inHand->isVisible() &&
+                           other.tool.inHand->drawnWithin(point, 0);
+                });
+                if (away > 0 && away <= kFingertip - 1 && !another) {
+                    ++near;
+                    if (!taken && !missed) missed = point;
+                }
+            }
+        }
+        EXPECT_LE(farthestTaken, kFingertip + 0.5f);
+        EXPECT_GT(near, 0);
+        EXPECT_FALSE(missed) << "not taken " << awayFrom(*missed) << " px from its drawing, at " << missed->x << ", "
+                             << missed->y;
+    }
+    EXPECT_EQ(play.tried.size(), 3 + 8 + 7 + 3 + 16);
+}
+
+/// Takes a prop where it waits and moves it, in one move, so that a point of its own picture, as its file draws it (y
+/// up), comes onto a point of the screen.
+void bringOnto(Kitchen& play, const Sprite* prop, Vec2 own, Vec2 onto) {
+    play.down(prop->position());
+    ASSERT_TRUE(play.scene().heldProp()) << prop->image();
+    play.move(prop->position() + Vec2{0, 4});
+    play.move(onto - (prop->toScreen(own) - *play.finger()));
+}
+
+using Places = std::vector<std::pair<Vec2, bool>>;  // in the target's own picture, and whether it counts there
+
+// A bottle pours where its mouth is seen over its vessel, over the vessel's opening or just above it, however its
+// belly hangs; never beside the vessel, nor over the pan's handle.
+TEST(Diet, ABottlePoursWithItsMouthOverItsVesselAndNeverBesideIt) {
+    // In the pan's picture: its left rim, its front wall, its opening, above it as high as its pour's pose and
+    // higher, 60 px left of the rim, along the handle.
+    const Places pan{{{28, 250}, true},   {{150, 175}, true},  {{150, 255}, true},  {{150, 330}, true},
+                     {{150, 360}, true},  {{150, 480}, false}, {{-62, 250}, false}, {{350, 260}, false},
+                     {{400, 272}, false}, {{440, 282}, false}};
+    // In the glass's: its rim, its wall, above its rim and higher, and 60 px to each side.
+    const Places glass{{{72, 255}, true},  {{20, 150}, true},   {{72, 290}, true},  {{72, 320}, true},
+                       {{72, 450}, false}, {{-87, 150}, false}, {{231, 150}, false}};
     const struct {
         int meal;
-        Stage waits;
-        Sprite* game::diet::Props::*prop;
+        Stage waits, pours;
+        Sprite* game::diet::Props::*bottle;
         Sprite* game::diet::Props::*vessel;
-        // In the vessel's picture: along its handle, and the middle of its body.
-        std::vector<Vec2> handle;
-        Vec2 body;
-    } cases[] = {
+        Vec2 mouth;  // in the bottle's picture: its neck, under the cap
+        const Places& places;
+    } bottles[] = {
         {soup,
          Stage::waterWaits,
+         Stage::pouringWater,
          &game::diet::Props::waterBottle,
          &game::diet::Props::pan,
-         {{350, 260}, {400, 272}, {440, 282}},
-         {150, 230}},
-        {juice,
-         Stage::juiceFruitWaits,
-         nullptr,
-         &game::diet::Props::mixerJar,
-         {{220, 272}, {222, 290}, {220, 306}},
-         {90, 300}},
+         {78, 258},
+         pan},
+        {soup,
+         Stage::oilWaits,
+         Stage::pouringOil,
+         &game::diet::Props::oilBottle,
+         &game::diet::Props::pan,
+         {77, 240},
+         pan},
+        {milk,
+         Stage::milkBottleWaits,
+         Stage::pouringMilk,
+         &game::diet::Props::milkBottle,
+         &game::diet::Props::milkGlass,
+         {85, 335},
+         glass},
     };
-    for (const auto& each : cases) {
+    for (const auto& each : bottles) {
+        for (const auto& [at, pours] : each.places) {
+            Kitchen play;
+            play.reach(each.meal, each.waits);
+            play.wait(1.5);  // until it has come
+            const Sprite* bottle = play.props().*each.bottle;
+            SCOPED_TRACE(testing::Message() << bottle->image() << " at " << at.x << ", " << at.y);
+            bringOnto(play, bottle, each.mouth, (play.props().*each.vessel)->toScreen(at));
+            EXPECT_EQ(play.stage(each.meal) == each.pours, pours);
+        }
+    }
+}
+
+// She drinks through the straw: with its tip between her lips, and not with it across her snout, nor with the glass
+// beside her.
+TEST(Diet, SheDrinksWithTheStrawsTipBetweenHerLips) {
+    constexpr Vec2 kTip{78, 272};  // in the straw's picture: its open end
+    const std::pair<Vec2, bool> places[] = {
+        {{425, 505}, true},  {{437, 505}, true},  {{449, 505}, true},  // her lips, as the rig draws them
+        {{437, 555}, false},                                           // her snout
+        {{357, 505}, false}, {{517, 505}, false},                      // beside her mouth
+    };
+    const struct {
+        int meal;
+        Stage waits, served;
+        Sprite* game::diet::Props::*glass;
+        Sprite* game::diet::Props::*straw;
+    } glasses[] = {
+        {juice, Stage::juiceWaits, Stage::juiceServed, &game::diet::Props::juiceGlassBack,
+         &game::diet::Props::juiceStraw},
+        {milk, Stage::milkWaits, Stage::milkServed, &game::diet::Props::milkGlass, &game::diet::Props::milkStraw},
+    };
+    for (const auto& each : glasses) {
+        for (const auto& [at, drinks] : places) {
+            Kitchen play;
+            play.reach(each.meal, each.waits);
+            const Sprite* glass = play.props().*each.glass;
+            const Sprite* straw = play.props().*each.straw;
+            SCOPED_TRACE(testing::Message() << "meal " << each.meal + 1 << ", the tip at " << at.x << ", " << at.y);
+            play.down(glass->position());
+            ASSERT_TRUE(play.scene().heldProp());
+            play.move(glass->position() + Vec2{0, 4});
+            play.move(at - (straw->toScreen(kTip) - *play.finger()));
+            EXPECT_EQ(play.stage(each.meal) == each.served, drinks);
+        }
+    }
+}
+
+// A fruit goes into the jar where it is seen over the jar's glass or its opening, and not held on its handle.
+TEST(Diet, AFruitGoesInOverTheJarAndNotOnItsHandle) {
+    constexpr Vec2 kMiddle{54, 58};  // in the fruit's picture
+    // In the jar's picture: its glass, low and high, its rim, just above its opening; and along its handle.
+    const Places places{{{90, 250}, true},   {{140, 200}, true},  {{90, 366}, true},   {{90, 395}, true},
+                        {{90, 420}, true},   {{182, 215}, false}, {{190, 230}, false}, {{197, 240}, false},
+                        {{202, 250}, false}, {{205, 260}, false}, {{207, 270}, false}, {{208, 280}, false},
+                        {{208, 290}, false}, {{206, 300}, false}, {{202, 310}, false}, {{196, 320}, false},
+                        {{190, 328}, false}, {{214, 270}, false}, {{216, 285}, false}, {{185, 300}, false},
+                        {{188, 260}, false}};
+    for (const auto& [at, goesIn] : places) {
         Kitchen play;
-        play.reach(each.meal, each.waits);
-        if (each.meal == juice) {
-            play.tap("mixer-cap.png");
-            play.reach(juice, Stage::juiceFruitWaits);
-        }
-        const game::diet::Props& props = play.props();
-        const Sprite* prop = each.prop ? props.*each.prop : props.juiceFruits[0];
-        const Sprite* vessel = props.*each.vessel;
-        SCOPED_TRACE(prop->image());
-        play.wait(1.5);
-        play.down(prop->position());
-        ASSERT_TRUE(play.scene().heldProp());
-        play.move(prop->position() + Vec2{0, 4});
-        const Vec2 end = *play.scene().meals()[each.meal].drags.endFromFinger();
-        play.takeEvents();
-        for (const Vec2 own : each.handle) {
-            const Vec2 over = vessel->toScreen(own) - end;
-            for (const Vec2 about : {Vec2{}, Vec2{6, 0}, Vec2{0, 6}, Vec2{-6, 0}, Vec2{0, -6}}) play.move(over + about);
-            EXPECT_TRUE(play.scene().heldProp()) << "over the handle at " << own.x << ", " << own.y;
-        }
-        EXPECT_THAT(play.sounds(), IsEmpty());
-        play.move(vessel->toScreen(each.body) - end);
-        EXPECT_FALSE(play.scene().heldProp()) << "over the body, it goes in";
-        EXPECT_THAT(play.sounds(), testing::Not(IsEmpty()));
+        play.reach(juice, Stage::juiceFruitWaits);
+        play.tap("mixer-cap.png");
+        play.reach(juice, Stage::juiceFruitWaits);
+        play.wait(0.5);
+        SCOPED_TRACE(testing::Message() << "at " << at.x << ", " << at.y);
+        bringOnto(play, play.props().juiceFruits[0], kMiddle, play.props().mixerJar->toScreen(at));
+        EXPECT_EQ(play.stage(juice) == Stage::juiceFruitFalling, goesIn);
     }
 }
 
@@ -514,6 +682,19 @@ TEST(Diet, StirringIsCountedExactlyOverSeveralDrags) {
     }
 }
 
+// The exit pop-up closes as its "no" is pressed, under a finger that the kitchen never heard go down: stirring on with
+// it stirs nothing, so the reference player lifts it and touches again.
+TEST(Diet, ThePlayerStirsOnAfterAPopUpClosesUnderItsFinger) {
+    Kitchen play;
+    play.reach(soup, Stage::panSpoonInSoup);
+    play.tap(play.props().panSpoon->position());
+    const Stage& stage = *play.scene().meals()[soup].stage;  // the kitchen is only covered by the pop-up
+    ASSERT_EQ(stage, Stage::stirringSoup);
+    play.tap({80, 960});
+    ASSERT_EQ(play.sceneName(), "Exit_PopUp_Ad_View");
+    play.playUntil([&] { return stage == Stage::soupStirred; }, 30);
+}
+
 /// What a step changes: the meals' stages, and the markers of the props that count by them.
 std::vector<int> progress(const Kitchen& play) {
     std::vector<int> state;
@@ -531,32 +712,36 @@ constexpr std::array<std::pair<Stage, int>, 2> kStirs{{{Stage::stirringBatter, 1
 }  // namespace
 
 TEST(Diet, EveryHintFollowedWithTheFingertipAsDrawnWorks) {
-    for (const std::uint64_t seed : {1, 6}) {
-        Kitchen play(seed);
+    for (const auto& [seed, frame] : {std::pair{1, kHintFrames[0]}, {6, kHintFrames[0]}, {1, kHintFrames[1]}}) {
+        Kitchen play(seed, frame);
         const Sprite& hand = *play.props().hintHand;
         int followed = 0;
         std::vector<int> waitedAt;
         while (!play.scene().liveNextButton()) {
             ASSERT_LT(play.now(), 900) << "seed " << seed;
             const auto shows = [&] { return hand.isShown() && hand.opacity() > 0; };
-            if (!shows() && progress(play) != waitedAt) {
-                // Before anything else is touched, give the next hint its time to come.
-                waitedAt = progress(play);
-                for (const double until = play.now() + 3; !shows() && play.now() < until;) play.frame();
+            const std::vector<int> before = progress(play);
+            const int meal = play.scene().chosen();
+            const Stage stage = play.stage(meal);
+            // Before anything else is touched, give the next hint its time to come, and follow it from its first
+            // showing.
+            std::optional<SeenHint> seen;
+            if (before != waitedAt) {
+                waitedAt = before;
+                seen = watchFirstShowing(play, hand, 3);
+            } else if (shows()) {
+                seen = watchHint(play, hand);
             }
-            if (!shows()) {
+            if (!seen) {
                 play.player.step();  // a step with no hint
                 continue;
             }
             play.up();
-            const std::vector<int> before = progress(play);
-            const int meal = play.scene().chosen();
-            const Stage stage = play.stage(meal);
-            const SeenHint hint = watchHint(play, hand);
-            EXPECT_LT(hint.outOfSight, 0.01f) << "of the hand was out of the window";
-            SCOPED_TRACE(testing::Message() << "seed " << seed << ", meal " << meal + 1 << ", stage "
-                                            << static_cast<int>(stage) << ", hint from " << hint.start().x << ","
-                                            << hint.start().y << " to " << hint.end().x << "," << hint.end().y);
+            const SeenHint& hint = *seen;
+            EXPECT_LT(hint.outOfSight, kHandOutOfSight) << "of the hand was out of the window";
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << frame.height << " high, meal " << meal + 1
+                                            << ", stage " << static_cast<int>(stage) << ", hint from " << hint.start().x
+                                            << "," << hint.start().y << " to " << hint.end().x << "," << hint.end().y);
             followHint(play, hint);
             for (const auto& [stirring, moves] : kStirs) {
                 if (play.stage(meal) != stirring) continue;

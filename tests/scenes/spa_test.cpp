@@ -20,6 +20,9 @@ constexpr Vec2 kNowhere{700, 250};
 
 class Spa : public testing::Test {
 protected:
+    Spa() = default;
+    explicit Spa(Size frame) : play(9, {.frame = frame}) {}
+
     const game::Spa_view& scene() const { return play.screen<game::Spa_view>(); }
     const Props& props() const { return scene().props(); }
 
@@ -90,7 +93,12 @@ TEST_F(Spa, SoundsItsStepsInOrder) {
     EXPECT_FALSE(play.sees("drope.png"));
 }
 
-TEST_F(Spa, EveryHintFollowedWithTheFingertipDoesItsStep) {
+class SpaHints : public Spa, public testing::WithParamInterface<Size> {
+protected:
+    SpaHints() : Spa(GetParam()) {}
+};
+
+TEST_P(SpaHints, EveryHintFollowedWithTheFingertipDoesItsStep) {
     // A rub may take its count and 5 % more, given in rounds of the finger.
     const auto rubsIntoTheNextStage = [&](Stage stage, Vec2 point, int count) {
         const int allowed = count + count / 20;
@@ -103,7 +111,7 @@ TEST_F(Spa, EveryHintFollowedWithTheFingertipDoesItsStep) {
     const auto seeHint = [&] {
         while (!play.sees("spa_pointer-hand.png") && play.now() < 600) play.frame();
         SeenHint hint = watchHint(play, *props().hintHand);
-        EXPECT_LT(hint.outOfSight, 0.01f) << "of the hand was out of the window";
+        EXPECT_LT(hint.outOfSight, kHandOutOfSight) << "of the hand was out of the window";
         return hint;
     };
     const auto endsOn = [](const SeenHint& hint, const Sprite* target) { return target->contains(hint.end()); };
@@ -137,13 +145,15 @@ TEST_F(Spa, EveryHintFollowedWithTheFingertipDoesItsStep) {
 
     const SeenHint stone = seeHint();
     EXPECT_TRUE(endsOn(stone, props().steamFire));
+    play.takeEvents();
     followHint(play, stone);
     play.up();
-    EXPECT_EQ(std::ranges::count(props().stones, game::Marker::used,
-                                 [](const Slider& each) { return game::opacityMarker(each.sprite); }),
-              1);
+    // The stone jumps onto the box with its knock.
+    EXPECT_THAT(play.sounds(), Contains("stone.mp3").Times(1));
     EXPECT_TRUE(play.player.play(300));
 }
+
+INSTANTIATE_TEST_SUITE_P(BothFrames, SpaHints, testing::ValuesIn(kHintFrames), frameName);
 
 TEST_F(Spa, MasksAreCountedExactlyAndKeptOverARelease) {
     struct Rub {

@@ -88,6 +88,11 @@ bool showsHint(const Sprite& hand) {
 
 }  // namespace
 
+std::string frameName(const testing::TestParamInfo<Size>& info) {
+    return std::to_string(static_cast<int>(info.param.width)) + "x" +
+           std::to_string(static_cast<int>(info.param.height));
+}
+
 Vec2 drawnFingertip(const Sprite& hand) {
     Vec2 tip = fingertipInPicture(hand.image());
     if (hand.isFlippedX()) tip.x = hand.size().width - tip.x;

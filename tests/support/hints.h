@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "tests/support/play.h"
@@ -27,6 +28,13 @@ struct SeenHint {
     /// It blinks or pulses in one place.
     bool isTap() const;
 };
+
+/// The frames that every hint is tried in: the design's own, and a tall phone's.
+constexpr Size kHintFrames[] = {{768, 1024}, {1080, 1920}};
+/// The most of the hand that may lie out of the window: a few pixels of its outline.
+constexpr float kHandOutOfSight = 0.01f;
+/// Names a test of one of them by its frame, as "768x1024".
+std::string frameName(const testing::TestParamInfo<Size>& info);
 
 /// Waits for a fresh round of the hand, and watches it until the hand hides or jumps back to its start: a hint that is
 /// still to come is watched from the moment it first shows, as a child follows it at once, and one that had begun is

@@ -108,6 +108,14 @@ Names Play::loops() const {
     return without(found, kMusic);
 }
 
+Names Play::heardLoops() const {
+    Names found;
+    for (const Audio::Voice& voice : audio().voices()) {
+        if (voice.loop && voice.isHeard()) found.push_back(voice.file);
+    }
+    return without(found, kMusic);
+}
+
 Names retell(Names sounds, const Names& praise) {
     for (std::string& sound : sounds) {
         sound.erase(sound.rfind(".mp3"));

@@ -69,6 +69,8 @@ public:
     double timeOf(std::string_view name) const;
     /// The loops that are playing or paused now, without the background music.
     Names loops() const;
+    /// Of those, the ones that are heard.
+    Names heardLoops() const;
 
     Player player{*this};
 

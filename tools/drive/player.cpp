@@ -58,8 +58,10 @@ std::optional<Vec2> tappableNext() {
     const Sprite* next = activity ? activity->liveNextButton() : nullptr;
     if (!next) return std::nullopt;
     const Rect box = next->screenBox();
-    const bool tappable =
-        std::min(box.width, box.height) >= kSmallestNext && insideWindow(box.centre()) == box.centre();
+    // A button whose picture is missing shows nothing to wait for: it is tapped where it stands once it is there, even
+    // while it pulses smaller than a fingertip.
+    const bool grown = next->hasPicture() ? std::min(box.width, box.height) >= kSmallestNext : !box.isEmpty();
+    const bool tappable = grown && insideWindow(box.centre()) == box.centre();
     return tappable ? std::optional(box.centre()) : std::nullopt;
 }
 
@@ -87,6 +89,8 @@ std::optional<Vec2> Player::play(double seconds) {
 }
 
 void Player::step() {
+    // As a child lifts a finger that nothing follows, and touches again.
+    if (session_.finger() && !session_.fingerIsHeard()) return session_.up();
     const Intent intent = presentIntent();
     const Vec2 goal = insideWindow(intent.area.centre());
     const std::optional<Vec2> finger = session_.finger();

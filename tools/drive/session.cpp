@@ -109,6 +109,11 @@ void Session::down(Vec2 point) {
     frame();
 }
 
+bool Session::fingerIsHeard() const {
+    const Scene* running = engine_.director.runningScene();
+    return finger_ && running && running->followsTouch();
+}
+
 void Session::move(Vec2 point) {
     if (finger_) engine_.director.touchMove(*(finger_ = point));
     frame();

@@ -74,6 +74,9 @@ public:
     void releaseBackKey();
     void reward(game::RewardEvent event);
     std::optional<Vec2> finger() const { return finger_; }
+    /// Whether the finger is down, and the running screen heard it go down: one put down on a screen that has gone
+    /// since, or that was not listening yet, moves nothing.
+    bool fingerIsHeard() const;
 
     double now() const { return recorder_.now; }
     /// Empty before the launch.

@@ -87,7 +87,9 @@ Intent playBathroom(const Layer& screen) {
         case Step::sticking: return decorate(scene);
         case Step::tidying: return tidy(scene);
         case Step::broomWaits: return press(props.broom.button);
-        case Step::showerWaits: return press(kShowerHandle);
+        // A shower whose picture is missing is pulled where it stands.
+        case Step::showerWaits:
+            return props.showerButton->hasPicture() ? press(kShowerHandle) : press(props.showerButton);
         case Step::waterBroomWaits: return press(props.waterBroom.button);
         case Step::broomHeld: return scrub(scene, props.floorMess);
         case Step::waterBroomHeld: return scrub(scene, props.floorWater);

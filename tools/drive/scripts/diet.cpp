@@ -7,9 +7,19 @@ namespace {
 
 using namespace game::diet;
 
-/// Where what a prop is carried to is drawn: the part of its picture that the prop works on, or the middle of it.
+/// Where what a prop is carried to is drawn: the middle of what a rig draws in its slot, or of the part of its picture
+/// that the prop works on, or of all of it.
 Vec2 targetOf(const Drag& drag) {
     const game::Target& target = std::get<game::Reach>(drag.work).targets.front();
+    if (target.rig) {
+        std::optional<Rect> drawn;
+        for (const Quad& cell : target.rig->slotInk(target.slot)) {
+            drawn = drawn ? drawn->unitedWith(cell.bounds()) : cell.bounds();
+        }
+        const Vec2 inItsPlace = target.part->centre;
+        return target.rig->parent()->toScreen(drawn ? drawn->centre() : inItsPlace);
+    }
+    if (target.space) return target.sprite->toScreen(target.space->centre());
     return target.part ? target.sprite->toScreen(target.part->centre) : target.sprite->screenBox().centre();
 }
 
@@ -17,7 +27,7 @@ Vec2 targetOf(const Drag& drag) {
 Vec2 workingEnd(const Drag& drag) {
     const Sprite* prop = drag.tool.inHand;
     const Vec2 finger = prop->parent()->toScreen(prop->position()) - drag.tool.grip;
-    return prop->toScreen(drag.tool.end.drawn->centre) - finger;
+    return prop->parent()->toScreen(game::whereItWorks(prop, drag.tool.end)) - finger;
 }
 
 /// What waits for a touch in a meal's present stage, if anything does.

@@ -707,9 +707,7 @@ const std::vector<ContactRow>& rows() {
                 },
                 {.workingEnd = Vec2{0.13f, 0.8f},
                  .noRoom = {Side::northEast, Side::north, Side::northWest, Side::west},
-                 .countsAllOver = true,
-                 .outOfReach = {{{132, 676, 336, 304},
-                                 "the way round her head to its sides passes beyond the window's top"}}}),
+                 .countsAllOver = true}),
             spa("dress", Spa::dress,
                 [](const SpaProps& p) {
                     return ToolParts{p.hanger.sprite, p.hanger.sprite, herBody(p.motherDressed)};

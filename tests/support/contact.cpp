@@ -348,16 +348,18 @@ struct ContactSweep::Geometry {
         }
         return points;
     }
-    /// The way out of what is drawn from a point on it, by its nearest side, and how far that side is.
-    std::pair<Vec2, float> wayOut(Vec2 point) const {
+    /// The way out of what is drawn from a point on it, by its nearest side from which it may be come at, and how far
+    /// that side is; none if it may be come at from none.
+    std::optional<std::pair<Vec2, float>> wayOut(Vec2 point,
+                                                 const std::function<bool(Vec2 way, float out)>& comes) const {
         constexpr int kWays = 16;
-        std::pair<Vec2, float> nearest{{1, 0}, kFar};
+        std::optional<std::pair<Vec2, float>> nearest;
         for (int each = 0; each < kWays; ++each) {
             const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(each) / kWays;
             const Vec2 way{std::cos(angle), std::sin(angle)};
-            for (float out = 0; out < nearest.second; out += 1) {
+            for (float out = 0; out < (nearest ? nearest->second : kFar); out += 1) {
                 if (distance(point + way * out) > 0) {
-                    nearest = {way, out};
+                    if (comes(way, out)) nearest = {way, out};
                     break;
                 }
             }
@@ -860,10 +862,14 @@ std::optional<int> ContactSweep::finishOverEach(const std::function<bool()>& don
 
 std::optional<bool> ContactSweep::comeOnto(Vec2 point) {
     seeTargets();
-    const auto [way, out] = geometry_->wayOut(point);
+    // The finger that puts the working part there, and on the way there, must be inside the window.
+    const Vec2 endFromFinger = workingEndNow() - *play_->finger();
+    if (!kWindow.contains(point - endFromFinger)) return std::nullopt;
+    const auto side = geometry_->wayOut(
+        point, [&](Vec2 way, float out) { return kWindow.contains(point + way * (out + kOutside) - endFromFinger); });
+    if (!side) return std::nullopt;
+    const auto [way, out] = *side;
     const Vec2 from = point + way * (out + kOutside);
-    // The finger that puts the working part there must be inside the window.
-    if (!kWindow.contains(point - (workingEndNow() - *play_->finger()))) return std::nullopt;
     if (!travelTo(std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>)) return std::nullopt;
     // A tool that works with the whole of its drawing may meet the target before its working end is brought outside
     // it: that is on its way in, and counts for this point.
@@ -876,6 +882,7 @@ std::optional<bool> ContactSweep::comeOnto(Vec2 point) {
         bringOnto(from + (point - from) * (static_cast<float>(step) / static_cast<float>(steps)), counted);
     }
     const bool there = counted() || (workingEndNow() - point).length() <= kOnIt;
+
     const Vec2 stopped = *play_->finger();
     for (int move = 0; move < kFewMoves && there && !counted(); ++move) {
         play_->move(stopped + Vec2{move % 2 == 0 ? kStir : -kStir, 0});

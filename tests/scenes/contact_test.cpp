@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <ranges>
 #include <span>
 #include <sstream>
 #include <string_view>
@@ -376,9 +377,7 @@ const std::vector<ContactRow>& rows() {
             birth("firstPill", Birth::pillWaits, "medicine_3_princess.png", "medicine_3_princess.png", slotOf("mouth"),
                   {.countsAllOver = true}),
             birth("jelly", Birth::jellyWaits, "jell_thumb_princess.png", "jell_use_princess.png", slotOf("belly"),
-                  {.workingEnd = Vec2{0.06f, 0.29f},
-                   .noRoom = {Side::east, Side::west, Side::southWest, Side::south},
-                   .countsAllOver = true}),
+                  {.workingEnd = Vec2{0.06f, 0.29f}, .noRoom = {Side::southWest, Side::south}, .countsAllOver = true}),
             birth("secondPill", Birth::pillWaits, "medicine_2_princess.png", "medicine_2_princess.png", slotOf("mouth"),
                   {.countsAllOver = true}),
             birth("thirdPill", Birth::pillWaits, "medicine_1_princess.png", "medicine_1_princess.png", slotOf("mouth"),
@@ -831,6 +830,60 @@ TEST_P(Contact, CountsWhereverItsTargetIsDrawn) {
     for (const OutOfReach& out : row.outOfReach) {
         EXPECT_TRUE(std::ranges::find(reached, &out) != reached.end())
             << "listed out of reach (" << out.why << "), and yet reached";
+    }
+}
+
+// Her belly's picture is framed by the gown lifted off it, and the cream goes on her bare skin, not on the gown: the
+// nozzle brought onto the gown at either side of her belly, a fingertip's breadth out from her skin, does nothing.
+TEST(Jelly, DoesNothingOnTheGownBesideHerBelly) {
+    constexpr float kFingertip = 30;
+    constexpr float kRows = 16;
+    const auto row = std::ranges::find_if(
+        rows(), [](const ContactRow& each) { return each.level == 1 && std::string_view(each.name) == "jelly"; });
+    ASSERT_NE(row, rows().end());
+    ContactSweep sweep(*row, row->seed);
+    const std::vector<Target> drawn = slotsOf({"belly", "gown"})();
+    const std::vector<Vec2> skin = seenOnScreen(*drawn[0].rig, "belly");
+    const std::vector<Vec2> gown = seenOnScreen(*drawn[1].rig, "gown");
+    ASSERT_FALSE(skin.empty());
+    const auto offSkin = [&](Vec2 point) {
+        return std::ranges::all_of(skin, [&](Vec2 bare) { return (bare - point).length() >= kFingertip; });
+    };
+    float low = skin.front().y;
+    float high = low;
+    for (const Vec2 bare : skin) low = std::min(low, bare.y), high = std::max(high, bare.y);
+    // On each row across her belly, the gown's nearest point to her skin on either side that is that far off it.
+    std::vector<Vec2> left;
+    std::vector<Vec2> right;
+    for (float y = high - kRows / 2; y > low; y -= kRows) {
+        const auto onRow = [&](Vec2 point) { return std::abs(point.y - y) < 0.5f; };
+        float skinFrom = 768;
+        float skinTo = 0;
+        for (const Vec2 bare : skin | std::views::filter(onRow))
+            skinFrom = std::min(skinFrom, bare.x), skinTo = std::max(skinTo, bare.x);
+        std::optional<Vec2> nearestLeft;
+        std::optional<Vec2> nearestRight;
+        for (const Vec2 worn : gown | std::views::filter(onRow)) {
+            if (!offSkin(worn)) continue;
+            if (worn.x < skinFrom && (!nearestLeft || worn.x > nearestLeft->x)) nearestLeft = worn;
+            if (worn.x > skinTo && (!nearestRight || worn.x < nearestRight->x)) nearestRight = worn;
+        }
+        if (nearestLeft) left.push_back(*nearestLeft);
+        if (nearestRight) right.push_back(*nearestRight);
+    }
+    ASSERT_GE(left.size(), 4U);
+    ASSERT_GE(right.size(), 4U);
+    for (const auto& [points, way] : {std::pair{left, Vec2{-1, 0}}, std::pair{right, Vec2{1, 0}}}) {
+        const OffTarget found = sweep.sweepBeside(points, way);
+        std::string counted;
+        for (const Vec2 point : found.counted) counted += " " + said(point);
+        std::string unreached;
+        for (const Vec2 point : found.unreached) unreached += " " + said(point);
+        std::cout << "jelly: " << points.size() << " points on the gown " << (way.x < 0 ? "left" : "right")
+                  << " of her belly, from " << said(points.front()) << " to " << said(points.back()) << "; "
+                  << found.counted.size() << " counted\n";
+        EXPECT_TRUE(found.counted.empty()) << "it counted on the gown at" << counted;
+        EXPECT_TRUE(found.unreached.empty()) << "not reached at" << unreached;
     }
 }
 

@@ -334,7 +334,7 @@ const std::vector<ContactRow>& rows() {
             birth("scanner", Birth::scannerWaits, "thumb_scanner_princess.png", "scanner_use_princess.png",
                   inkOf("cream_ani_4_princess.png"),
                   {.rubs = 250,
-                   .workingEnd = Vec2{0.32f, 0.91f},
+                   .workingEnd = Vec2{70.0f / 190, 590.0f / 680},
                    .noRoom = {Side::northEast, Side::north, Side::northWest, Side::west, Side::south},
                    .countsAllOver = true}),
             birth("firstPill", Birth::pillWaits, "medicine_3_princess.png", "medicine_3_princess.png", slotOf("mouth"),

@@ -331,22 +331,22 @@ struct ContactSweep::Geometry {
         }
         return points;
     }
-    /// The way out of what is drawn from a point on it, by its nearest side, and how far that side is.
-    std::pair<Vec2, float> wayOut(Vec2 point) const {
+    /// The ways out of what is drawn from a point on it, each with how far its side is, the nearest side first.
+    std::vector<std::pair<Vec2, float>> waysOut(Vec2 point) const {
         constexpr int kWays = 16;
-        std::pair<Vec2, float> nearest{{1, 0}, kFar};
+        std::vector<std::pair<Vec2, float>> ways;
         for (int each = 0; each < kWays; ++each) {
             const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(each) / kWays;
             const Vec2 way{std::cos(angle), std::sin(angle)};
-            for (float out = 0; out < nearest.second; out += 1) {
-                if (distance(point + way * out) > 0) {
-                    nearest = {way, out};
-                    break;
-                }
-            }
+            float out = 0;
+            while (out < kFar && distance(point + way * out) == 0) out += 1;
+            ways.emplace_back(way, out);
         }
-        return nearest;
+        std::ranges::stable_sort(ways, {}, &std::pair<Vec2, float>::second);
+        return ways;
     }
+    /// The way out by its nearest side, and how far that side is.
+    std::pair<Vec2, float> wayOut(Vec2 point) const { return waysOut(point).front(); }
 
     float distance(Vec2 point) const {
         const int x = static_cast<int>(std::floor(point.x)) + kMargin;
@@ -843,6 +843,7 @@ std::optional<int> ContactSweep::finishOverEach(const std::function<bool()>& don
 
 std::optional<bool> ContactSweep::comeOnto(Vec2 point) {
     seeTargets();
+    if (row_.onACord) return comeOntoOnACord(point);
     const auto [way, out] = geometry_->wayOut(point);
     const Vec2 from = point + way * (out + kOutside);
     // The finger that puts the working part there must be inside the window.
@@ -867,6 +868,32 @@ std::optional<bool> ContactSweep::comeOnto(Vec2 point) {
     if (!did && held_) bringOnto(from, {});
     if (!there) return std::nullopt;
     return did;
+}
+
+std::optional<bool> ContactSweep::comeOntoOnACord(Vec2 point) {
+    for (const auto& [way, out] : geometry_->waysOut(point)) {
+        // Taken afresh where it hangs, clear of its target.
+        start();
+        pick();
+        const Vec2 fromFinger = workingEndNow() - *play_->finger();
+        const Vec2 from = point + way * (out + kOutside + row_.workingRadius);
+        watchFromHere();
+        const auto counted = [&] { return !countedSince(*before_).empty(); };
+        // Its way there met the target, as carried straight from where it hangs.
+        if (!moveTo(from - fromFinger, counted)) continue;
+        moveTo(point - fromFinger, counted);
+        settle();
+        // On it, or held by the cord with the point still under what it draws.
+        const bool there = counted() || (workingEndNow() - point).length() <= std::max(kOnIt, row_.workingRadius);
+        const Vec2 stopped = *play_->finger();
+        for (int move = 0; move < kFewMoves && there && !counted(); ++move) {
+            play_->move(stopped + Vec2{move % 2 == 0 ? kStir : -kStir, 0});
+        }
+        const bool did = counted();
+        before_.reset();
+        if (there) return did;
+    }
+    return std::nullopt;
 }
 
 OnTarget ContactSweep::sweepOnTarget(float spacing) {

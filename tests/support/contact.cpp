@@ -169,9 +169,21 @@ Vec2 pointOf(const Sprite& picture, Vec2 fraction) {
     return picture.toScreen(own);
 }
 
+/// Every point of a box of space in a picture's own space, on the screen.
+std::vector<Vec2> spaceOnScreen(const Sprite& picture, const Rect& space) {
+    std::vector<Vec2> points;
+    for (float y = space.y; y <= space.top(); ++y) {
+        for (float x = space.x; x <= space.right(); ++x) {
+            points.push_back(picture.toScreen({picture.isFlippedX() ? picture.size().width - x : x, y}));
+        }
+    }
+    return points;
+}
+
 /// The middle of what is drawn of a target.
 Vec2 middleOf(const Target& target) {
     if (target.rig) return middleOf(slotOnScreen(*target.rig, target.slot));
+    if (target.space) return middleOf(spaceOnScreen(*target.picture, *target.part));
     if (target.ring) return circleOf(*target.picture).first;
     return target.picture ? middleOf(onScreen(*target.picture, false, target.part)) : target.centre;
 }
@@ -284,6 +296,11 @@ struct ContactSweep::Geometry {
                 ink.insert(ink.end(), inked.begin(), inked.end());
                 continue;
             }
+            if (target.space) {
+                const std::vector<Vec2> all = spaceOnScreen(*target.picture, *target.part);
+                ink.insert(ink.end(), all.begin(), all.end());
+                continue;
+            }
             if (target.picture && !target.ring) {
                 const std::vector<Vec2> inked = onScreen(*target.picture, false, target.part);
                 ink.insert(ink.end(), inked.begin(), inked.end());
@@ -345,8 +362,15 @@ struct ContactSweep::Geometry {
         std::ranges::stable_sort(ways, {}, &std::pair<Vec2, float>::second);
         return ways;
     }
-    /// The way out by its nearest side, and how far that side is.
-    std::pair<Vec2, float> wayOut(Vec2 point) const { return waysOut(point).front(); }
+    /// The way out of what is drawn from a point on it, by its nearest side from which it may be come at, and how far
+    /// that side is; none if it may be come at from none.
+    std::optional<std::pair<Vec2, float>> wayOut(Vec2 point,
+                                                 const std::function<bool(Vec2 way, float out)>& comes) const {
+        for (const auto& [way, out] : waysOut(point)) {
+            if (comes(way, out)) return std::pair{way, out};
+        }
+        return std::nullopt;
+    }
 
     float distance(Vec2 point) const {
         const int x = static_cast<int>(std::floor(point.x)) + kMargin;
@@ -844,24 +868,27 @@ std::optional<int> ContactSweep::finishOverEach(const std::function<bool()>& don
 std::optional<bool> ContactSweep::comeOnto(Vec2 point) {
     seeTargets();
     if (row_.onACord) return comeOntoOnACord(point);
-    const auto [way, out] = geometry_->wayOut(point);
+    // The finger that puts the working part there, and on the way there, must be inside the window.
+    const Vec2 endFromFinger = workingEndNow() - *play_->finger();
+    if (!kWindow.contains(point - endFromFinger)) return std::nullopt;
+    const auto side = geometry_->wayOut(
+        point, [&](Vec2 way, float out) { return kWindow.contains(point + way * (out + kOutside) - endFromFinger); });
+    if (!side) return std::nullopt;
+    const auto [way, out] = *side;
     const Vec2 from = point + way * (out + kOutside);
-    // The finger that puts the working part there must be inside the window.
-    if (!kWindow.contains(point - (workingEndNow() - *play_->finger()))) return std::nullopt;
     if (!travelTo(std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>)) return std::nullopt;
-    bringOnto(from, {});
+    // A tool that works with the whole of its drawing may meet the target before its working end is brought outside
+    // it: that is on its way in, and counts for this point.
     watchFromHere();
     const auto counted = [&] { return !countedSince(*before_).empty(); };
+    bringOnto(from, counted);
     // In from outside, a finger's step at a time, the working part kept on its way as the tool turns or lags.
     const int steps = std::max(1, static_cast<int>(std::ceil((point - from).length() / kStep)));
     for (int step = 1; step <= steps && !counted(); ++step) {
         bringOnto(from + (point - from) * (static_cast<float>(step) / static_cast<float>(steps)), counted);
     }
     const bool there = counted() || (workingEndNow() - point).length() <= kOnIt;
-    const Vec2 stopped = *play_->finger();
-    for (int move = 0; move < kFewMoves && there && !counted(); ++move) {
-        play_->move(stopped + Vec2{move % 2 == 0 ? kStir : -kStir, 0});
-    }
+    if (there) stir(counted);
     bool did = counted();
     before_.reset();
     if (!did && row_.countsWhereLetGo && there) did = !letGo().empty();
@@ -879,21 +906,26 @@ std::optional<bool> ContactSweep::comeOntoOnACord(Vec2 point) {
         const Vec2 from = point + way * (out + kOutside + row_.workingRadius);
         watchFromHere();
         const auto counted = [&] { return !countedSince(*before_).empty(); };
+        if (!kWindow.contains(from - fromFinger) || !kWindow.contains(point - fromFinger)) continue;
         // Its way there met the target, as carried straight from where it hangs.
         if (!moveTo(from - fromFinger, counted)) continue;
         moveTo(point - fromFinger, counted);
         settle();
         // On it, or held by the cord with the point still under what it draws.
         const bool there = counted() || (workingEndNow() - point).length() <= std::max(kOnIt, row_.workingRadius);
-        const Vec2 stopped = *play_->finger();
-        for (int move = 0; move < kFewMoves && there && !counted(); ++move) {
-            play_->move(stopped + Vec2{move % 2 == 0 ? kStir : -kStir, 0});
-        }
+        if (there) stir(counted);
         const bool did = counted();
         before_.reset();
         if (there) return did;
     }
     return std::nullopt;
+}
+
+void ContactSweep::stir(const std::function<bool()>& counted) {
+    const Vec2 stopped = *play_->finger();
+    for (int move = 0; move < kFewMoves && !counted(); ++move) {
+        play_->move(stopped + Vec2{move % 2 == 0 ? kStir : -kStir, 0});
+    }
 }
 
 OnTarget ContactSweep::sweepOnTarget(float spacing) {

@@ -25,6 +25,8 @@ struct Target {
     std::optional<Rect> part = {};
     const engine::Skeleton* rig = nullptr;
     const char* slot = nullptr;
+    /// The part is a box of space, all of it, drawn or not: an opening, or the space a pour falls through.
+    bool space = false;
 
     static constexpr Target ink(const Sprite* picture) { return {picture}; }
     static constexpr Target inkWithin(const Sprite* picture, Rect part) { return {picture, false, {}, 0, part}; }
@@ -32,6 +34,9 @@ struct Target {
     static constexpr Target drawnAt(Vec2 centre, float radius) { return {nullptr, false, centre, radius}; }
     static constexpr Target slotOf(const engine::Skeleton* rig, const char* slot) {
         return {nullptr, false, {}, 0, {}, rig, slot};
+    }
+    static constexpr Target spaceOf(const Sprite* picture, Rect space) {
+        return {picture, false, {}, 0, space, nullptr, nullptr, true};
     }
 };
 
@@ -185,6 +190,8 @@ private:
     /// the working part, and the cord holding the part where it holds it. A side whose way there meets the target, or
     /// from which the cord holds the part short of the point, gives way to the next nearest.
     std::optional<bool> comeOntoOnACord(Vec2 point);
+    /// Where the finger stopped, it stirs by a few small moves, as a child's does, unless something counts first.
+    void stir(const std::function<bool()>& counted);
     Vec2 wayRound(float turn, int step) const;
     /// Whether the way round by this turn stays inside the window.
     bool staysInside(float turn) const;

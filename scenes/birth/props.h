@@ -48,9 +48,9 @@ constexpr float kRingRadius = 48;
 constexpr Circle kThermometerTip{{140, 142}, 8};
 /// Each cable's pad, and the size of its picture: the pad is drawn far from the picture's middle, at the end of its
 /// cord.
-constexpr Circle kSecondCablePad{{580, 42}, 28};
+constexpr Circle kSecondCablePad{{573, 48}, 36};
 constexpr Size kSecondCablePicture{620, 240};
-constexpr Circle kFirstCablePad{{588, 62}, 28};
+constexpr Circle kFirstCablePad{{576, 61}, 36};
 constexpr Size kFirstCablePicture{620, 322};
 constexpr Circle kStethoscopeDisc{{138, 276}, 28};
 /// The mask's cup, with its rim: all of what goes over her snout and mouth, as its picture draws it (y up).

@@ -379,18 +379,18 @@ TEST_F(Birth, ACableIsPlacedByFollowingItsHintWhereverItIsTaken) {
 }
 
 TEST_F(Birth, ACableTakenByItsCordCountsOnlyOnceItsPadIsOnTheRing) {
-    constexpr Vec2 kPad{588, 62};  // in the cable's picture
+    constexpr Vec2 kPad = game::birth::kFirstCablePad.centre;  // in the cable's picture
     reach(Step::firstCableWaits);
     const Sprite* cable = props().firstCable.inHand;
     const Vec2 ring = props().targetRing->position();
-    // Under the ring, where the cord keeps the pad just clear of it, and up its far side: the finger comes over the
-    // ring while the pad is drawn well beyond it.
+    // Under the ring, clear of it, and up its far side: the finger comes over the ring while the pad is drawn well
+    // beyond it.
     const auto carry = [&](Vec2 to) {
         const Vec2 from = *play.finger();
         for (int step = 1; step <= 20; ++step) play.move(from + (to - from) * (static_cast<float>(step) / 20));
     };
     play.down({150, 80});
-    for (const Vec2 to : {Vec2{150, 60}, Vec2{520, 60}, Vec2{520, 146}}) carry(to);
+    for (const Vec2 to : {Vec2{150, 30}, Vec2{520, 30}, Vec2{520, 146}}) carry(to);
     ASSERT_LT((*play.finger() - ring).length(), game::birth::kRingRadius);
     EXPECT_GT((cable->toScreen(kPad) - ring).length(), 150);
     EXPECT_EQ(step(), Step::firstCableHeld);

@@ -855,18 +855,15 @@ TEST(Jelly, DoesNothingOnTheGownBesideHerBelly) {
     const auto offSkin = [&](Vec2 point) {
         return std::ranges::all_of(skin, [&](Vec2 bare) { return (bare - point).length() >= kFingertip; });
     };
-    float low = skin.front().y;
-    float high = low;
-    for (const Vec2 bare : skin) low = std::min(low, bare.y), high = std::max(high, bare.y);
+    const auto [lowest, highest] = std::ranges::minmax(skin | std::views::transform(&Vec2::y));
     // On each row across her belly, the gown's nearest point to her skin on either side that is that far off it.
     std::vector<Vec2> left;
     std::vector<Vec2> right;
-    for (float y = high - kRows / 2; y > low; y -= kRows) {
+    for (float y = highest - kRows / 2; y > lowest; y -= kRows) {
         const auto onRow = [&](Vec2 point) { return std::abs(point.y - y) < 0.5f; };
-        float skinFrom = 768;
-        float skinTo = 0;
-        for (const Vec2 bare : skin | std::views::filter(onRow))
-            skinFrom = std::min(skinFrom, bare.x), skinTo = std::max(skinTo, bare.x);
+        auto across = skin | std::views::filter(onRow) | std::views::transform(&Vec2::x);
+        if (across.empty()) continue;
+        const auto [skinFrom, skinTo] = std::ranges::minmax(across);
         std::optional<Vec2> nearestLeft;
         std::optional<Vec2> nearestRight;
         for (const Vec2 worn : gown | std::views::filter(onRow)) {

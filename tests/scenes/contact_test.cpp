@@ -29,6 +29,8 @@ constexpr const char* kSecondCable = "heartbit_machine_stetascop_2_princess.png"
 // Where the cables' pads are drawn, in their pictures.
 constexpr Vec2 kFirstCablePad{588.0f / 620, 62.0f / 322};
 constexpr Vec2 kSecondCablePad{580.0f / 620, 42.0f / 240};
+// How far about its middle each pad is drawn, rim and all.
+constexpr float kPadRadius = 36;
 
 // The sprite that shows a file now, or null if none does.
 const Sprite* seen(const char* file) {
@@ -346,19 +348,23 @@ const std::vector<ContactRow>& rows() {
                   {.workingEnd = Vec2{0.82f, 0.79f}, .countsAllOver = true}),
             // Each cable runs behind the machine, and is taken by its pad, which meets the ring. Its cord keeps the
             // pad to a band about the ring's height, and short of the window's right: above the ring, below it and
-            // beyond it there is no room, and carried round it, the cord holds the pad within 32 px of the ring.
-            birth(
-                "secondCable", Birth::secondCableWaits, kSecondCable, kSecondCable, ringOf(kRing),
-                {.workingEnd = kSecondCablePad,
-                 .takenBy = kSecondCablePad,
-                 .onACord = true,
-                 .noRoom = {Side::east, Side::northEast, Side::north, Side::northWest, Side::south, Side::southEast}}),
+            // beyond it there is no room, and carried round it, the cord holds the pad within 32 px of the ring. Yet
+            // the pad can be drawn on every point of the ring, from the side that its cord lets it come from.
+            birth("secondCable", Birth::secondCableWaits, kSecondCable, kSecondCable, ringOf(kRing),
+                  {.workingEnd = kSecondCablePad,
+                   .workingRadius = kPadRadius,
+                   .takenBy = kSecondCablePad,
+                   .onACord = true,
+                   .noRoom = {Side::east, Side::northEast, Side::north, Side::northWest, Side::south, Side::southEast},
+                   .countsAllOver = true}),
             birth("firstCable", Birth::firstCableWaits, kFirstCable, kFirstCable, ringOf(kRing),
                   {.workingEnd = kFirstCablePad,
+                   .workingRadius = kPadRadius,
                    .takenBy = kFirstCablePad,
                    .onACord = true,
                    .noRoom = {Side::east, Side::northEast, Side::north, Side::northWest, Side::southWest, Side::south,
-                              Side::southEast}}),
+                              Side::southEast},
+                   .countsAllOver = true}),
             birth("stethoscope", Birth::stethoscopeWaits, "stethoscope_thumb_princess.png",
                   "stethoscope_use_princess.png", ringOf(kRing),
                   {.workingEnd = Vec2{0.74f, 0.87f}, .noRoom = {Side::east}, .countsAllOver = true}),
@@ -372,7 +378,7 @@ const std::vector<ContactRow>& rows() {
             birth("scanner", Birth::scannerWaits, "thumb_scanner_princess.png", "scanner_use_princess.png",
                   inkOf("cream_ani_4_princess.png"),
                   {.rubs = 250,
-                   .workingEnd = Vec2{0.32f, 0.91f},
+                   .workingEnd = Vec2{70.0f / 190, 590.0f / 680},
                    .noRoom = {Side::northEast, Side::north, Side::northWest, Side::west, Side::south},
                    .countsAllOver = true}),
             birth("firstPill", Birth::pillWaits, "medicine_3_princess.png", "medicine_3_princess.png", slotOf("mouth"),

@@ -314,9 +314,11 @@ auto cookiesAt(Cookies stage) {
     return [stage](const Eating& view) { return view.cookieStep() == stage; };
 }
 
-// Where the spa's tools work, in their pictures: the gloved palm, the spray under the shower's rose, the middle of the
-// cloth and the air at the dryer's nozzle.
+// Where the spa's tools work, in their pictures: the brush's bristles, the gloved palm, the spray under the shower's
+// rose, the middle of the cloth and the air at the dryer's nozzle.
 constexpr Vec2 kGlovedPalm{85.0f / 170, 90.0f / 180};
+// The middle of the brush's green bristles, which paint the mask.
+constexpr Vec2 kBristles{39.0f / 150, 32.0f / 190};
 constexpr Vec2 kMist{85.0f / 170, 105.0f / 230};
 constexpr Vec2 kCloth{100.0f / 190, 230.0f / 330};
 constexpr Vec2 kAir{5.0f / 200, 150.0f / 200};
@@ -671,7 +673,10 @@ const std::vector<ContactRow>& rows() {
                 [](const SpaProps& p) {
                     return ToolParts{p.maskBrush.sprite, p.maskBrush.sprite, {Target::ink(p.faceMask)}};
                 },
-                {.rubs = 213, .noRoom = {Side::northEast, Side::north}}),
+                {.rubs = 213,
+                 .workingEnd = kBristles,
+                 .noRoom = {Side::northEast, Side::north},
+                 .countsAllOver = true}),
             spa("faceRinse", Spa::faceRinse,
                 [](const SpaProps& p) {
                     return ToolParts{p.shower.sprite, p.shower.sprite, {Target::ink(p.faceMask)}};
@@ -683,7 +688,7 @@ const std::vector<ContactRow>& rows() {
                 [](const SpaProps& p) {
                     return ToolParts{p.maskBrush.sprite, p.maskBrush.sprite, {Target::ink(p.tummyMask)}};
                 },
-                {.rubs = 213}),
+                {.rubs = 213, .workingEnd = kBristles, .countsAllOver = true}),
             spa("tummyRinse", Spa::tummyRinse,
                 [](const SpaProps& p) {
                     return ToolParts{p.shower.sprite, p.shower.sprite, {Target::ink(p.tummyMask)}};
@@ -725,7 +730,8 @@ const std::vector<ContactRow>& rows() {
                 {.rubs = 17,
                  .eachMet = 5,
                  .workingEnd = kAir,
-                 .noRoom = {Side::northEast, Side::north, Side::northWest, Side::west}}),
+                 .noRoom = {Side::northEast, Side::north, Side::northWest, Side::west},
+                 .countsAllOver = true}),
             spa("shampoo", Spa::shampoo,
                 [](const SpaProps& p) {
                     return ToolParts{p.shampooBottle.sprite,
@@ -742,11 +748,12 @@ const std::vector<ContactRow>& rows() {
                 // She stands on the left, from her head to her feet.
                 {.noRoom = {Side::northWest, Side::west, Side::southWest, Side::south}, .countsAllOver = true}),
             spa("stone", Spa::stones, [](const SpaProps& p) { return onFire(p.stones.back(), p); },
-                {.noRoom = {Side::southWest, Side::south, Side::southEast}}),
+                {.noRoom = {Side::southWest, Side::south, Side::southEast}, .countsAllOver = true}),
             spa("oil", Spa::aromaOil, [](const SpaProps& p) { return onFire(p.oilBottles.front(), p); },
-                {.noRoom = {Side::southWest, Side::south, Side::southEast}}),
+                {.noRoom = {Side::southWest, Side::south, Side::southEast}, .countsAllOver = true}),
             spa("jug", Spa::jug, [](const SpaProps& p) { return onFire(p.waterJug, p); },
-                {.noRoom = {Side::east, Side::west, Side::southWest, Side::south, Side::southEast}}),
+                {.noRoom = {Side::east, Side::west, Side::southWest, Side::south, Side::southEast},
+                 .countsAllOver = true}),
         };
         return table;
     }();

@@ -21,6 +21,8 @@ Vec2 targetOf(const Drag& drag) {
         const Vec2 inItsPlace = target.part->centre;
         return target.rig->parent()->toScreen(drawn ? drawn->centre() : inItsPlace);
     }
+    // A picture that is missing is met where it would be drawn, in a fingertip's box about where it stands.
+    if (!target.sprite->hasPicture()) return target.sprite->screenBox().centre();
     if (target.space) return target.sprite->toScreen(target.space->centre());
     return target.part ? target.sprite->toScreen(target.part->centre) : target.sprite->screenBox().centre();
 }

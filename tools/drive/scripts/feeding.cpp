@@ -48,12 +48,14 @@ Intent bringNext(const game::Eating_View& scene, std::span<Sprite* const> things
 Intent makeMilk(const game::Eating_View& scene, const Props& props, MilkStage stage) {
     const Vec2 bottle = boxOf(props.bottleCap).centre();
     const Vec2 bottleTop = middleOf(props.bottleEmpty) + kAboveTheBottle;
+    // A cap whose picture is missing is tapped where it would be drawn, in a fingertip's box.
+    const Vec2 cap = props.bottleCap->hasPicture() ? bottle + kCap : bottle;
     switch (stage) {
         case MilkStage::idle: return wait();
-        case MilkStage::openCap: return press(bottle + kCap);
+        case MilkStage::openCap: return press(cap);
         case MilkStage::pourWater: return bring(scene, props.waterBottle, bottleTop);
         case MilkStage::pourPowder: return bring(scene, props.powderBox, bottleTop);
-        case MilkStage::closeCap: return isBusy(props.powderBox) ? wait() : press(bottle + kCap);
+        case MilkStage::closeCap: return isBusy(props.powderBox) ? wait() : press(cap);
         case MilkStage::feed: break;
     }
     if (opacityMarker(props.bottleCap) == kBottleHeld) return carryEndTo(scene, middleOf(props.mouth));
@@ -87,7 +89,9 @@ Intent makeCookies(const game::Eating_View& scene, const Props& props, CookieSta
             return plate == Marker::ready ? press(props.plate) : wait();
         case CookieStage::takeOut:
             if (plate == Marker::used) return press(props.plate);
-            return plate == kPlateGrasped ? wait() : carryEndTo(scene, kPlateOnTable);
+            if (plate == kPlateGrasped) return wait();
+            // A table whose picture is missing is met where it would be drawn, in a fingertip's box.
+            return carryEndTo(scene, props.diningTable->hasPicture() ? kPlateOnTable : middleOf(props.diningTable));
         case CookieStage::feed: break;
     }
     return props.baby_Eating->isVisible() || isBusy(props.oven)

@@ -107,7 +107,7 @@ auto Eating_View::milkTools() -> std::vector<Row> {
              .grip = kBottleFromFinger,
              .end = {.drawn = kTeat},
              .layer = table.milkLayer},
-            Reach{.targets = {{table.mouth, kMouthRadius}}, .reached = then(&Eating_View::feedBottle)},
+            Reach{.targets = table.mouthDrawn(), .reached = then(&Eating_View::feedBottle)},
             {.way = kLayerFliesBack,
              .voices = {kClick},
              .picked = [cap](Vec2) { mark(cap, kBottleHeld); },

@@ -140,6 +140,14 @@ Props buildProps(Node* layer) {
     return props;
 }
 
+std::vector<Target> Props::mouthDrawn() const {
+    std::vector<Target> drawn;
+    for (const Skeleton* mood : moods()) {
+        drawn.push_back(Target::slotOf(mood, "mouth", {mouth->position(), kMouthRadius}));
+    }
+    return drawn;
+}
+
 void carry(Node* rider, Vec2 to) {
     cancelReturn(rider);
     rider->setPosition(to);

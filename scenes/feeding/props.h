@@ -41,11 +41,17 @@ struct Props {
     std::array<Sprite*, 3> dirts() const { return {milkDirt, juiceDirt, cookieDirt}; }
     /// Rides with the finger that carries the plate, the glass or the bottle, and bears the plate's marker.
     Sprite* touchProxy;
-    /// Unseen, where the baby's rig draws its mouth, met by its circle; and at her neck, which the bib meets.
+    /// Unseen, where the baby's rig draws its mouth, which is met there only when the rig cannot be drawn; and at her
+    /// neck, which the bib meets.
     Sprite *mouth, *neck;
     HintHand* hintHand;
 
     Sprite* buttonFor(Wish wish) const { return foodButtons.at(static_cast<std::size_t>(wish) - 1); }
+    std::array<Skeleton*, 7> moods() const {
+        return {baby_Active2, baby_Active, baby_Happy, baby_Clapping, baby_Sad, baby_Eating, baby_Drink};
+    }
+    /// Her mouth, as the mood that shows draws it; where the rig cannot be drawn, in its place.
+    std::vector<Target> mouthDrawn() const;
 };
 
 // Markers with a meaning of their own: on the bottle's cap, the plate's proxy and the whirlpool.

@@ -285,8 +285,13 @@ ContactRow eating(const char* name, const std::function<bool(const Eating&)>& wa
     return row;
 }
 
-// Where the baby's rig draws its mouth and its neck.
-constexpr Target kBabyMouth = Target::drawnAt({395, 565}, 25);
+// Her mouth, as the mood that shows draws it.
+Target mouthOf(const EatingProps& p) {
+    const auto moods = p.moods();
+    const auto shows = std::ranges::find_if(moods, &engine::Node::isVisible);
+    if (shows == moods.end()) throw std::runtime_error("no mood of hers shows");
+    return Target::slotOf(*shows, "mouth");
+}
 // Her neck, between her chin and her shirt's collar, from where its unseen marker stands.
 constexpr Rect kBabyNeck{-61, 22, 148, 40};
 // The space that a pour falls through into the milk bottle: as wide as its neck, from a little way into it to 70 px
@@ -560,7 +565,7 @@ const std::vector<ContactRow>& rows() {
                    {.noRoom = {Side::northWest, Side::west, Side::southWest}}),
             eating("milkBottle", milkAt(Milk::feed),
                    [](const EatingProps& p) {
-                       ToolParts parts{p.bottleEmpty, p.bottleEmpty, {kBabyMouth}};
+                       ToolParts parts{p.bottleEmpty, p.bottleEmpty, {mouthOf(p)}};
                        parts.alsoDrawn = p.bottleCap;
                        return parts;
                    },
@@ -585,8 +590,11 @@ const std::vector<ContactRow>& rows() {
                     return view.juiceStep() == Juice::giveGlass && view.props().glassFill->percent() >= 100;
                 },
                 [](const EatingProps& p) {
-                    return ToolParts{p.glassBack, p.glassBack, {kBabyMouth}};
+                    ToolParts parts{p.glassBack, p.glassBack, {mouthOf(p)}};
+                    parts.alsoDrawn = seen("straw-half.png");
+                    return parts;
                 },
+                // The straw is drawn in a picture of its own, over the glass.
                 {.workingEnd = Vec2{0.63f, 0.97f}, .countsAllOver = true}),
             eating("plate", cookiesAt(Cookies::bake),
                    [](const EatingProps& p) {
@@ -600,9 +608,9 @@ const std::vector<ContactRow>& rows() {
                    {.workingEnd = Vec2{0.5f, 0.54f}, .noRoom = {Side::west}}),
             eating("cookie", cookiesAt(Cookies::feed),
                    [](const EatingProps& p) {
-                       return ToolParts{p.cookies[2], p.cookies[2], {kBabyMouth}};
+                       return ToolParts{p.cookies[2], p.cookies[2], {mouthOf(p)}};
                    },
-                   {.workingEnd = Vec2{0.5f, 0.56f}}),
+                   {.countsAllOver = true}),
             eating(
                 "tissue", [](const Eating& v) { return v.wish() == game::feeding::Wish::cleanFace; },
                 [](const EatingProps& p) {

@@ -266,20 +266,20 @@ ContactRow eating(const char* name, const std::function<bool(const Eating&)>& wa
     row.name = name;
     row.level = 7;
     row.waits = [waits](const Play& play) { return waits(play.screen<Eating>()); };
-    // A fruit in the juicer, a cookie eaten, the plate in the oven and the glass drunk move no stage on: their
-    // markers say them.
+    // What each step does: moves a food on, shows the baby in another mood (wearing the bib, eating, drinking, glad of
+    // a fruit in the juicer), puts a fruit in, a cookie in her mouth, or the plate in the oven behind its closed door.
     row.stage = [](const Play& play) {
         const Eating& view = play.screen<Eating>();
         const EatingProps& p = view.props();
-        const auto used = [](const auto& things) {
-            return static_cast<std::int64_t>(std::ranges::count(things, game::Marker::used, game::opacityMarker));
-        };
-        const std::int64_t stage =
-            static_cast<std::int64_t>(view.wish()) * 10000 + static_cast<std::int64_t>(view.milkStep()) * 1000 +
-            static_cast<std::int64_t>(view.juiceStep()) * 100 + static_cast<std::int64_t>(view.cookieStep()) * 10 +
-            (p.bib->opacity() == 255 ? 0 : 1);
-        return ((stage * 5 + used(p.fruits)) * 4 + used(p.cookies)) * 256 * 256 + p.touchProxy->opacity() * 256 +
-               p.glassBack->opacity();
+        const auto moods = p.moods();
+        const auto shows = std::ranges::find_if(moods, &engine::Node::isVisible);
+        const bool doorClosed = p.ovenDoor->image() == "oven_close_door.png";
+        const std::int64_t stage = static_cast<std::int64_t>(view.wish()) * 10000 +
+                                   static_cast<std::int64_t>(view.milkStep()) * 1000 +
+                                   static_cast<std::int64_t>(view.juiceStep()) * 100 +
+                                   static_cast<std::int64_t>(view.cookieStep()) * 10 + (doorClosed ? 1 : 0);
+        return ((stage * 8 + (shows - moods.begin())) * 5 + static_cast<std::int64_t>(view.fruitsIn())) * 4 +
+               static_cast<std::int64_t>(view.cookiesEatenSoFar());
     };
     row.parts = [parts](const Play& play) { return parts(play.screen<Eating>().props()); };
     return row;

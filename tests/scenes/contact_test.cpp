@@ -557,12 +557,12 @@ const std::vector<ContactRow>& rows() {
                        return ToolParts{p.waterBottle, p.waterBottle, {Target::spaceOf(p.bottleEmpty, kPourSpace)}};
                    },
                    // All of it pours, wherever it is drawn in the space that the pour falls through.
-                   {.noRoom = {Side::northWest, Side::west, Side::southWest}}),
+                   {.noRoom = {Side::northWest, Side::west, Side::southWest}, .countsAllOver = true}),
             eating("powder", milkAt(Milk::pourPowder),
                    [](const EatingProps& p) {
                        return ToolParts{p.powderBox, p.powderBox, {Target::spaceOf(p.bottleEmpty, kPourSpace)}};
                    },
-                   {.noRoom = {Side::northWest, Side::west, Side::southWest}}),
+                   {.noRoom = {Side::northWest, Side::west, Side::southWest}, .countsAllOver = true}),
             eating("milkBottle", milkAt(Milk::feed),
                    [](const EatingProps& p) {
                        ToolParts parts{p.bottleEmpty, p.bottleEmpty, {mouthOf(p)}};
@@ -600,12 +600,12 @@ const std::vector<ContactRow>& rows() {
                    [](const EatingProps& p) {
                        return ToolParts{p.plate, p.plate, {Target::inkWithin(p.oven, kOvensMouth)}};
                    },
-                   {.workingEnd = Vec2{0.5f, 0.54f}, .noRoom = {Side::east}}),
+                   {.workingEnd = Vec2{0.5f, 0.54f}, .noRoom = {Side::east}, .countsAllOver = true}),
             eating("bakedPlate", cookiesAt(Cookies::takeOut),
                    [](const EatingProps& p) {
                        return ToolParts{p.plate, p.plate, {kTableTop}};
                    },
-                   {.workingEnd = Vec2{0.5f, 0.54f}, .noRoom = {Side::west}}),
+                   {.workingEnd = Vec2{0.5f, 0.54f}, .noRoom = {Side::west}, .countsAllOver = true}),
             eating("cookie", cookiesAt(Cookies::feed),
                    [](const EatingProps& p) {
                        return ToolParts{p.cookies[2], p.cookies[2], {mouthOf(p)}};

@@ -25,9 +25,6 @@ constexpr Vec2 kPlateInOven{300, 106};
 /// The oven's open mouth, from its left wall to its right and from its floor to its top, as its picture draws it.
 constexpr Rect kOvenMouth{30, 80, 235, 175};
 constexpr Vec2 kProxyInOven{570, 399};
-/// Where the baked plate is served: the table's top, as its picture draws it from its front edge to its back, about
-/// the plate's place at its left, so that the plate's middle comes down on the top and not in the air above it.
-constexpr Circle kServingSpot{{272, 343}, 54};
 constexpr float kBakingSeconds = 6;
 
 // Where the hint hand stands to point at the oven's door, and at the plate on the table.
@@ -91,7 +88,7 @@ auto Eating_View::cookieTools() -> std::vector<Row> {
                         [this](Vec2 finger) {
                             carryPlate(finger);
                             return game::touchesTarget(table.plate, {.drawn = kPlateMiddle},
-                                                       Target::partOf(table.diningTable, kServingSpot));
+                                                       {table.servingSpot, kServingRadius});
                         },
                     .reached = std::bind_front(&Eating_View::serve, this)},
             {.way = kLayerFliesBack,

@@ -51,6 +51,7 @@ void addBaby(Node* layer, Props& props) {
 
 void addTable(Node* layer, Props& props) {
     props.diningTable = place(layer, {"eating_table.png", {384, 169}});
+    props.servingSpot = hitProxy(layer, {"A_dummy_dot.png", {272, 287}});
     props.foodPanel = place(layer, {"button_panel.png", {380, -94}});
     for (int number = 1; const Vec2 target : buttonTargets) {
         props.foodButtons[number - 1] = place(layer, {numbered("Eating_btn_%d.png", number), {target.x, -target.y}});

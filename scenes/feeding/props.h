@@ -18,8 +18,10 @@ struct Props {
     Sprite *foodPanel, *bib, *thoughtCloud;
     std::array<Sprite*, 4> foodButtons;
 
-    /// The table, on whose top the baked plate is served.
-    Sprite* diningTable;
+    /// The table, and unseen on its top, where the baked plate is served. The spot is the table's top as its picture
+    /// draws it from its front edge to its back, about the plate's place at its left, so that the plate's middle comes
+    /// down on the top and not in the air above it; it is met there even when the table cannot be drawn.
+    Sprite *diningTable, *servingSpot;
     Layer *plateLayer, *clockLayer;
     Sprite *oven, *ovenDoor, *plate, *clockHourHand, *clockMinuteHand;
     std::array<Sprite*, 3> cookies;
@@ -77,6 +79,7 @@ constexpr Vec2 kTissueAt{610, 96};
 constexpr Vec2 kTouchProxyAt{168, 281};
 // The drawn radii of the circles above.
 constexpr float kMouthRadius = 25;
+constexpr float kServingRadius = 54;
 /// Her neck, between her chin and her shirt's collar as the rig draws them, in the neck's own space.
 constexpr Rect kNeckAsDrawn{-61, 22, 148, 40};
 

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -5,6 +6,7 @@
 #include "tests/support/hints.h"
 #include "tests/support/level_checks.h"
 #include "tests/support/play.h"
+#include "tools/drive/scratch_folder.h"
 
 namespace drive {
 namespace {
@@ -124,6 +126,23 @@ TEST(FeedingLevel, PlaysThrough) {
 
 TEST(FeedingLevel, SurvivesToddlers) {
     expectSurvivesToddlers(kLevel);
+}
+
+// No step waits for a picture that is not there: the baked plate is served on the table's top where it would be
+// drawn, and a cap that is not drawn is opened and closed on its bottle, which then feeds her by its middle.
+TEST(FeedingLevel, IsFinishedWithAPictureMissingAndSaysSo) {
+    for (const char* missing : {"eating_table.png", "milk_bottle_top.png"}) {
+        SCOPED_TRACE(missing);
+        const ScratchFolder assets;
+        for (const auto& file : std::filesystem::directory_iterator(sourceAssets())) {
+            if (file.path().filename() != missing) create_symlink(file.path(), assets.path() / file.path().filename());
+        }
+        Play play({.assetFolder = assets.path()});
+        play.launch();
+        play.openLevel(kLevel);
+        EXPECT_TRUE(play.player.play(600));
+        EXPECT_THAT(play.names(Event::Kind::missing), Contains(missing));
+    }
 }
 
 TEST(FeedingLevel, ServesTheFoodsInAllSixOrdersWithTheirSoundsAndOneBaby) {
@@ -568,8 +587,8 @@ TEST_F(Feeding, TheBabyTakesTheBottleTheStrawAndACookieOnlyAtItsMouth) {
                 play.move(*play.finger() + (at - now));
             }
         };
-        for (const Vec2 at : {Vec2{395, 541 - 60 - offer.above}, Vec2{395, 605 + offer.above}, Vec2{395, 700},
-                              Vec2{300, 565}}) {
+        for (const Vec2 at :
+             {Vec2{395, 541 - 60 - offer.above}, Vec2{395, 605 + offer.above}, Vec2{395, 700}, Vec2{300, 565}}) {
             bring(at);
             EXPECT_FALSE(offer.taken()) << at.x << ", " << at.y;
             play.up();

@@ -266,27 +266,32 @@ ContactRow eating(const char* name, const std::function<bool(const Eating&)>& wa
     row.name = name;
     row.level = 7;
     row.waits = [waits](const Play& play) { return waits(play.screen<Eating>()); };
-    // A fruit in the juicer, a cookie eaten, the plate in the oven and the glass drunk move no stage on: their
-    // markers say them.
+    // What each step does: moves a food on, shows the baby in another mood (wearing the bib, eating, drinking, glad of
+    // a fruit in the juicer), puts a fruit in, a cookie in her mouth, or the plate in the oven behind its closed door.
     row.stage = [](const Play& play) {
         const Eating& view = play.screen<Eating>();
         const EatingProps& p = view.props();
-        const auto used = [](const auto& things) {
-            return static_cast<std::int64_t>(std::ranges::count(things, game::Marker::used, game::opacityMarker));
-        };
-        const std::int64_t stage =
-            static_cast<std::int64_t>(view.wish()) * 10000 + static_cast<std::int64_t>(view.milkStep()) * 1000 +
-            static_cast<std::int64_t>(view.juiceStep()) * 100 + static_cast<std::int64_t>(view.cookieStep()) * 10 +
-            (p.bib->opacity() == 255 ? 0 : 1);
-        return ((stage * 5 + used(p.fruits)) * 4 + used(p.cookies)) * 256 * 256 + p.touchProxy->opacity() * 256 +
-               p.glassBack->opacity();
+        const auto moods = p.moods();
+        const auto shows = std::ranges::find_if(moods, &engine::Node::isVisible);
+        const bool doorClosed = p.ovenDoor->image() == "oven_close_door.png";
+        const std::int64_t stage = static_cast<std::int64_t>(view.wish()) * 10000 +
+                                   static_cast<std::int64_t>(view.milkStep()) * 1000 +
+                                   static_cast<std::int64_t>(view.juiceStep()) * 100 +
+                                   static_cast<std::int64_t>(view.cookieStep()) * 10 + (doorClosed ? 1 : 0);
+        return ((stage * 8 + (shows - moods.begin())) * 5 + static_cast<std::int64_t>(view.fruitsIn())) * 4 +
+               static_cast<std::int64_t>(view.cookiesEatenSoFar());
     };
     row.parts = [parts](const Play& play) { return parts(play.screen<Eating>().props()); };
     return row;
 }
 
-// Where the baby's rig draws its mouth and its neck.
-constexpr Target kBabyMouth = Target::drawnAt({395, 565}, 25);
+// Her mouth, as the mood that shows draws it.
+Target mouthOf(const EatingProps& p) {
+    const auto moods = p.moods();
+    const auto shows = std::ranges::find_if(moods, &engine::Node::isVisible);
+    if (shows == moods.end()) throw std::runtime_error("no mood of hers shows");
+    return Target::slotOf(*shows, "mouth");
+}
 // Her neck, between her chin and her shirt's collar, from where its unseen marker stands.
 constexpr Rect kBabyNeck{-61, 22, 148, 40};
 // The space that a pour falls through into the milk bottle: as wide as its neck, from a little way into it to 70 px
@@ -552,15 +557,15 @@ const std::vector<ContactRow>& rows() {
                        return ToolParts{p.waterBottle, p.waterBottle, {Target::spaceOf(p.bottleEmpty, kPourSpace)}};
                    },
                    // All of it pours, wherever it is drawn in the space that the pour falls through.
-                   {.noRoom = {Side::northWest, Side::west, Side::southWest}}),
+                   {.noRoom = {Side::northWest, Side::west, Side::southWest}, .countsAllOver = true}),
             eating("powder", milkAt(Milk::pourPowder),
                    [](const EatingProps& p) {
                        return ToolParts{p.powderBox, p.powderBox, {Target::spaceOf(p.bottleEmpty, kPourSpace)}};
                    },
-                   {.noRoom = {Side::northWest, Side::west, Side::southWest}}),
+                   {.noRoom = {Side::northWest, Side::west, Side::southWest}, .countsAllOver = true}),
             eating("milkBottle", milkAt(Milk::feed),
                    [](const EatingProps& p) {
-                       ToolParts parts{p.bottleEmpty, p.bottleEmpty, {kBabyMouth}};
+                       ToolParts parts{p.bottleEmpty, p.bottleEmpty, {mouthOf(p)}};
                        parts.alsoDrawn = p.bottleCap;
                        return parts;
                    },
@@ -585,24 +590,27 @@ const std::vector<ContactRow>& rows() {
                     return view.juiceStep() == Juice::giveGlass && view.props().glassFill->percent() >= 100;
                 },
                 [](const EatingProps& p) {
-                    return ToolParts{p.glassBack, p.glassBack, {kBabyMouth}};
+                    ToolParts parts{p.glassBack, p.glassBack, {mouthOf(p)}};
+                    parts.alsoDrawn = seen("straw-half.png");
+                    return parts;
                 },
+                // The straw is drawn in a picture of its own, over the glass.
                 {.workingEnd = Vec2{0.63f, 0.97f}, .countsAllOver = true}),
             eating("plate", cookiesAt(Cookies::bake),
                    [](const EatingProps& p) {
                        return ToolParts{p.plate, p.plate, {Target::inkWithin(p.oven, kOvensMouth)}};
                    },
-                   {.workingEnd = Vec2{0.5f, 0.54f}, .noRoom = {Side::east}}),
+                   {.workingEnd = Vec2{0.5f, 0.54f}, .noRoom = {Side::east}, .countsAllOver = true}),
             eating("bakedPlate", cookiesAt(Cookies::takeOut),
                    [](const EatingProps& p) {
                        return ToolParts{p.plate, p.plate, {kTableTop}};
                    },
-                   {.workingEnd = Vec2{0.5f, 0.54f}, .noRoom = {Side::west}}),
+                   {.workingEnd = Vec2{0.5f, 0.54f}, .noRoom = {Side::west}, .countsAllOver = true}),
             eating("cookie", cookiesAt(Cookies::feed),
                    [](const EatingProps& p) {
-                       return ToolParts{p.cookies[2], p.cookies[2], {kBabyMouth}};
+                       return ToolParts{p.cookies[2], p.cookies[2], {mouthOf(p)}};
                    },
-                   {.workingEnd = Vec2{0.5f, 0.56f}}),
+                   {.countsAllOver = true}),
             eating(
                 "tissue", [](const Eating& v) { return v.wish() == game::feeding::Wish::cleanFace; },
                 [](const EatingProps& p) {

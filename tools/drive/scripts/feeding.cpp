@@ -48,8 +48,8 @@ Intent bringNext(const game::Eating_View& scene, std::span<Sprite* const> things
 Intent makeMilk(const game::Eating_View& scene, const Props& props, MilkStage stage) {
     const Vec2 bottle = boxOf(props.bottleCap).centre();
     const Vec2 bottleTop = middleOf(props.bottleEmpty) + kAboveTheBottle;
-    // A cap whose picture is missing is tapped where it would be drawn, in a fingertip's box.
-    const Vec2 cap = props.bottleCap->hasPicture() ? bottle + kCap : bottle;
+    // A cap that is not drawn is opened and closed on the bottle.
+    const Vec2 cap = props.bottleCap->hasPicture() ? bottle + kCap : middleOf(props.bottleEmpty);
     switch (stage) {
         case MilkStage::idle: return wait();
         case MilkStage::openCap: return press(cap);
@@ -89,9 +89,7 @@ Intent makeCookies(const game::Eating_View& scene, const Props& props, CookieSta
             return plate == Marker::ready ? press(props.plate) : wait();
         case CookieStage::takeOut:
             if (plate == Marker::used) return press(props.plate);
-            if (plate == kPlateGrasped) return wait();
-            // A table whose picture is missing is met where it would be drawn, in a fingertip's box.
-            return carryEndTo(scene, props.diningTable->hasPicture() ? kPlateOnTable : middleOf(props.diningTable));
+            return plate == kPlateGrasped ? wait() : carryEndTo(scene, kPlateOnTable);
         case CookieStage::feed: break;
     }
     return props.baby_Eating->isVisible() || isBusy(props.oven)

@@ -15,8 +15,9 @@ constexpr Vec2 kStrawAt{566, 145};
 constexpr Hint kFruitHint{{321, 276}, {585, 667}};
 constexpr Hint kJarHint{{589, 625}, {202, 439}};
 constexpr Hint kStrawHint{{556, 228}, {161, 419}};
-// It ends with the straw's open end between her lips.
-constexpr Hint kGlassHint{{87, 233}, {493, 353}};
+// The glass rides from where the hand takes it, by its left side: the hint ends with the straw's open end between her
+// lips.
+constexpr Hint kGlassHint{{87, 233}, {430, 340}};
 
 // Where each meets its target, in its picture: the fruit's middle, which must come over the jar's glass or its opening
 // rather than only its edge, and the jar's belly that is held over the glass.

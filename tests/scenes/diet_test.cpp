@@ -519,8 +519,8 @@ void bringOnto(Kitchen& play, const Sprite* prop, Vec2 own, Vec2 onto) {
 
 using Places = std::vector<std::pair<Vec2, bool>>;  // in the target's own picture, and whether it counts there
 
-// A bottle pours where its mouth is seen over its vessel, over the vessel's opening or just above it, however its
-// belly hangs; never beside the vessel, nor over the pan's handle.
+// A bottle, and the juice's jar, pours where its mouth is seen over its vessel, over the vessel's opening or just above
+// it, however its belly hangs; never beside the vessel, nor over the pan's handle.
 TEST(Diet, ABottlePoursWithItsMouthOverItsVesselAndNeverBesideIt) {
     // In the pan's picture: its left rim, its front wall, its opening, above it as high as its pour's pose and
     // higher, 60 px left of the rim, along the handle.
@@ -535,7 +535,7 @@ TEST(Diet, ABottlePoursWithItsMouthOverItsVesselAndNeverBesideIt) {
         Stage waits, pours;
         Sprite* game::diet::Props::*bottle;
         Sprite* game::diet::Props::*vessel;
-        Vec2 mouth;  // in the bottle's picture: its neck, under the cap
+        Vec2 mouth;  // in the bottle's picture: its neck, under the cap, or the jar's spout
         const Places& places;
     } bottles[] = {
         {soup,
@@ -558,6 +558,13 @@ TEST(Diet, ABottlePoursWithItsMouthOverItsVesselAndNeverBesideIt) {
          &game::diet::Props::milkBottle,
          &game::diet::Props::milkGlass,
          {85, 335},
+         glass},
+        {juice,
+         Stage::jarWaits,
+         Stage::pouringJuice,
+         &game::diet::Props::mixerJar,
+         &game::diet::Props::juiceGlassFront,
+         {25, 355},
          glass},
     };
     for (const auto& each : bottles) {

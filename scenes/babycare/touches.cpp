@@ -13,25 +13,31 @@ constexpr WayHome kIntoItsButton{.sound = "general_tools_back_to_place.mp3"};
 // A hand has no button to go back into, and stays in sight.
 constexpr WayHome kBackToThePalm{.sound = kIntoItsButton.sound, .ease = easeBackOut};
 
-// Where each tool's working part is drawn, in its picture (from its lower left).
-constexpr Circle kShakerTop{{112, 138}, 12};
-constexpr Circle kTissue{{64, 64}, 40};
-constexpr Circle kBottleMouth{{82, 168}, 14};
+// Where each tool's working part is drawn, in its picture (from its lower left): the powder's cap, a bottle's mouth
+// and neck, the oily palm and the feather's soft tip. A tissue works with all of itself.
+constexpr Rect kShakerCap{88, 108, 62, 52};
+constexpr Rect kBottleMouthAndNeck{56, 136, 56, 48};
 constexpr Circle kPalm{{85, 97}, 45};
-constexpr Circle kFeatherTip{{16, 42}, 14};
+constexpr Rect kFeatherTip{0, 0, 72, 88};
+constexpr WorkingEnd kTissue{.allInk = true};
 
-// How far from its middle each target is drawn. A ring's dashes reach 56 from its centre; the hidden boxes of the
-// body and the soles (stretched 7 and 5 times at most) stand in the middle of the shirt and shorts, and of each sole.
+// The baby's body below its chin, in the massage's picture of it: the head is not massaged.
+constexpr Rect kBelowTheChin{0, 0, 500, 400};
+// What a foot's puppet draws of it.
+constexpr std::initializer_list<const char*> kFoot{"sole", "inner_toe", "outer_toe"};
+// Where a ring's dashes and a sole are drawn, about their middles, should a puppet not draw the vest or a foot.
 constexpr float kRing = 56;
-constexpr float kTorso = 110.0f / 7;
-constexpr float kSole = 110.0f / 5;
+constexpr float kSole = 110;
+
+/// A foot of the baby, 0 the left and 1 the right, as its puppet draws it: met while the mark on it shows.
+Target foot(const Props& n, std::size_t which, const Sprite* mark) {
+    const Skeleton* puppet = which == 0 ? n.leftFootSkeleton : n.rightFootSkeleton;
+    return Target::slotsOf(puppet, kFoot, {n.footTargets.at(which)->position(), kSole}, mark);
+}
 
 template <typename Targets>
-std::vector<Target> targets(const Targets& sprites, float circle = 0) {
-    std::vector<Target> all;
-    all.reserve(std::size(sprites));
-    for (Sprite* sprite : sprites) all.emplace_back(sprite, circle);
-    return all;
+std::vector<Target> targets(const Targets& sprites) {
+    return {std::begin(sprites), std::end(sprites)};
 }
 
 }  // namespace
@@ -51,41 +57,47 @@ void Care_View::stockTools() {
     // clang-format off
     tools.stock(hintHand, {
         {.waiting = Stage::powderWaits, .held = Stage::powderHeld, .done = Stage::powdering,
-         .tool = {.thumb = n.powderButton, .inHand = n.powderTool, .home = kPowderHome, .end = {.drawn = kShakerTop}},
-         .work = Reach{.targets = {{n.targetRing, kRing}}, .reached = reaching(&Care_View::powderTummy)},
+         .tool = {.thumb = n.powderButton, .inHand = n.powderTool, .home = kPowderHome, .end = {.inkIn = kShakerCap}},
+         // The ring marks the tummy, and the powder falls anywhere on the vest.
+         .work = Reach{.targets = {Target::slotOf(n.babySkeleton, "top", {n.targetRing->position(), kRing})},
+                       .reached = reaching(&Care_View::powderTummy)},
          .use = intoItsButton},
         {.waiting = Stage::noseTissueWaits, .held = Stage::noseTissueHeld, .done = Stage::pageTurns,
-         .tool = {.thumb = n.tissueButton, .inHand = n.noseTissue, .home = kNoseTissueHome, .end = {.drawn = kTissue}},
+         .tool = {.thumb = n.tissueButton, .inHand = n.noseTissue, .home = kNoseTissueHome, .end = kTissue},
          .work = Rub{.targets = {n.noseMucus}, .scrub = Scrub{}, .bar = n.noseBar,
                      .finished = finishing(&Care_View::finishNose)},
          .use = rubbing},
         {.waiting = Stage::oilWaits, .held = Stage::oilHeld, .done = Stage::oilPours,
-         .tool = {.thumb = n.oilButton, .inHand = n.oilBottle, .home = kOilHome, .end = {.drawn = kBottleMouth}},
+         .tool = {.thumb = n.oilButton, .inHand = n.oilBottle, .home = kOilHome, .end = {.inkIn = kBottleMouthAndNeck}},
          .work = Reach{.targets = {n.oilPalm}, .reached = reaching(&Care_View::oilPalm)},
          .use = intoItsButton},
         {.waiting = Stage::oilyHandWaits, .held = Stage::oilyHandHeld, .done = Stage::bodyMassaged,
          .tool = {.thumb = n.oilyHand, .inHand = n.oilyHand, .home = kPalmAt, .end = {.drawn = kPalm}},
-         .work = Rub{.targets = {{n.bodyTarget, kTorso}}, .scrub = Scrub{}, .bar = n.massageBar,
-                     .finished = finishing(&Care_View::finishMassage)},
+         .work = Rub{.targets = {Target::countedOn(n.bodyTarget, Target::partOf(n.massageBody, kBelowTheChin))},
+                     .scrub = Scrub{}, .bar = n.massageBar, .finished = finishing(&Care_View::finishMassage)},
          .use = {.way = kBackToThePalm, .loop = "rubbing_cream.mp3", .voices = {"crying1.mp3"}, .ridesWhereTaken = true}},
         {.waiting = Stage::feetTissueWaits, .held = Stage::feetTissueHeld, .done = Stage::feetWiped,
-         .tool = {.thumb = n.tissueBoxButton, .inHand = n.feetTissue, .home = kFeetTissueHome, .end = {.drawn = kTissue}},
+         .tool = {.thumb = n.tissueBoxButton, .inHand = n.feetTissue, .home = kFeetTissueHome, .end = kTissue},
          .work = Rub{.targets = targets(n.feetDust), .scrub = Scrub{.opacityStep = -3}, .bar = n.feetTissueBar,
                      .finished = finishing(&Care_View::finishFeetTissue)},
          .use = rubbing},
         {.waiting = Stage::feetOilWaits, .held = Stage::feetOilHeld, .done = Stage::feetOilPours,
          .tool = {.thumb = n.feetOilButton, .inHand = n.feetOilBottle, .home = kFeetOilHome,
-                  .end = {.drawn = kBottleMouth}},
+                  .end = {.inkIn = kBottleMouthAndNeck}},
          .work = Reach{.targets = {n.feetOilPalm}, .reached = reaching(&Care_View::oilFeetPalm)},
          .use = intoItsButton},
+        // Each foot is rubbed on its own counter, until its pointer goes.
         {.waiting = Stage::feetHandWaits, .held = Stage::feetHandHeld, .done = Stage::feetMassaged,
          .tool = {.thumb = n.feetOilyHand, .inHand = n.feetOilyHand, .home = kPalmAt, .end = {.drawn = kPalm}},
-         .work = Rub{.targets = targets(n.footTargets, kSole), .scrub = Scrub{.opacityStep = -2}, .bar = n.feetMassageBar,
+         .work = Rub{.targets = {Target::countedOn(n.footTargets[0], foot(n, 0, n.footHands[0])),
+                                 Target::countedOn(n.footTargets[1], foot(n, 1, n.footHands[1]))},
+                     .scrub = Scrub{.opacityStep = -2}, .bar = n.feetMassageBar,
                      .finished = finishing(&Care_View::finishFeetMassage)},
          .use = {.way = kBackToThePalm, .loop = "rubbing_cream.mp3", .ridesWhereTaken = true}},
+        // A foot is tickled while its ring waits on it.
         {.waiting = Stage::featherWaits, .held = Stage::featherHeld, .done = Stage::tickling,
-         .tool = {.thumb = n.featherButton, .inHand = n.feather, .home = kFeatherHome, .end = {.drawn = kFeatherTip}},
-         .work = Reach{.targets = targets(n.featherRings, kRing),
+         .tool = {.thumb = n.featherButton, .inHand = n.feather, .home = kFeatherHome, .end = {.inkIn = kFeatherTip}},
+         .work = Reach{.targets = {foot(n, 0, n.featherRings[0]), foot(n, 1, n.featherRings[1])},
                        .reached = [this](std::size_t foot) { return tickle(foot); }},
          .use = intoItsButton},
     });

@@ -16,6 +16,9 @@ void HintHand::blinkAt(Vec2 point, float seconds) {
 }
 
 void HintHand::perform(Vec2 from, Action gesture) {
+    from_ = from;
+    gesture_ = gesture;
+    dismissed_ = false;
     stopActions();
     setPosition(from);
     run(gesture.isEndless() ? std::move(gesture) : forever(std::move(gesture)));
@@ -24,6 +27,13 @@ void HintHand::perform(Vec2 from, Action gesture) {
 void HintHand::dismiss() {
     stopActions();
     setVisible(false);
+    dismissed_ = true;
+}
+
+void HintHand::resume() {
+    if (!dismissed_ || !gesture_) return;
+    setVisible(true);
+    perform(from_, *gesture_);
 }
 
 }  // namespace game

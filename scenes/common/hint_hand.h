@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/shared_state.h"
 #include "engine/sprite.h"
 
@@ -35,6 +37,14 @@ public:
     /// again and again, so that no hint is ever taken for something coming to rest.
     void perform(Vec2 from, Action gesture);
     void dismiss();
+    /// Shows the hint that was dismissed, from its start, for a step that waits again for the tool whose pick
+    /// dismissed it. A hint that was not dismissed goes on as it is.
+    void resume();
+
+private:
+    Vec2 from_;
+    std::optional<Action> gesture_;
+    bool dismissed_ = false;
 };
 
 }  // namespace game

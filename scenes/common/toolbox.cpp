@@ -82,10 +82,15 @@ Drawn drawnOf(const Target& target, const Sprite& shown) {
     return {{}, {Circle{placed.apply(drawn.centre), drawn.radius * stretch(placed)}}};
 }
 
-/// What a rig draws in a target's slot, in the space in which the rig stands.
-Drawn slotDrawn(const Target& target) {
-    if (!target.rig->canDraw(target.slot)) return {{}, {target.part.value_or(Circle{})}};
-    return {target.rig->slotInk(target.slot), {}};
+/// What a rig draws in a target's slots, in the space in which the rig stands.
+Drawn slotsDrawn(const Target& target) {
+    Drawn drawn;
+    for (const char* slot : target.slots) {
+        if (!target.rig->canDraw(slot)) return {{}, {target.part.value_or(Circle{})}};
+        const std::vector<Quad> ink = target.rig->slotInk(slot);
+        drawn.cells.insert(drawn.cells.end(), ink.begin(), ink.end());
+    }
+    return drawn;
 }
 
 /// What a working end draws, in the space in which its picture stands. A tool whose picture is missing works where the
@@ -135,16 +140,39 @@ bool within(const Drawn& one, const Drawn& other, float slack) {
     return false;
 }
 
+/// Whether a touch lands on what a tool draws. A layer carries more than its picture draws, as a bottle carries its
+/// body under its cap, so there the picture's box counts.
+bool isOnDrawing(const Tool& tool, Vec2 finger) {
+    const Sprite* picture = tool.inHand;
+    const Vec2 at = inTheSpaceOf(picture, finger);
+    return tool.layer ? picture->contains(at) : picture->inksWithin(at, kFingertipSlack);
+}
+
+/// Where a tool's working part is drawn, in the space in which its carried part stands: the middle of its picture
+/// for a tool without one.
+Vec2 workingPart(const Tool& tool, const Node* part) {
+    const Sprite* picture = tool.inHand;
+    const WorkingEnd& end = tool.end;
+    const Node* beside = picture->parent();
+    const Vec2 works = end.drawn || end.inkIn || end.allInk ? whereItWorks(picture, end) : picture->box().centre();
+    const Vec2 onScreen = beside ? beside->toScreen(works) : works;
+    const std::optional<Transform> fromScreen = intoSpaceOf(part);
+    return fromScreen ? fromScreen->apply(onScreen) : onScreen;
+}
+
 bool rubbedAsFarAs(const Node* target, const Scrub& scrub, int opacity) {
     return scrub.opacityStep < 0 ? target->opacity() <= opacity : target->opacity() >= opacity;
 }
 
-bool rubIsOver(const Rub& rub, const Node* target) {
+/// After a target's test: `spent` says that the rub met it and found nothing there to count.
+bool rubIsOver(const Rub& rub, const Node* target, bool spent) {
     const bool full = rub.bar && rub.bar->percent() >= rub.fullAt;
     switch (rub.ends) {
         case RubEnds::whenFull: return full;
         case RubEnds::whenFullOrTargetDone: return full || rubbedAsFarAs(target, rub.scrub, rub.doneAt);
         case RubEnds::whenFullAndTargetDone: return full && rubbedAsFarAs(target, rub.scrub, rub.doneAt);
+        // A target that is still fading in is faint, not rubbed out.
+        case RubEnds::whenRubbedOut: return spent && target->opacity() > 0 && target->actionCount() == 0;
     }
     return false;
 }
@@ -152,7 +180,8 @@ bool rubIsOver(const Rub& rub, const Node* target) {
 }  // namespace
 
 bool touchesTarget(const Sprite* picture, const WorkingEnd& end, const Target& target) {
-    const Node* shown = target.rig ? static_cast<const Node*>(target.rig) : shownPicture(target);
+    const bool marked = !target.shownBy || target.shownBy->isVisible();
+    const Node* shown = target.rig ? (marked ? static_cast<const Node*>(target.rig) : nullptr) : shownPicture(target);
     if (!shown) return false;
     // Into the space in which the target stands, which may be another layer's.
     const std::optional<Transform> fromScreen = intoSpaceOf(shown);
@@ -160,7 +189,7 @@ bool touchesTarget(const Sprite* picture, const WorkingEnd& end, const Target& t
     const Node* beside = picture->parent();
     const Drawn part = mapped(drawnOf(end, *picture), beside ? *fromScreen * beside->screenTransform() : *fromScreen);
     if (part.cells.empty() && part.circles.empty()) return false;
-    return within(part, target.rig ? slotDrawn(target) : drawnOf(target, *static_cast<const Sprite*>(shown)),
+    return within(part, target.rig ? slotsDrawn(target) : drawnOf(target, *static_cast<const Sprite*>(shown)),
                   kFingertipSlack);
 }
 
@@ -222,17 +251,40 @@ void ToolHand::pick(const Tool& picked, const Work& work, const Handling& how, V
     if (sound.click && !sound.beforeLoop) audio().play(sound.click);
     Node* picture = carriedPart(picked);
     fromWhereTaken = how.ridesWhereTaken || turns;
-    grip = fromWhereTaken ? picture->position() - inTheSpaceOf(picture, finger) : picked.grip;
-    this->finger = finger;
+    takeAt(finger);
     // It shows under the finger from the pick on, rather than where it waited until the finger first moves.
     place(finger);
     if (how.home == Home::whereTaken && !caught) foundHomes[picture] = picture->position();
     home = how.homeFromPick ? how.homeFromPick() : homeOf(picked);
 }
 
+void ToolHand::touchedAgain(Vec2 at) {
+    if (!tool || !use->follows) return;
+    takeAt(at);
+    // Taken up again, it ends the hint about it, as its pick did.
+    if (hint && use->endsTheHint && use->follows()) hint->dismiss();
+}
+
+void ToolHand::takeAt(Vec2 at) {
+    finger = at;
+    if (!fromWhereTaken) {
+        grip = tool->grip;
+        return;
+    }
+    const Node* part = carriedPart(*tool);
+    const Vec2 from = inTheSpaceOf(part, at);
+    grip = part->position() - from;
+    // Taken again from afar, it would be carried out of reach of its target; so it comes to the finger.
+    if (use->follows && !isOnDrawing(*tool, at)) grip = part->position() - workingPart(*tool, part);
+}
+
+Vec2 ToolHand::standsAt(Vec2 at) const {
+    return (fromWhereTaken ? inTheSpaceOf(carriedPart(*tool), at) : at) + grip;
+}
+
 void ToolHand::place(Vec2 to) {
     Node* picture = carriedPart(*tool);
-    Vec2 at = (fromWhereTaken ? inTheSpaceOf(picture, to) : to) + grip;
+    Vec2 at = standsAt(to);
     if (use->keptWithin) use->keptWithin(at);
     picture->setPosition(at);
     for (const Companion& companion : tool->companions) companion.node->setPosition(at + companion.offset);
@@ -242,8 +294,13 @@ Did ToolHand::carry(Vec2 to) {
     if (!tool || (use->follows && !use->follows())) return Did::nothing;
     const Tool& carried = *tool;
     Node* picture = carriedPart(carried);
-    // A tool that stays in the hand may be caught on its way home.
-    if (use->follows) cancelReturn(picture);
+    // A tool that stays in the hand may be caught on its way home, and then it is not to be ready again where that
+    // way would have ended.
+    if (use->follows) {
+        for (Node* part : {picture, static_cast<Node*>(carried.inHand), static_cast<Node*>(carried.thumb)}) {
+            cancelReturn(part);
+        }
+    }
     if (use->atHome == AtHome::outOnceMoved) carried.inHand->setVisible(true);
     finger = to;
     place(to);
@@ -270,12 +327,14 @@ Did ToolHand::work(const Reach& reach, const Sprite* picture) {
 Did ToolHand::work(const Rub& rub, const Sprite* picture) {
     for (std::size_t i = 0; i < rub.targets.size(); ++i) {
         Sprite* target = rub.targets[i].sprite;
-        if (touchesTarget(picture, tool->end, rub.targets[i]) && scrubProgress(target, rub.bar, rub.scrub)) {
+        const bool met = touchesTarget(picture, tool->end, rub.targets[i]);
+        const bool counted = met && scrubProgress(target, rub.bar, rub.scrub);
+        if (counted) {
             // A loop heard from the pick was never paused.
             if (use->loopHeard == LoopHeard::fromTheFirstRub) heard->resume();
             if (rub.rubbed) rub.rubbed(i);
         }
-        if (!rubIsOver(rub, target)) continue;
+        if (!rubIsOver(rub, target, met && !counted)) continue;
         empty();
         rub.finished(i);
         return Did::done;
@@ -295,11 +354,32 @@ std::optional<Vec2> ToolHand::endFromFinger() const {
     if (!end.drawn && !end.inkIn && !end.allInk) return std::nullopt;
     const Node* beside = tool->inHand->parent();
     const Vec2 works = whereItWorks(tool->inHand, end);
-    return (beside ? beside->toScreen(works) : works) - finger;
+    // Taken afresh, it stands where it was until the finger first moves it, and then comes to the finger.
+    const Node* part = carriedPart(*tool);
+    const Node* parent = part->parent();
+    const Vec2 comes = parent ? parent->toScreen(standsAt(finger)) - parent->toScreen(part->position()) : Vec2{};
+    return (beside ? beside->toScreen(works) : works) + comes - finger;
 }
 
-void ToolHand::letGo() {
-    if (!tool || (use->follows && !use->follows())) return;
+Did ToolHand::workWhereItLies() {
+    return std::visit(
+        [&](const auto& kind) {
+            using Kind = std::decay_t<decltype(kind)>;
+            if constexpr (std::is_same_v<Kind, Contact>) {
+                if (!(kind.checkLying ? kind.checkLying() : kind.check(finger))) return Did::nothing;
+                useUp();
+                return kind.reached();
+            } else if constexpr (std::is_same_v<Kind, Reach>) {
+                return work(kind, tool->inHand);
+            } else {
+                return Did::nothing;  // a rub counts only as it moves
+            }
+        },
+        *task);
+}
+
+Did ToolHand::letGo() {
+    if (!tool || (use->follows && !use->follows())) return Did::nothing;
     const Tool& carried = *tool;
     const Handling& how = *use;
     // Only a tool that follows on stays in the hand.
@@ -308,7 +388,10 @@ void ToolHand::letGo() {
         task = nullptr;
         use = nullptr;
     }
-    if (how.goesHome && !how.goesHome()) return loop.stop();
+    if (how.goesHome && !how.goesHome()) {
+        loop.stop();
+        return tool ? workWhereItLies() : Did::nothing;
+    }
 
     const WayHome& way = how.way;
     if (way.sound && !way.afterLoop) audio().play(way.sound);
@@ -332,6 +415,7 @@ void ToolHand::letGo() {
     if (how.homeRotation) picture->setRotation(*how.homeRotation);
     if (how.ready == Ready::whenMarked && !settles) mark(carried.inHand, Marker::ready);
     if (how.letGo) how.letGo();
+    return Did::nothing;
 }
 
 void ToolHand::useUp() {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <span>
@@ -48,13 +49,27 @@ struct Target {
     /// What a rig draws in one of its slots, such as her belly: the ink of the slot's attachment that is seen as it is
     /// posed and animated now. Where the rig cannot draw it, its file or its atlas missing, it is met in its place, a
     /// circle in the rig's parent's space, so that no step waits for it. It is no picture of its own, so it is
-    /// reached, and not rubbed.
+    /// reached, and not rubbed, unless it is counted on one.
     static Target slotOf(const Skeleton* rig, const char* slot, Circle inItsPlace) {
-        Target target{nullptr};
+        return slotsOf(rig, {slot}, inItsPlace);
+    }
+    /// The same, for a part that a rig draws in several slots, such as her hair with its fringe or a foot with its
+    /// toes. With `shownBy`, it is met only while that shows, such as a foot while the ring on it waits for the
+    /// feather.
+    static Target slotsOf(const Skeleton* rig, std::initializer_list<const char*> slots, Circle inItsPlace,
+                          const Sprite* shownBy = nullptr) {
+        Target target{nullptr, 0, shownBy};
         target.rig = rig;
-        target.slot = slot;
+        target.slots = slots;
         target.part = inItsPlace;
         return target;
+    }
+    /// A target that is rubbed on an unseen counter, whose opacity counts the rubs, and met where `drawn` is: what a
+    /// picture draws, or a part of it, or a rig's slots. Such as the baby's body, or a sole.
+    static Target countedOn(Sprite* counter, Target drawn) {
+        if (!drawn.rig) drawn.shownBy = drawn.sprite;
+        drawn.sprite = counter;
+        return drawn;
     }
     /// A box of space in a picture's own space, as its file draws it (y up), drawn or not: an opening, or the space
     /// just above a vessel that a pour falls through. It is met wherever a working part overlaps it.
@@ -75,11 +90,11 @@ struct Target {
     std::optional<Circle> part = {};
     std::optional<Rect> inkIn = {};
     std::optional<Rect> space = {};
-    /// The picture that shows where it is, for a target that is not seen itself, such as a counter under a ring. While
-    /// it is hidden, nothing shows where to meet the target.
+    /// The picture that shows where it is, for a target that is not seen itself, such as a counter under a ring; for a
+    /// rig's slots, a mark on them. While it is hidden, nothing shows where to meet the target.
     const Sprite* shownBy;
     const Skeleton* rig = nullptr;
-    const char* slot = nullptr;
+    std::vector<const char*> slots = {};
 };
 
 /// Where a tool works: the part of its drawing that does the work, as a child sees it. A tool without one meets
@@ -117,8 +132,9 @@ struct Reach {
     std::function<Did(std::size_t target)> reached;
 };
 
-/// What ends a rub: its bar, and perhaps the target whose test it is, rubbed as far as `doneAt`.
-enum class RubEnds { whenFull, whenFullOrTargetDone, whenFullAndTargetDone };
+/// What ends a rub: its bar, and perhaps the target whose test it is, rubbed as far as `doneAt`; or, for a rub with
+/// no bar, a target that it meets, seen and no longer fading in, with nothing left that a rub counts on.
+enum class RubEnds { whenFull, whenFullOrTargetDone, whenFullAndTargetDone, whenRubbedOut };
 
 /// Rubs every target that it meets, filling a bar. After each target's test, met or not, the rub is over once the
 /// bar is full, or as `ends` says: `finished` is told which target's test ended it, and the tool leaves the hand.
@@ -140,6 +156,9 @@ struct Rub {
 struct Contact {
     std::function<bool(Vec2 finger)> check;
     std::function<Did()> reached;
+    /// Whether a tool let go where it lies meets its target there, for one whose moves count only while it is
+    /// picked. Without it, as `check` says.
+    std::function<bool()> checkLying = {};
 };
 
 using Work = std::variant<Reach, Rub, Contact>;
@@ -234,9 +253,12 @@ struct Handling {
     Ready ready = Ready::always;
     bool endsTheHint = true;  ///< false for a tool that the hint of the moment is not about
     /// With it, the tool stays in the hand after a release, until it is used or another is picked: the moves of any
-    /// touch carry it, calling off its way home, and every release lets it go again, for as long as this holds.
+    /// touch carry it, calling off its way home, and every release lets it go again, for as long as this holds. Each
+    /// touch takes it afresh: one on its drawing carries it from there, and one elsewhere brings its working part
+    /// under the finger, so that it is never carried from afar, out of reach of its target.
     std::function<bool()> follows = {};
-    /// With it, a release sends the tool home only when this holds; otherwise it waits where it was let go.
+    /// With it, a release sends the tool home only when this holds; otherwise it waits where it was let go, and works
+    /// there if it lies on its target.
     std::function<bool()> goesHome = {};
 };
 
@@ -265,10 +287,13 @@ public:
 
     static bool offers(const Tool& tool, const Handling& use, Vec2 point);
     void pick(const Tool& picked, const Work& work, const Handling& how, Vec2 finger);
+    /// A touch that picks nothing, while a tool that follows on is still in the hand, takes that tool afresh, and ends
+    /// the hint about it if it is to follow that touch.
+    void touchedAgain(Vec2 at);
     /// Brings the tool to the finger and does its work. Anything but `nothing` leaves the hand empty.
     Did carry(Vec2 to);
-    /// Sends the held tool home.
-    void letGo();
+    /// Sends the held tool home; one that stays where it is let go works there, and says what that did.
+    Did letGo();
 
     const Handling* holding() const { return use; }
     /// Where a tool goes back to now, as its handling says.
@@ -280,6 +305,12 @@ private:
     Did work(const Reach& reach, const Sprite* picture);
     Did work(const Rub& rub, const Sprite* picture);
     Did work(const Contact& contact, Vec2 finger);
+    /// Where the finger takes the tool: from there, or by its working part for one that follows on and is touched off
+    /// its drawing.
+    void takeAt(Vec2 at);
+    Did workWhereItLies();
+    /// Where the finger there puts the carried part, in the space in which it stands.
+    Vec2 standsAt(Vec2 at) const;
     /// The tool has reached what it works on: it leaves the hand, and one of several is marked used.
     void useUp();
     /// The tool's work is over: it leaves the hand, and its loop stops, unless it goes on in the scene.
@@ -319,7 +350,10 @@ public:
     bool pickAt(Vec2 point) {
         const auto picked = std::ranges::find_if(
             rows, [&](const Row& row) { return stage == row.waiting && ToolHand::offers(row.tool, row.use, point); });
-        if (picked == rows.end()) return false;
+        if (picked == rows.end()) {
+            hand->touchedAgain(point);
+            return false;
+        }
         stage = picked->held;
         hand->pick(picked->tool, picked->work, picked->use, point);
         return true;
@@ -328,17 +362,13 @@ public:
     bool carry(Vec2 point) {
         const Row* row = holding();
         if (!row) return false;
-        switch (hand->carry(point)) {
-            case Did::nothing: break;
-            case Did::placed: stage = row->waiting; break;
-            case Did::done: stage = row->done; break;
-        }
+        leave(*row, hand->carry(point));
         return true;
     }
     void letGo() {
         if (const Row* row = holding()) {
             stage = row->waiting;
-            hand->letGo();
+            leave(*row, hand->letGo());
         }
     }
 
@@ -357,6 +387,14 @@ public:
     std::optional<Vec2> endFromFinger() const { return hand->endFromFinger(); }
 
 private:
+    void leave(const Row& row, Did did) {
+        switch (did) {
+            case Did::nothing: break;
+            case Did::placed: stage = row.waiting; break;
+            case Did::done: stage = row.done; break;
+        }
+    }
+
     Stage& stage;
     PickSound sound;
     std::optional<ToolHand> hand;

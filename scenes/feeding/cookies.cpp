@@ -23,6 +23,8 @@ constexpr Vec2 kPlateFromFinger{-174, -295};
 constexpr Circle kPlateMiddle{{155, 118}, 40};
 constexpr Circle kWholeCookie{{58, 135}, 30};
 constexpr Vec2 kPlateInOven{300, 106};
+/// The oven's open mouth, from its left wall to its right and from its floor to its top, as its picture draws it.
+constexpr Rect kOvenMouth{30, 80, 235, 175};
 constexpr Vec2 kProxyInOven{570, 399};
 /// Where the baked plate is served: the table's top, as its picture draws it from its front edge to its back, about
 /// the plate's place at its left, so that the plate's middle comes down on the top and not in the air above it.
@@ -47,7 +49,8 @@ void hintOven(HintHand* hand, float secondsUntilShown) {
 
 auto Eating_View::cookieTools() -> std::vector<Row> {
     Sprite* proxy = table.touchProxy;
-    // The plate is carried by its layer, with the proxy that bears its marker at the finger.
+    // The plate is carried by its layer, with the proxy that bears its marker at the finger. Its test is the scene's
+    // own because its first move, not its pick, ends the hint that the pick puts up, and the proxy rides along.
     const auto plate = [this](Vec2 home) {
         return Tool{.thumb = table.plate,
                     .inHand = table.plate,
@@ -68,13 +71,17 @@ auto Eating_View::cookieTools() -> std::vector<Row> {
                         [this](Vec2 finger) {
                             carryPlate(finger);
                             return game::touchesTarget(table.plate, {.drawn = kPlateMiddle},
-                                                       {table.ovenMouth, kOvenMouthRadius});
+                                                       Target::partOf(table.oven, kOvenMouth));
                         },
                     .reached = std::bind_front(&Eating_View::bake, this)},
             {.way = kLayerFliesBack,
              .voices = {kClick},
              .picked = [this](Vec2) { graspPlate(Marker::held); },
-             .letGo = flyBack(proxy, kTouchProxyAt, Marker::ready),
+             .letGo =
+                 [this, back = flyBack(proxy, kTouchProxyAt, Marker::ready)] {
+                     back();
+                     hintAtOven();
+                 },
              .takenAt = plateWaits(CookieStage::bake, Marker::ready),
              .ridesWhereTaken = true,
              .endsTheHint = false,
@@ -147,8 +154,13 @@ void Eating_View::openOven() {
     audio().play("button_touch.mp3");
     mark(table.ovenDoor, Marker::held);
     table.ovenDoor->setImage("oven_open_door.png");
-    hintDrag(table.hintHand, kHintAtPlate, {516, 361}, 0.5f);
+    hintAtOven();
     cookieStage = CookieStage::bake;
+}
+
+/// From the plate on the table into the open oven, as the plate's pick points the other way.
+void Eating_View::hintAtOven() {
+    hintDrag(table.hintHand, kHintAtPlate, {516, 361}, 0.5f);
 }
 
 void Eating_View::graspPlate(Marker marker) {

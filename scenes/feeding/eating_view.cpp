@@ -61,25 +61,27 @@ void Eating_View::stockTools() {
 
 auto Eating_View::bibAndTissue() -> std::vector<Row> {
     Sprite* tissueButton = table.buttonFor(Wish::cleanFace);
+    const auto dirts = table.dirts();
     return {
         row({.thumb = table.bib, .inHand = table.bib, .home = kBibAt, .end = {.drawn = kCollar}},
-            Reach{.targets = {{table.neck, kNeckRadius}}, .reached = then(&Eating_View::putOnBib)},
+            Reach{.targets = {Target::spaceOf(table.neck, kNeckAsDrawn)}, .reached = then(&Eating_View::putOnBib)},
             {.way = kFlyBack,
              .voices = {kClick},
              .ridesWhereTaken = true,
              .ready = Ready::whenMarked,
              .follows = whileHeld(table.bib)}),
-        // The tissue is taken by a tap on its button, and shows only once it moves.
+        // The tissue is taken by a tap on its button, and shows only once it moves. Its rub is heard from the first
+        // contact on, across contacts, until the tissue leaves the hand.
         row({.thumb = tissueButton, .inHand = table.tissue, .home = kTissueAt, .end = {.drawn = kWholeTissue}},
-            Contact{.check = [this](Vec2) { return wipe(); },
-                    .reached = std::bind_front(&Eating_View::finishWiping, this)},
+            Rub{.targets = {dirts.begin(), dirts.end()},
+                .scrub = kWipe,
+                .bar = nullptr,
+                .finished = std::bind_front(&Eating_View::finishWiping, this),
+                .ends = RubEnds::whenRubbedOut},
             {.way = {.sound = nullptr, .seconds = 0.6f},
+             .loop = "towel.mp3",
              .voices = {kClick},
-             .picked =
-                 [this, tissueButton](Vec2) {
-                     towel.reset();
-                     answer(tissueButton);
-                 },
+             .picked = [this, tissueButton](Vec2) { answer(tissueButton); },
              .letGo = [this] { releaseTissue(); },
              .takenAt = [this, tissueButton](
                             Vec2 point) { return wantedFood == Wish::cleanFace && canPick(tissueButton, point); },
@@ -103,8 +105,11 @@ void Eating_View::onTouchesMoved(Vec2 point) {
 }
 
 // The jar, the glass and the baked plate wait where they are let go for the next touch, unless that is out of sight.
+// A tool let go short, lying in sight or on its way home, is what its step waits for again: so is its hint.
 void Eating_View::onTouchesEnded(Vec2 /*point*/) {
     tools.letGo();
+    const Row* waiting = tools.holding();
+    if (waiting && (waiting->use.endsTheHint || waiting->tool.thumb == table.plate)) table.hintHand->resume();
 }
 
 void Eating_View::onKeyReleased(Key /*key*/) {
@@ -115,13 +120,15 @@ Did Eating_View::putOnBib() {
     burst(this, {.effect = "Done_sparkle.plist", .sound = "Change_Sound.mp3"}, {379, 505});
     audio().play("Drop_Effectt.mp3");
     mark(table.bib, Marker::used);
-    table.bib->run(together(moveTo(0.15f, kBibOnBaby), fadeOut(0.5f)));
+    // It is seen whole as it settles, and fades only once it is behind her, in the time that its fade would end.
+    constexpr float kSettle = 0.15f;
+    table.bib->run(together(moveTo(kSettle, kBibOnBaby), sequence(delay(kSettle), fadeOut(0.5f - kSettle))));
     table.baby_Active2->setVisible(false);
     table.baby_Active->setVisible(true);
     // The baby's own bib shows once the one in hand has settled onto it, and that one fades out of sight behind
     // her, so that there is only ever one.
     table.baby_Active->setSlotAlpha("panel_towel", 0);
-    table.baby_Active->after(0.15f, [baby = table.baby_Active, bib = table.bib] {
+    table.baby_Active->after(kSettle, [baby = table.baby_Active, bib = table.bib] {
         baby->setSlotAlpha("panel_towel", 1);
         bib->setZ(baby->z() - 1);
     });
@@ -130,37 +137,19 @@ Did Eating_View::putOnBib() {
     return Did::done;
 }
 
-/// Rubs the dirt that the tissue meets, and says whether that wiped it clean.
-bool Eating_View::wipe() {
-    cancelReturn(table.buttonFor(Wish::cleanFace));
-
-    for (Sprite* dirt : {table.milkDirt, table.juiceDirt, table.cookieDirt}) {
-        if (dirt->opacity() == 0 || !game::touchesTarget(table.tissue, {.drawn = kWholeTissue}, dirt)) continue;
-        if (!towel) towel.emplace().play("towel.mp3");
-        // Dirt that has only begun to fade in is faint, not clean.
-        if (!scrubProgress(dirt, nullptr, kWipe) && dirt->actionCount() == 0) {
-            wiped = dirt;
-            return true;
-        }
-    }
-    return false;
-}
-
-Did Eating_View::finishWiping() {
+void Eating_View::finishWiping(std::size_t dirt) {
     Appreciation();
     burst(this, {.effect = "flower_right.plist", .sound = "particle.mp3"}, {402, 523});
     audio().stopAll();
     mark(table.buttonFor(Wish::cleanFace), Marker::used);
-    wiped->setOpacity(0);
+    table.dirts().at(dirt)->setOpacity(0);
     table.tissue->run(sequence(moveTo(0.5f, {608, 100}), engine::hide()));
     react(Reaction::faceClean);
-    return Did::done;
 }
 
 // Every sound stops with the tissue's, as they do when the face is clean.
 void Eating_View::releaseTissue() {
     audio().stopAll();
-    towel.reset();
     toolReturn(table.buttonFor(Wish::cleanFace), sequence(delay(0.6f), fadeToMarker(0.5f, Marker::ready)));
 }
 

@@ -45,8 +45,7 @@ private:
     void onTouchesEnded(Vec2 point) override;
     void onKeyReleased(Key key) override;
     Did putOnBib();
-    bool wipe();
-    Did finishWiping();
+    void finishWiping(std::size_t dirt);
     void releaseTissue();
 
     // requests.cpp: what the baby wants, and how it takes it
@@ -89,7 +88,6 @@ private:
     void stopMixer();
     void reopenLid();
     Did pourJuice();
-    bool reachesWithTheStraw();
     Did drinkJuice();
 
     // cookies.cpp
@@ -99,6 +97,7 @@ private:
     void touchCookies(Vec2 point);
     Vec2 inPlateLayer(Vec2 point) const;
     void openOven();
+    void hintAtOven();
     void graspPlate(Marker marker);
     void carryPlate(Vec2 point);
     Did bake();
@@ -118,10 +117,6 @@ private:
     feeding::Grip grip = feeding::Grip::free;
     // The clicks of the picks differ, so that each tool says its own.
     Toolbox<feeding::Grip> tools{grip, {nullptr}};
-    /// Started at the first contact of a wipe, it plays on across contacts until every sound is stopped.
-    std::optional<LoopSound> towel;
-    /// The dirt that the tissue has just wiped clean.
-    Sprite* wiped = nullptr;
     LoopSound shakeSound;
 };
 

@@ -53,14 +53,15 @@ auto Eating_View::juiceTools() -> std::vector<Row> {
     // The fruit picked last follows every finger until it is in, even after a release; only a picked one drops in.
     for (std::size_t i = 0; i < table.fruits.size(); ++i) {
         Sprite* fruit = table.fruits[i];
-        // A fruit that is let in at the jar's open top drops to the bottom.
+        // A fruit that is let in at the jar's open top drops to the bottom: a picked one as it comes there, and a
+        // stray that merely follows only once it is let go there, which is the scene's own rule.
+        const auto atTheTop = [this, fruit] {
+            return game::touchesTarget(fruit, {.drawn = kWholeFruit}, table.juicerTopPart);
+        };
         rows.push_back(row({.thumb = fruit, .inHand = fruit, .home = kFruitsAt[i], .end = {.drawn = kWholeFruit}},
-                           Contact{.check =
-                                       [this, fruit](Vec2) {
-                                           return isHeld(fruit) && game::touchesTarget(fruit, {.drawn = kWholeFruit},
-                                                                                       table.juicerTopPart);
-                                       },
-                                   .reached = std::bind_front(&Eating_View::dropFruit, this, i)},
+                           Contact{.check = [fruit, atTheTop](Vec2) { return isHeld(fruit) && atTheTop(); },
+                                   .reached = std::bind_front(&Eating_View::dropFruit, this, i),
+                                   .checkLying = atTheTop},
                            {.way = kBackToItsPlace,
                             .voices = {"button_mathutaru_2.mp3"},
                             .takenAt = whenAt(juiceStage, JuiceStage::dropFruits, fruit),
@@ -87,8 +88,7 @@ auto Eating_View::juiceTools() -> std::vector<Row> {
          .grip = kGlassFromFinger,
          .end = {.drawn = kStrawTip},
          .layer = table.glassLayer},
-        Contact{.check = [this](Vec2) { return reachesWithTheStraw(); },
-                .reached = std::bind_front(&Eating_View::drinkJuice, this)},
+        Reach{.targets = {{table.mouth, kMouthRadius}}, .reached = then(&Eating_View::drinkJuice)},
         {.way = kLayerFliesBack,
          .voices = {kClick},
          .picked = [glass](Vec2) { mark(glass, Marker::held); },
@@ -237,12 +237,6 @@ Did Eating_View::pourJuice() {
     table.hintHand->after(3.5f, engine::show());
     juiceStage = JuiceStage::giveGlass;
     return Did::done;
-}
-
-bool Eating_View::reachesWithTheStraw() {
-    // Caught on its way home, it is not to be ready again when the way would have ended, drunk or not.
-    cancelReturn(table.glassBack);
-    return game::touchesTarget(table.glassBack, {.drawn = kStrawTip}, {table.mouth, kMouthRadius});
 }
 
 Did Eating_View::drinkJuice() {

@@ -20,9 +20,10 @@ struct Pour {
     float fillSeconds;
 };
 
-// Where each is drawn pouring from: the water's neck and the powder's open top.
-constexpr Circle kWaterNeck{{128, 235}, 10};
-constexpr Circle kPowderTop{{130, 205}, 10};
+/// The space that a pour falls through into the bottle, in its picture, as its file draws it: as wide as its open
+/// neck, from a little way down inside it to 70 px above its rim. Whatever pours is brought there, its mouth down
+/// over the opening or all of it held just above.
+constexpr Rect kPourSpace{41, 187, 67, 90};
 constexpr Pour kWater{"fill_glass.mp3", {263, 596}, "water_ani_0%d.png", 0, 10, 2.4f};
 constexpr Pour kPowder{"pouring.mp3", {290, 560}, "milk_powder_ani_0%d.png", 1, 8, 1.8f};
 constexpr float kSecondsPerFrame = 0.2f;
@@ -85,10 +86,10 @@ Action bottleSettles() {
 
 auto Eating_View::milkTools() -> std::vector<Row> {
     Sprite* cap = table.bottleCap;
-    // Each pours only where what it pours from is drawn at the bottle's open top.
-    const auto pourer = [this](Sprite* thing, MilkStage when, Vec2 home, Circle from, Did (Eating_View::*pourIt)()) {
-        return row({.thumb = thing, .inHand = thing, .home = home, .end = {.drawn = from}},
-                   Reach{.targets = {{table.bottleTop, kBottleTopRadius}}, .reached = then(pourIt)},
+    // Each pours only with some of it drawn in the space that its pour falls through, never beside it.
+    const auto pourer = [this](Sprite* thing, MilkStage when, Vec2 home, Did (Eating_View::*pourIt)()) {
+        return row({.thumb = thing, .inHand = thing, .home = home, .end = {.allInk = true}},
+                   Reach{.targets = {Target::spaceOf(table.bottleEmpty, kPourSpace)}, .reached = then(pourIt)},
                    {.way = kFlyBack,
                     .voices = {kClick},
                     .takenAt = whenAt(milkStage, when, thing),
@@ -97,8 +98,8 @@ auto Eating_View::milkTools() -> std::vector<Row> {
                     .follows = whileHeld(thing)});
     };
     return {
-        pourer(table.waterBottle, MilkStage::pourWater, {530, 325}, kWaterNeck, &Eating_View::pourWater),
-        pourer(table.powderBox, MilkStage::pourPowder, {540, 343}, kPowderTop, &Eating_View::pourPowder),
+        pourer(table.waterBottle, MilkStage::pourWater, {530, 325}, &Eating_View::pourWater),
+        pourer(table.powderBox, MilkStage::pourPowder, {540, 343}, &Eating_View::pourPowder),
         // The bottle, once shaken, is taken by a touch anywhere.
         row({.thumb = cap,
              .inHand = cap,
@@ -106,13 +107,7 @@ auto Eating_View::milkTools() -> std::vector<Row> {
              .grip = kBottleFromFinger,
              .end = {.drawn = kTeat},
              .layer = table.milkLayer},
-            Contact{.check =
-                        [this](Vec2) {
-                            // Caught on its way home, it is not to be ready again when the way would have ended.
-                            cancelReturn(table.bottleCap);
-                            return game::touchesTarget(table.bottleCap, {.drawn = kTeat}, {table.mouth, kMouthRadius});
-                        },
-                    .reached = std::bind_front(&Eating_View::feedBottle, this)},
+            Reach{.targets = {{table.mouth, kMouthRadius}}, .reached = then(&Eating_View::feedBottle)},
             {.way = kLayerFliesBack,
              .voices = {kClick},
              .picked = [cap](Vec2) { mark(cap, kBottleHeld); },

@@ -108,7 +108,6 @@ void addMilk(Node* layer, Props& props) {
     props.bottleCap = place(bottle, {"milk_bottle_top.png", kBottleAt});
     props.waterFill = addLiquid(bottle, {"milk_bottle_water.png", kBottleAt});
     props.milkFill = addLiquid(bottle, {"milk_bottle_milk.png", kBottleAt});
-    props.bottleTop = hitProxy(bottle, {"A_dummy_dot.png", kBottleAt + Vec2{0, 85}});
 
     props.waterBottle = place(layer, {"water_bottle.png", {1530, 317}});
     props.powderBox = place(layer, {"milk_powder_panel.png", {1540, 343}});
@@ -137,7 +136,6 @@ Props buildProps(Node* layer) {
     props.touchProxy = hitProxy(layer, {"eating_cookie_normal.png", kTouchProxyAt});
     props.mouth = hitProxy(layer, {"A_dummy_dot.png", {395, 565}});
     props.neck = hitProxy(layer, {"A_dummy_dot.png", {404, 481}});
-    props.ovenMouth = hitProxy(layer, {"A_dummy_dot.png", {561, 430}});
     props.hintHand = place<HintHand>(layer, {"pointer_hand.png"});
     return props;
 }

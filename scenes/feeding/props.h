@@ -37,12 +37,12 @@ struct Props {
     ProgressBar *waterFill, *milkFill;
 
     Sprite *milkDirt, *juiceDirt, *cookieDirt, *tissue;
+    /// One for each food; only one shows at a time.
+    std::array<Sprite*, 3> dirts() const { return {milkDirt, juiceDirt, cookieDirt}; }
     /// Rides with the finger that carries the plate, the glass or the bottle, and bears the plate's marker.
     Sprite* touchProxy;
-    /// Unseen, where the baby's rig draws its mouth and its neck, and in the oven's open mouth: met by their circles.
-    Sprite *mouth, *neck, *ovenMouth;
-    /// Unseen, in the bottle's layer where its open top is drawn, which the water and the powder pour into.
-    Sprite* bottleTop;
+    /// Unseen, where the baby's rig draws its mouth, met by its circle; and at her neck, which the bib meets.
+    Sprite *mouth, *neck;
     HintHand* hintHand;
 
     Sprite* buttonFor(Wish wish) const { return foodButtons.at(static_cast<std::size_t>(wish) - 1); }
@@ -71,9 +71,8 @@ constexpr Vec2 kTissueAt{610, 96};
 constexpr Vec2 kTouchProxyAt{168, 281};
 // The drawn radii of the circles above.
 constexpr float kMouthRadius = 25;
-constexpr float kNeckRadius = 15;
-constexpr float kOvenMouthRadius = 50;
-constexpr float kBottleTopRadius = 20;
+/// Her neck, between her chin and her shirt's collar as the rig draws them, in the neck's own space.
+constexpr Rect kNeckAsDrawn{-61, 22, 148, 40};
 
 /// What most picks sound like.
 constexpr const char* kClick = "button_touch.mp3";

@@ -21,11 +21,12 @@ constexpr Scrub kBlowAway{
 };
 constexpr int kWiped = 30;  // opacity
 
-// Where each tool's working part is drawn, in its picture: the middle of the cloth, the air just out of the nozzle,
-// and the dress's bodice.
+// Where each tool's working part is drawn, in its picture: the middle of the cloth and the air just out of the nozzle.
 constexpr Circle kCloth{{100, 230}, 70};
 constexpr Circle kAir{{5, 150}, 20};
-constexpr Circle kBodice{{135, 250}, 40};
+// The dress's body, from its hem to its collar, less its puffed sleeves and the flare of its skirt: waiting at home,
+// the whole dress already hangs a little over her side.
+constexpr Rect kDressBody{60, 20, 150, 290};
 
 constexpr Vec2 kDryerNozzle{-80, 50};
 
@@ -74,10 +75,11 @@ void Spa_view::dressingTools(Rows& rows) {
                            .fullAt = kEnough,
                            .rubbed = [this](std::size_t drop) { driftAway(room.hairDrops[drop]); }},
                        putBack(r.dryer, "dryer_new.mp3")));
+    // The dress goes on wherever its body is seen over hers, from her collar to her hem.
     rows.push_back(
-        row(Stage::dress, carried(r.hanger, kBodice),
-            Contact{.check = [this](Vec2) { return game::touchesTarget(room.hanger.sprite, kBodice, kChestDrawn); },
-                    .reached = [this] { return putOnDress(); }},
+        row(Stage::dress, carried(r.hanger, {.inkIn = kDressBody}),
+            Reach{.targets = {Target::slotsOf(r.motherDressed, {"top", "belly", "trunk", "skirt"}, kChestDrawn)},
+                  .reached = [this](std::size_t) { return putOnDress(); }},
             {.way = kHungUp,
              .picked = halt(r.hanger),
              .letGo = putAway(),

@@ -58,7 +58,7 @@ constexpr Vec2 kFarAway{20000, 20000};
 constexpr Vec2 kFaceAt{302.08f, 822.88f};
 constexpr Vec2 kTummyAt{310.27f, 536.56f};
 
-// What her rig draws, where a tool meets it.
+// Where her rig draws her hair and her chest: where a tool meets them should the rig not draw them.
 constexpr Circle kHairDrawn{{304, 928}, 60};
 constexpr Circle kChestDrawn{{299, 661}, 40};
 

@@ -24,12 +24,15 @@ inline Row row(Stage stage, Tool tool, Work work, Handling use) {
 }
 
 /// A tool that is its own thumb, and goes back to where it slid in to.
-inline Tool carried(const Slider& slider, Circle end, std::vector<Companion> riders = {}) {
+inline Tool carried(const Slider& slider, WorkingEnd end, std::vector<Companion> riders = {}) {
     return {.thumb = slider.sprite,
             .inHand = slider.sprite,
             .home = slider.home,
-            .end = {.drawn = end},
+            .end = std::move(end),
             .companions = std::move(riders)};
+}
+inline Tool carried(const Slider& slider, Circle end, std::vector<Companion> riders = {}) {
+    return carried(slider, WorkingEnd{.drawn = end}, std::move(riders));
 }
 
 /// Once taken, a tool slides in no further.

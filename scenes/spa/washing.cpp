@@ -21,10 +21,10 @@ constexpr int kRinsed = 30;
 constexpr float kEnoughHairRinse = 80;
 
 // Where each tool's working part is drawn, in its picture: the bristles, the spray's mist just under the rose, the
-// bottle's spout and the gloved palm.
+// pump's spout, from its nozzle to the head, and the gloved palm.
 constexpr Circle kBristles{{40, 38}, 25};
 constexpr Circle kMist{{85, 105}, 30};
-constexpr Circle kSpout{{16, 144}, 8};
+constexpr Rect kSpout{0, 128, 48, 32};
 constexpr Circle kPalm{{85, 90}, 45};
 
 constexpr Vec2 kShowerRose{-20, 140};
@@ -74,16 +74,16 @@ void Spa_view::washingTools(Rows& rows) {
                            .ends = RubEnds::whenFullAndTargetDone,
                            .doneAt = kRinsed},
                        showering));
-    rows.push_back(row(
-        Stage::shampoo, carried(r.shampooBottle, kSpout),
-        Contact{.check = [this](Vec2) { return game::touchesTarget(room.shampooBottle.sprite, kSpout, kHairDrawn); },
-                .reached = [this] { return pourShampoo(); }},
-        {.way = kPutBack,
-         .picked = halt(r.shampooBottle),
-         .letGo = putAwayAndHint(Hint::shampooToHair, 0),
-         .ridesWhereTaken = true,
-         .heldRotation = -30,
-         .homeRotation = 0}));
+    // Her hair is all that her rig draws of it: the locks at her sides and the fringe on top.
+    rows.push_back(row(Stage::shampoo, carried(r.shampooBottle, {.inkIn = kSpout}),
+                       Reach{.targets = {Target::slotsOf(r.mother, {"hair", "fringe"}, kHairDrawn)},
+                             .reached = [this](std::size_t) { return pourShampoo(); }},
+                       {.way = kPutBack,
+                        .picked = halt(r.shampooBottle),
+                        .letGo = putAwayAndHint(Hint::shampooToHair, 0),
+                        .ridesWhereTaken = true,
+                        .heldRotation = -30,
+                        .homeRotation = 0}));
     rows.push_back(row(Stage::lather, carried(r.shampooHand, kPalm, {{r.soapBubbles}}),
                        Rub{.targets = bubbles,
                            .scrub = kRaiseLather,

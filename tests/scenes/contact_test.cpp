@@ -107,10 +107,19 @@ constexpr Vec2 kShakerTop{112.0f / 150, 138.0f / 160};
 constexpr Vec2 kBottleMouth{82.0f / 164, 168.0f / 216};
 constexpr Vec2 kPalm{85.0f / 180, 97.0f / 192};
 constexpr Vec2 kFeatherTip{16.0f / 242, 42.0f / 88};
-// The shirt and shorts, where the baby's body is massaged, and the soles, which the feet's puppets draw.
-constexpr Target kTorso = Target::drawnAt({376, 340}, 122);
-constexpr Target kLeftSole = Target::drawnAt({180, 330}, 130);
-constexpr Target kRightSole = Target::drawnAt({582, 335}, 130);
+// The baby's body below its chin, in the massage's picture of it (from its lower left), and its feet, which their
+// puppets draw, sole and toes.
+constexpr Rect kBelowTheChin{0, 0, 500, 400};
+std::vector<Target> feetOf(const CareProps& p) {
+    // The soles first: a massage that has done both is over before it comes to the toes.
+    std::vector<Target> feet;
+    for (const char* slot : {"sole", "inner_toe", "outer_toe"}) {
+        for (const engine::Skeleton* foot : {p.leftFootSkeleton, p.rightFootSkeleton}) {
+            feet.push_back(Target::slotOf(foot, slot));
+        }
+    }
+    return feet;
+}
 
 ContactRow care(const char* name, Care waits, const std::function<ToolParts(const CareProps&)>& parts,
                 ContactRow row = {}) {
@@ -257,11 +266,13 @@ ContactRow eating(const char* name, const std::function<bool(const Eating&)>& wa
 
 // Where the baby's rig draws its mouth and its neck.
 constexpr Target kBabyMouth = Target::drawnAt({395, 565}, 25);
-constexpr Target kBabyNeck = Target::drawnAt({404, 481}, 15);
-// The milk bottle's open top, as its picture draws it once the bottle has slid in.
-constexpr Target kBottleTop = Target::drawnAt({154, 448}, 20);
-// The oven's open mouth, as its picture draws it.
-constexpr Target kInsideTheOven = Target::drawnAt({561, 430}, 50);
+// Her neck, between her chin and her shirt's collar, from where its unseen marker stands.
+constexpr Rect kBabyNeck{-61, 22, 148, 40};
+// The space that a pour falls through into the milk bottle: as wide as its neck, from a little way into it to 70 px
+// above its rim, in the bottle's picture.
+constexpr Rect kPourSpace{41, 187, 67, 90};
+// The oven's open mouth, as its picture draws it between its walls, its floor and its top.
+constexpr Rect kOvensMouth{30, 80, 235, 175};
 // The table's top, about the plate's place at its left.
 constexpr Target kTableTop = Target::drawnAt({272, 287}, 54);
 
@@ -294,6 +305,13 @@ std::vector<Target> inksOf(std::span<Sprite* const> things) {
     std::vector<Target> all;
     for (const Sprite* thing : things) all.push_back(Target::ink(thing));
     return all;
+}
+
+// Her body as her rig draws it, from her collar to her hem.
+std::vector<Target> herBody(const engine::Skeleton* her) {
+    std::vector<Target> body;
+    for (const char* slot : {"top", "belly", "trunk", "skirt"}) body.push_back(Target::slotOf(her, slot));
+    return body;
 }
 
 ToolParts onFire(const game::spa::Slider& tool, const SpaProps& p) {
@@ -474,7 +492,7 @@ const std::vector<ContactRow>& rows() {
                  [](const BathProps& p) {
                      return fromColumn(p.sponge, stains(p, &game::bathroom::WallSpot::spongeRing));
                  },
-                 {.rubs = 245, .noRoom = {Side::east, Side::west}}),
+                 {.rubs = 245, .noRoom = {Side::east, Side::west}, .countsAllOver = true}),
             bath("tubBottle", Bath::bottleWaits,
                  [](const BathProps& p) {
                      return ToolParts{p.liquidBottle, p.liquidBottle, {Target::ink(p.tubDirt)}};
@@ -484,7 +502,7 @@ const std::vector<ContactRow>& rows() {
                  [](const BathProps& p) {
                      return ToolParts{p.tubSponge, p.tubSponge, {Target::ink(p.tubDirt)}};
                  },
-                 {.rubs = 245, .noRoom = {Side::east, Side::west}}),
+                 {.rubs = 245, .noRoom = {Side::east, Side::west}, .countsAllOver = true}),
             bath("pipe", Bath::pipeWaits,
                  [](const BathProps& p) {
                      return ToolParts{p.pipeButton, p.pipePieces.loose, {Target::circleOf(p.pipeRing)}};
@@ -497,19 +515,20 @@ const std::vector<ContactRow>& rows() {
             sticker("turtle", 4),
             eating("bib", bibWaits,
                    [](const EatingProps& p) {
-                       return ToolParts{p.bib, p.bib, {kBabyNeck}};
+                       return ToolParts{p.bib, p.bib, {Target::spaceOf(p.neck, kBabyNeck)}};
                    },
-                   {.workingEnd = Vec2{0.5f, 0.76f}}),
+                   {.workingEnd = Vec2{0.5f, 0.76f}, .countsAllOver = true}),
             eating("waterBottle", milkAt(Milk::pourWater),
                    [](const EatingProps& p) {
-                       return ToolParts{p.waterBottle, p.waterBottle, {kBottleTop}};
+                       return ToolParts{p.waterBottle, p.waterBottle, {Target::spaceOf(p.bottleEmpty, kPourSpace)}};
                    },
-                   {.workingEnd = Vec2{0.5f, 0.89f}, .noRoom = {Side::northWest, Side::west, Side::southWest}}),
+                   // All of it pours, wherever it is drawn in the space that the pour falls through.
+                   {.noRoom = {Side::northWest, Side::west, Side::southWest}}),
             eating("powder", milkAt(Milk::pourPowder),
                    [](const EatingProps& p) {
-                       return ToolParts{p.powderBox, p.powderBox, {kBottleTop}};
+                       return ToolParts{p.powderBox, p.powderBox, {Target::spaceOf(p.bottleEmpty, kPourSpace)}};
                    },
-                   {.workingEnd = Vec2{0.5f, 0.88f}, .noRoom = {Side::northWest, Side::west, Side::southWest}}),
+                   {.noRoom = {Side::northWest, Side::west, Side::southWest}}),
             eating("milkBottle", milkAt(Milk::feed),
                    [](const EatingProps& p) {
                        ToolParts parts{p.bottleEmpty, p.bottleEmpty, {kBabyMouth}};
@@ -517,17 +536,19 @@ const std::vector<ContactRow>& rows() {
                        return parts;
                    },
                    // The teat is drawn by the cap, above the bottle's own picture.
-                   {.workingEnd = Vec2{0.5f, 1.08f}}),
+                   {.workingEnd = Vec2{0.5f, 1.08f}, .countsAllOver = true}),
             eating("fruit", juiceAt(Juice::dropFruits),
                    [](const EatingProps& p) {
                        return ToolParts{p.fruits[0], p.fruits[0], {Target::ink(p.juicerTopPart)}};
                    },
-                   {.noRoom = {Side::east}}),
+                   {.noRoom = {Side::east}, .countsAllOver = true}),
             eating("jar", juiceAt(Juice::pour),
                    [](const EatingProps& p) {
                        return ToolParts{p.mixerGlass, p.mixerGlass, {Target::ink(p.glassBack)}};
                    },
-                   {.workingEnd = Vec2{0.135f, 0.85f}, .noRoom = {Side::northWest, Side::west, Side::southWest}}),
+                   {.workingEnd = Vec2{0.135f, 0.85f},
+                    .noRoom = {Side::northWest, Side::west, Side::southWest},
+                    .countsAllOver = true}),
             // Once the glass is full.
             eating(
                 "glass",
@@ -537,10 +558,10 @@ const std::vector<ContactRow>& rows() {
                 [](const EatingProps& p) {
                     return ToolParts{p.glassBack, p.glassBack, {kBabyMouth}};
                 },
-                {.workingEnd = Vec2{0.63f, 0.97f}}),
+                {.workingEnd = Vec2{0.63f, 0.97f}, .countsAllOver = true}),
             eating("plate", cookiesAt(Cookies::bake),
                    [](const EatingProps& p) {
-                       return ToolParts{p.plate, p.plate, {kInsideTheOven}};
+                       return ToolParts{p.plate, p.plate, {Target::inkWithin(p.oven, kOvensMouth)}};
                    },
                    {.workingEnd = Vec2{0.5f, 0.54f}, .noRoom = {Side::east}}),
             eating("bakedPlate", cookiesAt(Cookies::takeOut),
@@ -560,27 +581,32 @@ const std::vector<ContactRow>& rows() {
                                      p.tissue,
                                      {Target::ink(p.milkDirt), Target::ink(p.juiceDirt), Target::ink(p.cookieDirt)}};
                 },
-                {.rubs = 124}),
+                {.rubs = 124, .countsAllOver = true}),
             care("powder", Care::powderWaits,
                  [](const CareProps& p) {
-                     return ToolParts{p.powderButton, p.powderTool, {Target::circleOf(p.targetRing)}};
+                     return ToolParts{p.powderButton, p.powderTool, {Target::slotOf(p.babySkeleton, "top")}};
                  },
-                 {.workingEnd = kShakerTop}),
+                 {.workingEnd = kShakerTop, .noRoom = {Side::south}, .countsAllOver = true}),
             care("noseTissue", Care::noseTissueWaits,
                  [](const CareProps& p) {
                      return ToolParts{p.tissueButton, p.noseTissue, {Target::ink(p.noseMucus)}};
                  },
-                 {.rubs = 245}),
+                 {.rubs = 245, .countsAllOver = true}),
             care("oil", Care::oilWaits,
                  [](const CareProps& p) {
                      return ToolParts{p.oilButton, p.oilBottle, {Target::ink(p.oilPalm)}};
                  },
-                 {.workingEnd = kBottleMouth, .noRoom = {Side::east, Side::northEast, Side::south, Side::southEast}}),
+                 {.workingEnd = kBottleMouth,
+                  .noRoom = {Side::east, Side::northEast, Side::south, Side::southEast},
+                  .countsAllOver = true}),
             care("oilyHand", Care::oilyHandWaits,
                  [](const CareProps& p) {
-                     return ToolParts{p.oilyHand, p.oilyHand, {kTorso}};
+                     return ToolParts{p.oilyHand, p.oilyHand, {Target::inkWithin(p.massageBody, kBelowTheChin)}};
                  },
-                 {.rubs = 245, .workingEnd = kPalm}),
+                 {.rubs = 245,
+                  .workingEnd = kPalm,
+                  .noRoom = {Side::east, Side::west, Side::south},
+                  .countsAllOver = true}),
             care("feetTissue", Care::feetTissueWaits,
                  [](const CareProps& p) {
                      return ToolParts{
@@ -588,24 +614,32 @@ const std::vector<ContactRow>& rows() {
                          p.feetTissue,
                          {Target::ink(p.feetDust[0]), Target::ink(p.feetDust[1]), Target::ink(p.feetDust[2])}};
                  },
-                 {.rubs = 245, .noRoom = {Side::east, Side::west}}),
+                 {.rubs = 245, .noRoom = {Side::east, Side::west}, .countsAllOver = true}),
             care("feetOil", Care::feetOilWaits,
                  [](const CareProps& p) {
                      return ToolParts{p.feetOilButton, p.feetOilBottle, {Target::ink(p.feetOilPalm)}};
                  },
-                 {.workingEnd = kBottleMouth, .noRoom = {Side::east, Side::northEast, Side::south, Side::southEast}}),
+                 {.workingEnd = kBottleMouth,
+                  .noRoom = {Side::east, Side::northEast, Side::south, Side::southEast},
+                  .countsAllOver = true}),
             care("feetHand", Care::feetHandWaits,
                  [](const CareProps& p) {
-                     return ToolParts{p.feetOilyHand, p.feetOilyHand, {kLeftSole, kRightSole}};
+                     return ToolParts{p.feetOilyHand, p.feetOilyHand, feetOf(p)};
                  },
-                 {.rubs = 245, .workingEnd = kPalm, .noRoom = {Side::east, Side::west}}),
+                 {.rubs = 245,
+                  .workingEnd = kPalm,
+                  .noRoom = {Side::east, Side::west, Side::southWest, Side::south, Side::southEast},
+                  .countsAllOver = true}),
             care("feather", Care::featherWaits,
                  [](const CareProps& p) {
-                     return ToolParts{p.featherButton,
-                                      p.feather,
-                                      {Target::circleOf(p.featherRings[0]), Target::circleOf(p.featherRings[1])}};
+                     return ToolParts{p.featherButton, p.feather, feetOf(p)};
                  },
-                 {.workingEnd = kFeatherTip, .noRoom = {Side::east, Side::west}}),
+                 // Its feet fill the pop-up.
+                 {.workingEnd = kFeatherTip,
+                  .noRoom = {Side::east, Side::northEast, Side::north, Side::northWest, Side::west, Side::southEast},
+                  .countsAllOver = true,
+                  // Its tip is 200 px left of the finger that holds its quill.
+                  .outOfReach = {{{572, 160, 145, 352}, "the finger would be beyond the window's right edge"}}}),
             spa("faceMask", Spa::faceMask,
                 [](const SpaProps& p) {
                     return ToolParts{p.maskBrush.sprite, p.maskBrush.sprite, {Target::ink(p.faceMask)}};
@@ -615,7 +649,9 @@ const std::vector<ContactRow>& rows() {
                 [](const SpaProps& p) {
                     return ToolParts{p.shower.sprite, p.shower.sprite, {Target::ink(p.faceMask)}};
                 },
-                {.rubs = 213, .noRoom = {Side::northEast, Side::north, Side::northWest, Side::west}}),
+                {.rubs = 213,
+                 .noRoom = {Side::northEast, Side::north, Side::northWest, Side::west},
+                 .countsAllOver = true}),
             spa("tummyMask", Spa::tummyMask,
                 [](const SpaProps& p) {
                     return ToolParts{p.maskBrush.sprite, p.maskBrush.sprite, {Target::ink(p.tummyMask)}};
@@ -625,7 +661,7 @@ const std::vector<ContactRow>& rows() {
                 [](const SpaProps& p) {
                     return ToolParts{p.shower.sprite, p.shower.sprite, {Target::ink(p.tummyMask)}};
                 },
-                {.rubs = 225}),
+                {.rubs = 225, .countsAllOver = true}),
             spa("lather", Spa::lather,
                 [](const SpaProps& p) {
                     return ToolParts{p.shampooHand.sprite, p.shampooHand.sprite, inksOf(p.bubbles)};
@@ -634,7 +670,8 @@ const std::vector<ContactRow>& rows() {
                  .eachMet = 0.02f,
                  .workingEnd = kGlovedPalm,
                  // Her hair is drawn near the top of the window.
-                 .noRoom = {Side::northEast, Side::north, Side::northWest}}),
+                 .noRoom = {Side::northEast, Side::north, Side::northWest},
+                 .countsAllOver = true}),
             spa("hairRinse", Spa::hairRinse,
                 [](const SpaProps& p) {
                     return ToolParts{p.shower.sprite, p.shower.sprite, inksOf(p.bubbles)};
@@ -642,7 +679,8 @@ const std::vector<ContactRow>& rows() {
                 {.rubs = 2000,
                  .eachMet = 0.04f,
                  .workingEnd = kMist,
-                 .noRoom = {Side::northEast, Side::north, Side::northWest}}),
+                 .noRoom = {Side::northEast, Side::north, Side::northWest},
+                 .countsAllOver = true}),
             spa("towel", Spa::towel,
                 [](const SpaProps& p) {
                     return ToolParts{p.towel.sprite, p.towelInUse, inksOf(p.bodyDrops)};
@@ -651,7 +689,8 @@ const std::vector<ContactRow>& rows() {
                  .eachMet = 0.07f,
                  .workingEnd = kCloth,
                  // The drops are on her from her hair to her legs, and the cloth is large.
-                 .noRoom = {Side::north, Side::northWest, Side::west, Side::south}}),
+                 .noRoom = {Side::north, Side::northWest, Side::west, Side::south},
+                 .countsAllOver = true}),
             spa("dryer", Spa::dryer,
                 [](const SpaProps& p) {
                     return ToolParts{p.dryer.sprite, p.dryer.sprite, inksOf(p.hairDrops)};
@@ -664,15 +703,19 @@ const std::vector<ContactRow>& rows() {
                 [](const SpaProps& p) {
                     return ToolParts{p.shampooBottle.sprite,
                                      p.shampooBottle.sprite,
-                                     {Target::drawnAt(game::spa::kHairDrawn.centre, game::spa::kHairDrawn.radius)}};
+                                     {Target::slotOf(p.mother, "hair"), Target::slotOf(p.mother, "fringe")}};
                 },
-                {.workingEnd = Vec2{0.13f, 0.8f}, .noRoom = {Side::northEast, Side::north, Side::northWest}}),
+                {.workingEnd = Vec2{0.13f, 0.8f},
+                 .noRoom = {Side::northEast, Side::north, Side::northWest, Side::west},
+                 .countsAllOver = true,
+                 .outOfReach = {{{132, 676, 336, 304},
+                                 "the way round her head to its sides passes beyond the window's top"}}}),
             spa("dress", Spa::dress,
                 [](const SpaProps& p) {
-                    return ToolParts{p.hanger.sprite,
-                                     p.hanger.sprite,
-                                     {Target::drawnAt(game::spa::kChestDrawn.centre, game::spa::kChestDrawn.radius)}};
-                }),
+                    return ToolParts{p.hanger.sprite, p.hanger.sprite, herBody(p.motherDressed)};
+                },
+                // She stands on the left, from her head to her feet.
+                {.noRoom = {Side::northWest, Side::west, Side::southWest, Side::south}, .countsAllOver = true}),
             spa("stone", Spa::stones, [](const SpaProps& p) { return onFire(p.stones.back(), p); },
                 {.noRoom = {Side::southWest, Side::south, Side::southEast}}),
             spa("oil", Spa::aromaOil, [](const SpaProps& p) { return onFire(p.oilBottles.front(), p); },

@@ -243,6 +243,7 @@ TEST_F(Feeding, EveryToolLetGoShortOfItsTargetGoesWhereItsPartSaysWhileTheHintSt
         const Node* rider = nullptr;  // goes home with it
         Vec2 riderAt = {};
         Vec2 to = kNowhere;  // where it is let go, all of it in sight
+        bool hinted = true;  // its step's hint shows again, as it did before the pick
     };
     const auto letGoShort = [&](const Short& row) {
         SCOPED_TRACE(row.tool);
@@ -273,6 +274,12 @@ TEST_F(Feeding, EveryToolLetGoShortOfItsTargetGoesWhereItsPartSaysWhileTheHintSt
             EXPECT_TRUE(row.ready());
         }
         EXPECT_EQ(std::ranges::count(play.sounds(), "tool_fly_back.mp3"), row.fliesBack ? 1 : 0);
+        bool hintShows = false;
+        for (int frame = 0; frame < 120 && !hintShows; ++frame) {
+            hintShows = hint.isShown() && hint.opacity() > 0;
+            play.frame();
+        }
+        EXPECT_EQ(hintShows, row.hinted) << "the step waits for it again";
     };
     const auto marked = [](const Node* thing, Marker marker) {
         return [thing, marker] { return opacityMarker(thing) == marker; };
@@ -300,7 +307,13 @@ TEST_F(Feeding, EveryToolLetGoShortOfItsTargetGoesWhereItsPartSaysWhileTheHintSt
         EXPECT_FALSE(props().tissue->isVisible()) << "it shows once it is drawn out";
         play.up();
         play.wait(1.2);
-        letGoShort({"tissue", button->screenBox().centre(), props().tissue, kTissueAt, false, ready(button)});
+        letGoShort({.tool = "tissue",
+                    .from = button->screenBox().centre(),
+                    .goes = props().tissue,
+                    .at = kTissueAt,
+                    .fliesBack = false,
+                    .ready = ready(button),
+                    .hinted = false});  // it has none
         EXPECT_FALSE(props().tissue->isVisible());
     };
     meals[Wish::juice] = [&] {
@@ -359,57 +372,138 @@ TEST_F(Feeding, EveryToolLetGoShortOfItsTargetGoesWhereItsPartSaysWhileTheHintSt
     EXPECT_TRUE(meals.empty());
 }
 
-TEST_F(Feeding, APourBeginsOnlyOverItsVessel) {
-    // Each is taken first with what it pours from drawn short of its vessel, then let go, caught again and held with
-    // it over the vessel.
-    const auto pourAt = [&](const Node* vessel, const char* sound, std::initializer_list<Vec2> short_, Vec2 over) {
-        const auto carryTo = [&](Vec2 at) {
-            const Vec2 from = vessel->screenBox().centre();
-            play.drag(from, from + Vec2{-1, 0});
-            carryEndTo(at);
-        };
-        for (const Vec2 at : short_) {
-            carryTo(at);
-            play.up();
-            play.wait(1);
-        }
-        EXPECT_THAT(play.sounds(), testing::Not(Contains(sound)));
-        carryTo(over);
-        EXPECT_THAT(play.sounds(), Contains(sound));
-        play.up();
-    };
-    std::map<Wish, std::function<void()>> meals;
-    meals[Wish::milk] = [&] {
-        reach(MilkStage::pourWater);
-        pourAt(props().waterBottle, "fill_glass.mp3", {{300, 480}, {154, 520}}, kBottleTop);
-        reach(MilkStage::pourPowder, 3.5);
-        pourAt(props().powderBox, "pouring.mp3", {{300, 480}, {154, 520}}, kBottleTop);
-    };
-    meals[Wish::juice] = [&] {
-        reach(JuiceStage::pour, 2);
-        // The glass's ink reaches up to about 413.
-        pourAt(props().mixerGlass, "fill_glass.mp3", {{154, 490}, {300, 400}}, {154, 405});
-    };
-    while (!meals.empty() && !HasFailure()) {
-        play.playUntil([&] { return meals.contains(scene().wish()); });
-        play.takeEvents();
-        meals.extract(scene().wish()).mapped()();
+/// Where a picture's ink is drawn on the screen, as the box about it.
+Rect inkOnScreen(const Sprite* picture) {
+    Rect inked{};
+    bool first = true;
+    for (const game::Quad& cell : picture->inkCells()) {
+        const game::Quad seen = cell.mapped(picture->parent()->screenTransform());
+        inked = first ? seen.bounds() : inked.unitedWith(seen.bounds());
+        first = false;
     }
+    return inked;
+}
+
+TEST(FeedingLevel, APourBeginsWhereItFallsIntoTheBottleAndNeverBesideIt) {
+    // Where the bottom of what pours is drawn, from the top of the bottle's drawing: over it and a little above, down
+    // over its neck with its mouth at the opening, or beside it by 60 px.
+    struct Place {
+        const char* what;
+        Vec2 bottom;  // from the middle of the bottle's top
+        bool pours;
+        float besideBy = 0;  // a gap between the two drawings, to the left or the right
+    };
+    const Place places[] = {
+        {"touching its top", {0, 2}, true},
+        {"40 px above it", {0, 40}, true},
+        {"its mouth down at the opening", {0, -150}, true},
+        {"60 px to its left", {0, 40}, false, -60},
+        {"60 px to its right", {0, 40}, false, 60},
+        {"well above it", {0, 120}, false},
+    };
+    for (const bool powder : {false, true}) {
+        for (const Place& place : places) {
+            SCOPED_TRACE(testing::Message() << (powder ? "powder " : "water ") << place.what);
+            Play play(kLevel);
+            const auto& scene = play.screen<Eating_View>();
+            const MilkStage stage = powder ? MilkStage::pourPowder : MilkStage::pourWater;
+            play.playUntil([&] { return scene.milkStep() == stage; });
+            play.up();
+            play.wait(powder ? 3.5 : 1.2);
+            play.takeEvents();
+            const Sprite* tool = powder ? scene.props().powderBox : scene.props().waterBottle;
+            const Rect vessel = inkOnScreen(scene.props().bottleEmpty);
+            const Rect held = inkOnScreen(tool);
+            Vec2 bottom{vessel.centre().x + place.bottom.x, vessel.top() + place.bottom.y};
+            if (place.besideBy < 0) bottom.x = vessel.x + place.besideBy - held.width / 2;
+            if (place.besideBy > 0) bottom.x = vessel.right() + place.besideBy + held.width / 2;
+            // Taken at its middle, it is lifted high, brought over and let down there.
+            const Vec2 grab = tool->screenBox().centre();
+            const Vec2 toFinger = grab - Vec2{held.centre().x, held.y};
+            play.down(grab);
+            for (const Vec2 at : {Vec2{grab.x, 900}, Vec2{bottom.x + toFinger.x, 900}, bottom + toFinger}) {
+                const Vec2 from = *play.finger();
+                for (int step = 1; step <= 20; ++step) play.move(from + (at - from) * (static_cast<float>(step) / 20));
+            }
+            EXPECT_EQ(scene.milkStep() != stage, place.pours);
+            EXPECT_EQ(std::ranges::count(play.sounds(), powder ? "pouring.mp3" : "fill_glass.mp3"),
+                      place.pours ? 1 : 0);
+        }
+    }
+}
+
+TEST(FeedingLevel, TheBibGoesOnWithItsCollarUnderHerChinAnywhereAcrossHerChest) {
+    // Where the top of the bib's drawing, its collar, is put: from the middle of her chin as her face is drawn.
+    struct Place {
+        const char* what;
+        Vec2 collar;
+        bool goesOn;
+    };
+    const Place places[] = {
+        {"in the middle", {0, -8}, true},
+        {"60 px to the left", {-60, -8}, true},
+        {"60 px to the right", {60, -8}, true},
+        {"down on her tummy", {0, -140}, false},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.what);
+        Play play(kLevel);
+        const auto& scene = play.screen<Eating_View>();
+        play.wait(2.5);
+        Rect face{};
+        for (bool first = true; const game::Quad& cell : scene.props().baby_Active2->slotInk("face")) {
+            const Rect seen = cell.mapped(scene.props().baby_Active2->parent()->screenTransform()).bounds();
+            face = first ? seen : face.unitedWith(seen);
+            first = false;
+        }
+        const Sprite* bib = scene.props().bib;
+        const Rect held = inkOnScreen(bib);
+        const Vec2 grab = bib->screenBox().centre();
+        const Vec2 to = Vec2{face.centre().x, face.y} + place.collar + (grab - Vec2{held.centre().x, held.top()});
+        play.down(grab);
+        for (int step = 1; step <= 20; ++step) play.move(grab + (to - grab) * (static_cast<float>(step) / 20));
+        EXPECT_EQ(scene.wish() != Wish::none, place.goesOn);
+    }
+}
+
+TEST_F(Feeding, TheJuicePoursOnlyOverTheGlass) {
+    // The jar is taken first with its lip drawn short of the glass, then let go, caught again and held over it.
+    reach([&] { return scene().juiceStep() == JuiceStage::pour; }, 2);
+    const Node* jar = props().mixerGlass;
+    const auto carryTo = [&](Vec2 at) {
+        const Vec2 from = jar->screenBox().centre();
+        play.drag(from, from + Vec2{-1, 0});
+        carryEndTo(at);
+    };
+    // The glass's ink reaches up to about 413.
+    for (const Vec2 at : {Vec2{154, 490}, Vec2{300, 400}}) {
+        carryTo(at);
+        play.up();
+        play.wait(1);
+    }
+    EXPECT_THAT(play.sounds(), testing::Not(Contains("fill_glass.mp3")));
+    carryTo({154, 405});
+    EXPECT_THAT(play.sounds(), Contains("fill_glass.mp3"));
 }
 
 TEST_F(Feeding, OneBibShowsAtTheDropAndTheLidSpinsOnInFrontOfTheFruits) {
     play.wait(2);
     play.drag(props().bib->screenBox().centre(), {389, 480});  // it meets the neck by its corner, well before
     int framesWithTwo = 0;
+    int framesWithNoneWhole = 0;
     for (int frame = 0; frame < 40; ++frame) {
         // Even where it lies on the baby's own, the strap and the apple of the one let go are not hers.
         const auto nodes = sceneNodes();
         const bool inFront = std::ranges::find(nodes, props().bib) > std::ranges::find(nodes, props().baby_Active);
         const bool letGoShows = props().bib->isShown() && props().bib->opacity() > 0 && inFront;
-        framesWithTwo += letGoShows && props().baby_Active->slotAlphas().at("panel_towel") > 0;
+        const bool hersShows = props().baby_Active->slotAlphas().at("panel_towel") > 0;
+        framesWithTwo += letGoShows && hersShows;
+        // Until hers shows, the one let go is seen whole over her shirt, not half clear.
+        framesWithNoneWhole += !hersShows && !(letGoShows && props().bib->opacity() >= 250);
         play.frame();
     }
     EXPECT_EQ(framesWithTwo, 0);
+    EXPECT_EQ(framesWithNoneWhole, 0);
 
     reach(JuiceStage::closeLid, 2);
     const auto nodes = sceneNodes();
@@ -491,6 +585,41 @@ TEST_F(Feeding, TheBabyTakesTheBottleTheStrawAndACookieOnlyAtItsMouth) {
     }
 }
 
+TEST_F(Feeding, TheBottleTakenFromAfarComesUnderTheFingerAndTakenAgainRidesFromWhereItIsTouched) {
+    reach(MilkStage::feed, 2.1);
+    const Node* layer = props().milkLayer;
+    const auto onTheBottle = [&](Vec2 finger) {
+        return std::ranges::any_of(
+            std::initializer_list<const Sprite*>{props().bottleEmpty, props().bottleCap},
+            [&](const Sprite* part) { return part->inksWithin(layer->fromScreen(finger).value(), 12); });
+    };
+    // A touch anywhere takes it, here one on the panel's far side.
+    constexpr Vec2 kAfar{610, 120};
+    ASSERT_FALSE(onTheBottle(kAfar));
+    play.down(kAfar);
+    play.move(kAfar + Vec2{0, 10});
+    EXPECT_TRUE(onTheBottle(kAfar + Vec2{0, 10})) << "it comes to the finger";
+    play.move(kNowhere);
+    play.up();
+    EXPECT_THAT(play.sounds(), Contains("tool_fly_back.mp3"));
+
+    // Caught on its way home by its body, it rides from there.
+    play.wait(0.2);
+    const Vec2 body = props().bottleEmpty->screenBox().centre();
+    ASSERT_TRUE(onTheBottle(body));
+    const Vec2 from = layer->position();
+    play.down(body);
+    play.move(body + Vec2{-30, 40});
+    EXPECT_NEAR((layer->position() - from - Vec2{-30, 40}).length(), 0, 0.5f) << "no jump";
+    play.takeEvents();
+    // Brought to her mouth by the finger that holds it at its teat, she drinks.
+    play.up();
+    play.down(kAfar);
+    play.move(kAfar + Vec2{0, -10});
+    for (int step = 1; step <= 10; ++step) play.move(kAfar + (kMouth - kAfar) * (static_cast<float>(step) / 10));
+    EXPECT_THAT(play.sounds(), Contains("baby_suck_milk.mp3"));
+}
+
 TEST_F(Feeding, TheBottleWaitsForItsShake) {
     reach(MilkStage::feed, 1.4);
     play.tap(kNowhere);
@@ -500,14 +629,19 @@ TEST_F(Feeding, TheBottleWaitsForItsShake) {
     EXPECT_EQ(opacityMarker(props().bottleCap), kBottleHeld);
 }
 
-TEST_F(Feeding, TheMixerRunsItsTimeAndAStrayFruitCountsOnlyOncePicked) {
+TEST_F(Feeding, TheMixerRunsItsTimeAndAStrayFruitCountsOnlyOncePickedOrLetGoInTheJar) {
     reach(JuiceStage::dropFruits);
-    play.tap(props().fruits[0]->screenBox().centre());
+    const Sprite* fruit = props().fruits[0];
+    play.tap(fruit->screenBox().centre());
     play.wait(1.1);
-    play.drag(kNowhere, {550, 560});
+    // Home again, it follows the next finger, which brings it under itself, but counts only where it is let go.
+    play.drag(kNowhere, kJuicerTop + Vec2{0, 80});
+    play.drag(kJuicerTop + Vec2{0, 80}, kJuicerTop + Vec2{0, 20});
+    EXPECT_EQ(opacityMarker(fruit), Marker::ready) << "a stray carried over the jar";
     play.up();
-    EXPECT_EQ(props().fruits[0]->position(), (Vec2{550, 560}));
-    EXPECT_EQ(opacityMarker(props().fruits[0]), Marker::ready);
+    play.wait(0.1);
+    EXPECT_EQ(opacityMarker(fruit), Marker::used) << "let go lying in the jar's open top";
+    EXPECT_THAT(play.sounds(), Contains("Change_Sound.mp3"));
 
     reach(JuiceStage::switchOff, 3.3);
     play.tap({546, 295});
@@ -536,6 +670,25 @@ TEST_F(Feeding, TheLidsHintRestsItsFingertipOnTheLid) {
     EXPECT_GE(hint.start().x, drawnBox(lid).x + 10) << "well inside, not on the jar's rim";
 }
 
+TEST(FeedingLevel, ThePlateGoesInOverAnyPartOfTheOvensOpenMouth) {
+    // From the left of the oven's picture, where its open mouth is drawn between its walls.
+    for (const float across : {60.0f, 150.0f, 240.0f}) {
+        SCOPED_TRACE(across);
+        Play play(kLevel);
+        const auto& scene = play.screen<Eating_View>();
+        play.playUntil([&] { return scene.cookieStep() == CookieStage::bake; });
+        play.up();
+        play.wait(1.2);
+        const Sprite* plate = scene.props().plate;
+        const Rect oven = scene.props().oven->screenBox();
+        const Vec2 grab = plate->screenBox().centre();
+        play.down(grab);
+        const Vec2 over{oven.x + across, oven.y + 170};
+        for (int step = 1; step <= 10; ++step) play.move(grab + (over - grab) * (static_cast<float>(step) / 10));
+        EXPECT_EQ(opacityMarker(scene.props().touchProxy), Marker::used) << "in the oven";
+    }
+}
+
 TEST_F(Feeding, ThePlateStaysInTheOvenUntilItRings) {
     play.playUntil([&] { return opacityMarker(props().touchProxy) == Marker::used; });
     play.up();
@@ -546,6 +699,29 @@ TEST_F(Feeding, ThePlateStaysInTheOvenUntilItRings) {
     EXPECT_TRUE(play.sees("eating_oven_cookie.png"));
     play.wait(1);
     EXPECT_NEAR(play.timeOf("oven_ready.mp3") - play.timeOf("NFF-clock-tick.mp3"), 6, 0.02);
+}
+
+TEST_F(Feeding, TheBakedPlateGrabbedQuicklyComesToTheNextFingerAndIsServedWhereItIsLetGoOnTheTable) {
+    reach(CookieStage::bake);
+    // Where the plate is drawn on the table before it goes in, which is where it is served.
+    const Vec2 onTheTable = props().plate->screenBox().centre();
+    reach(CookieStage::takeOut);
+    play.tap(props().plate->screenBox().centre());  // let go before it comes out
+    play.wait(0.5);
+    // A finger far from it takes it; carried by the finger onto the table and let go, it is served there.
+    constexpr Vec2 kAfar{650, 850};
+    play.down(kAfar);
+    play.move(kAfar + Vec2{-5, 0});
+    const Vec2 finger = kAfar + Vec2{-5, 0};
+    EXPECT_TRUE(props().plate->inksWithin(props().plateLayer->fromScreen(finger).value(), 12))
+        << "it comes to the finger";
+    for (int step = 1; step <= 20; ++step) {
+        play.move(finger + (onTheTable - finger) * (static_cast<float>(step) / 20));
+        if (scene().cookieStep() == CookieStage::feed) break;
+    }
+    play.up();
+    EXPECT_EQ(scene().cookieStep(), CookieStage::feed);
+    EXPECT_THAT(play.sounds(), Contains("bubble_pop.mp3"));
 }
 
 TEST_F(Feeding, ACookieIsEatenOnlyOnce) {

@@ -342,6 +342,34 @@ TEST_F(Toolbox, ARubEndsAsItsRowSaysAtTheTargetWhoseTestEndsIt) {
     }
 }
 
+TEST_F(Toolbox, ARubWithNoBarEndsOnceADirtItMeetsIsRubbedOutButNeverAtACleanOneOrOneFadingIn) {
+    Sprite* clean = sprite();
+    Sprite* dirt = sprite();
+    clean->setOpacity(0);
+    dirt->setOpacity(5);
+    for (Sprite* each : {clean, dirt}) each->setPosition(kTargetAt);
+    std::vector<std::size_t> finished;
+    box.stock(hint, {row(game::Rub{.targets = {clean, dirt},
+                                   .scrub = {.opacityStep = -2},
+                                   .bar = nullptr,
+                                   .finished = [&](std::size_t which) { finished.push_back(which); },
+                                   .ends = RubEnds::whenRubbedOut})});
+    dirt->run(fadeTo(0.5f, 15));
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    for (int move = 0; move < 3; ++move) box.carry(kTargetAt);
+    EXPECT_THAT(finished, IsEmpty()) << "faint while it fades in, and the clean one is not rubbed out";
+
+    frames(40);
+    int moves = 0;
+    while (finished.empty() && moves < 10) {
+        box.carry(kTargetAt);
+        ++moves;
+    }
+    EXPECT_EQ(moves, 4) << "15, 13 and 11 count, and 9 is left";
+    EXPECT_THAT(finished, ElementsAre(1));
+    EXPECT_EQ(step, Step::done);
+}
+
 TEST_F(Toolbox, AScenesOwnContactEndsTheStepItSays) {
     bool there = false;
     int moves = 0;
@@ -471,6 +499,70 @@ TEST_F(Toolbox, AToolThatFollowsStaysInTheHandWaitsWhereItIsLeftAndSettlesReadyO
     EXPECT_EQ(tool->position(), kButtonAt) << "once it no longer follows, nothing carries it";
     box.letGo();
     EXPECT_THAT(heard(), IsEmpty());
+}
+
+TEST_F(Toolbox, EachTouchTakesAToolThatStaysInTheHandFromItsDrawingOrElseByItsWorkingPart) {
+    Sprite* wide = sprite();
+    wide->setPosition(kButtonAt);
+    const game::WorkingEnd middle{.drawn = game::Circle{{50, 20}, 5}};
+    bool offered = true;
+    box.stock(hint, {row(game::Reach{.targets = {target}, .reached = [](std::size_t) { return Did::done; }},
+                         {.way = {.sound = "ding.mp3"},
+                          // Once, by a touch anywhere, as a bottle is taken
+                          .takenAt = [&](Vec2) { return std::exchange(offered, false); },
+                          .ridesWhereTaken = true,
+                          .follows = [] { return true; },
+                          .goesHome = [] { return false; }},
+                         {.thumb = wide, .inHand = wide, .home = kButtonAt, .end = middle})});
+    // Each finger, and where it should carry the tool's middle to, from where it touches.
+    struct Touch {
+        const char* what;
+        Vec2 at;
+        Vec2 middleFromFinger;
+    };
+    const Touch touches[] = {
+        {"a pick far from it", {700, 100}, {}},
+        {"a touch on its right end", {740, 100}, {-40, 0}},
+        {"a touch on its left end", {660, 100}, {40, 0}},
+        {"a touch far from it", {150, 600}, {}},
+    };
+    for (bool first = true; const Touch& touch : touches) {
+        SCOPED_TRACE(touch.what);
+        hint->resume();  // as its scene shows it again while the tool lies waiting
+        EXPECT_EQ(box.pickAt(touch.at), first);
+        EXPECT_FALSE(hint->isVisible()) << "a hint about a tool ends as the tool is taken";
+        first = false;
+        EXPECT_EQ(box.endFromFinger(), touch.middleFromFinger) << "where the player is to aim it from";
+        const Vec2 to = touch.at + Vec2{0, 40};
+        box.carry(to);
+        EXPECT_EQ(wide->position(), to + touch.middleFromFinger);
+        box.carry(touch.at);
+        box.letGo();
+        EXPECT_EQ(step, Step::waits);
+    }
+}
+
+TEST_F(Toolbox, AToolLetGoLyingOnItsTargetCountsThereThoughItsMovesDidNot) {
+    bool picked = true;  // its moves count only while it is picked, as a stray that merely follows does not
+    const auto onTarget = [&] { return (tool->position() - kTargetAt).length() < 5; };
+    box.stock(hint, {row(game::Contact{.check = [&](Vec2) { return picked && onTarget(); },
+                                       .reached = [] { return Did::done; },
+                                       .checkLying = onTarget},
+                         {.way = {.sound = "ding.mp3"},
+                          .ridesWhereTaken = true,
+                          .follows = [] { return true; },
+                          .goesHome = [] { return false; }})});
+    ASSERT_TRUE(box.pickAt(kButtonAt));
+    picked = false;
+    box.carry(kTargetAt + Vec2{0, 30});
+    box.letGo();
+    EXPECT_EQ(step, Step::waits) << "let go beside its target";
+    box.pickAt(kTargetAt + Vec2{0, 30});
+    box.carry(kTargetAt);
+    EXPECT_EQ(step, Step::waits);
+    box.letGo();
+    EXPECT_EQ(step, Step::done);
+    EXPECT_FALSE(box.carry(kAloft)) << "used, it has left the hand";
 }
 
 TEST_F(Toolbox, APickEndsTheHintUnlessTheHintIsAboutAnotherTool) {

@@ -169,9 +169,21 @@ Vec2 pointOf(const Sprite& picture, Vec2 fraction) {
     return picture.toScreen(own);
 }
 
+/// Every point of a box of space in a picture's own space, on the screen.
+std::vector<Vec2> spaceOnScreen(const Sprite& picture, const Rect& space) {
+    std::vector<Vec2> points;
+    for (float y = space.y; y <= space.top(); ++y) {
+        for (float x = space.x; x <= space.right(); ++x) {
+            points.push_back(picture.toScreen({picture.isFlippedX() ? picture.size().width - x : x, y}));
+        }
+    }
+    return points;
+}
+
 /// The middle of what is drawn of a target.
 Vec2 middleOf(const Target& target) {
     if (target.rig) return middleOf(slotOnScreen(*target.rig, target.slot));
+    if (target.space) return middleOf(spaceOnScreen(*target.picture, *target.part));
     if (target.ring) return circleOf(*target.picture).first;
     return target.picture ? middleOf(onScreen(*target.picture, false, target.part)) : target.centre;
 }
@@ -282,6 +294,11 @@ struct ContactSweep::Geometry {
             if (target.rig) {
                 const std::vector<Vec2> inked = slotOnScreen(*target.rig, target.slot);
                 ink.insert(ink.end(), inked.begin(), inked.end());
+                continue;
+            }
+            if (target.space) {
+                const std::vector<Vec2> all = spaceOnScreen(*target.picture, *target.part);
+                ink.insert(ink.end(), all.begin(), all.end());
                 continue;
             }
             if (target.picture && !target.ring) {

@@ -25,6 +25,8 @@ struct Target {
     std::optional<Rect> part = {};
     const engine::Skeleton* rig = nullptr;
     const char* slot = nullptr;
+    /// The part is a box of space, all of it, drawn or not: an opening, or the space a pour falls through.
+    bool space = false;
 
     static constexpr Target ink(const Sprite* picture) { return {picture}; }
     static constexpr Target inkWithin(const Sprite* picture, Rect part) { return {picture, false, {}, 0, part}; }
@@ -32,6 +34,9 @@ struct Target {
     static constexpr Target drawnAt(Vec2 centre, float radius) { return {nullptr, false, centre, radius}; }
     static constexpr Target slotOf(const engine::Skeleton* rig, const char* slot) {
         return {nullptr, false, {}, 0, {}, rig, slot};
+    }
+    static constexpr Target spaceOf(const Sprite* picture, Rect space) {
+        return {picture, false, {}, 0, space, nullptr, nullptr, true};
     }
 };
 

@@ -19,31 +19,42 @@ Intent chooseDiaper(const Props& props) {
 
 /// Where the tool works, from the finger that holds it, as its row says.
 Vec2 workingEndFromFinger(const game::Tool& tool) {
-    if (!tool.end.drawn) return tool.grip;
     const Sprite* picture = tool.inHand;
-    return tool.grip + picture->transform().apply(tool.end.drawn->centre) - picture->position();
+    return tool.grip + game::whereItWorks(picture, tool.end) - picture->position();
+}
+
+/// What shows where a target is: what it is counted on, or else the mark on it.
+const Sprite* showing(const game::Target& target) {
+    return target.sprite ? target.sprite : target.shownBy;
 }
 
 /// The first target that is left to work on: one that is done goes out of reach, and one rubbed away fades.
-const Sprite* nextTarget(const std::vector<game::Target>& targets, const game::Scrub* scrub) {
+const game::Target* nextTarget(const std::vector<game::Target>& targets, const game::Scrub* scrub) {
     const auto left = std::ranges::find_if(targets, [scrub](const game::Target& target) {
-        return target.sprite->position() != game::kOutOfReach &&
-               (!scrub || target.sprite->opacity() >= scrub->lastOpacity);
+        const Sprite* shown = showing(target);
+        if (!shown) return true;
+        return shown->position() != game::kOutOfReach && (!scrub || shown->opacity() >= scrub->lastOpacity);
     });
-    return left == targets.end() ? nullptr : left->sprite;
+    return left == targets.end() ? nullptr : &*left;
+}
+
+/// Where a target stands: the middle of what shows it, or where its puppet draws it.
+Vec2 middleOf(const game::Target& target) {
+    const Sprite* shown = showing(target);
+    return shown ? boxOf(shown).centre() : target.part.value_or(game::Circle{}).centre;
 }
 
 /// Brings the held tool's working end to its next target: onto it, or rubbing over it.
 Intent work(const game::ToolRow<Stage>& held) {
     const Vec2 end = workingEndFromFinger(held.tool);
     if (const auto* reach = std::get_if<game::Reach>(&held.work)) {
-        const Sprite* target = nextTarget(reach->targets, nullptr);
-        return target ? carryTo(boxOf(target).centre() - end) : wait();
+        const game::Target* target = nextTarget(reach->targets, nullptr);
+        return target ? carryTo(middleOf(*target) - end) : wait();
     }
     const auto* rubbing = std::get_if<game::Rub>(&held.work);
-    const Sprite* target = rubbing ? nextTarget(rubbing->targets, &rubbing->scrub) : nullptr;
+    const game::Target* target = rubbing ? nextTarget(rubbing->targets, &rubbing->scrub) : nullptr;
     if (!target) return wait();
-    const Rect box = boxOf(target);
+    const Rect box = boxOf(target->sprite);
     // What is drawn of a hand's target is large: it is massaged about its middle.
     if (box.width > 2 * kMassage && box.height > 2 * kMassage) return rub(box.centre() - end, kMassage);
     return rub({box.x - end.x, box.y - end.y, box.width, box.height});

@@ -7,14 +7,16 @@ namespace {
 
 using namespace game::diet;
 
-/// Where what a prop is carried to is drawn: the middle of what a rig draws in its slot, or of the part of its picture
+/// Where what a prop is carried to is drawn: the middle of what a rig draws in its slots, or of the part of its picture
 /// that the prop works on, or of all of it.
 Vec2 targetOf(const Drag& drag) {
     const game::Target& target = std::get<game::Reach>(drag.work).targets.front();
     if (target.rig) {
         std::optional<Rect> drawn;
-        for (const Quad& cell : target.rig->slotInk(target.slot)) {
-            drawn = drawn ? drawn->unitedWith(cell.bounds()) : cell.bounds();
+        for (const char* slot : target.slots) {
+            for (const Quad& cell : target.rig->slotInk(slot)) {
+                drawn = drawn ? drawn->unitedWith(cell.bounds()) : cell.bounds();
+            }
         }
         const Vec2 inItsPlace = target.part->centre;
         return target.rig->parent()->toScreen(drawn ? drawn->centre() : inItsPlace);

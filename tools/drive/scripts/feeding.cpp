@@ -8,12 +8,17 @@ using namespace game::feeding;
 using game::Marker;
 using game::opacityMarker;
 
-// Where the finger puts the baked plate down on the table.
-constexpr Vec2 kPlateOnTable{215, 290};
+// Where the baked plate's middle is put down, on the table's top at the plate's place.
+constexpr Vec2 kPlateOnTable{240, 300};
 
-// Where a part is drawn, from the middle of its picture: the bottle's cap, the glass's open top.
+// Where a part is drawn, from the middle of its picture: the bottle's cap, the glass's open top, just above the
+// bottle's open top, and the baby's neck under her chin from where it stands.
 constexpr Vec2 kCap{0, 85};
+constexpr Vec2 kAboveTheBottle{0, 130};
+constexpr Vec2 kUnderHerChin{0, 29};
 constexpr Vec2 kGlassTop{0, 50};
+// The middle of the oven's open mouth, from the middle of its picture.
+constexpr Vec2 kOvenMouth{-48, 18};
 
 Vec2 middleOf(const Node* node) {
     return boxOf(node).centre();
@@ -42,7 +47,7 @@ Intent bringNext(const game::Eating_View& scene, std::span<Sprite* const> things
 
 Intent makeMilk(const game::Eating_View& scene, const Props& props, MilkStage stage) {
     const Vec2 bottle = boxOf(props.bottleCap).centre();
-    const Vec2 bottleTop = middleOf(props.bottleTop);
+    const Vec2 bottleTop = middleOf(props.bottleEmpty) + kAboveTheBottle;
     switch (stage) {
         case MilkStage::idle: return wait();
         case MilkStage::openCap: return press(bottle + kCap);
@@ -78,11 +83,11 @@ Intent makeCookies(const game::Eating_View& scene, const Props& props, CookieSta
         case CookieStage::idle: return wait();
         case CookieStage::openOven: return press(props.ovenDoor);
         case CookieStage::bake:
-            if (plate == Marker::held) return carryEndTo(scene, middleOf(props.ovenMouth));
+            if (plate == Marker::held) return carryEndTo(scene, middleOf(props.oven) + kOvenMouth);
             return plate == Marker::ready ? press(props.plate) : wait();
         case CookieStage::takeOut:
             if (plate == Marker::used) return press(props.plate);
-            return plate == kPlateGrasped ? wait() : carryTo(kPlateOnTable);
+            return plate == kPlateGrasped ? wait() : carryEndTo(scene, kPlateOnTable);
         case CookieStage::feed: break;
     }
     return props.baby_Eating->isVisible() || isBusy(props.oven)
@@ -96,7 +101,7 @@ Intent playFeeding(const Layer& screen) {
     const auto& scene = dynamic_cast<const game::Eating_View&>(screen);
     const Props& props = scene.props();
     const Wish wish = scene.wish();
-    if (wish == Wish::none) return bring(scene, props.bib, middleOf(props.neck));
+    if (wish == Wish::none) return bring(scene, props.bib, middleOf(props.neck) + kUnderHerChin);
     if (wish == Wish::levelComplete) return wait();
 
     const Sprite* button = props.buttonFor(wish);

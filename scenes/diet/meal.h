@@ -100,7 +100,7 @@ bool takesFromGroup(std::span<Sprite* const> group, const Sprite* prop, Vec2 poi
 /// The prop's working end meets what is drawn of one of its targets, and the step is taken: the prop's work is done.
 Reach onto(std::vector<Target> targets, std::function<void()> step);
 inline Reach onto(Target target, std::function<void()> step) {
-    return onto(std::vector{target}, std::move(step));
+    return onto(std::vector{std::move(target)}, std::move(step));
 }
 
 struct Meal {

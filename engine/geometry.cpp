@@ -53,10 +53,15 @@ bool separated(const std::array<Vec2, 4>& one, const std::array<Vec2, 4>& other)
     for (std::size_t edge = 0; edge < 2; ++edge) {
         const Vec2 side = one[edge + 1] - one[edge];
         const Vec2 normal{-side.y, side.x};
-        const auto [low, high] = std::ranges::minmax(one, {}, [&](Vec2 corner) { return dot(corner, normal); });
-        const auto [otherLow, otherHigh] =
-            std::ranges::minmax(other, {}, [&](Vec2 corner) { return dot(corner, normal); });
-        if (dot(otherHigh, normal) < dot(low, normal) || dot(otherLow, normal) > dot(high, normal)) return true;
+        float low = dot(one[0], normal);
+        float high = low;
+        for (const Vec2 corner : one) {
+            low = std::min(low, dot(corner, normal));
+            high = std::max(high, dot(corner, normal));
+        }
+        const bool below = std::ranges::all_of(other, [&](Vec2 corner) { return dot(corner, normal) < low; });
+        const bool above = std::ranges::all_of(other, [&](Vec2 corner) { return dot(corner, normal) > high; });
+        if (below || above) return true;
     }
     return false;
 }

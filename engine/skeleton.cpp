@@ -317,6 +317,18 @@ std::optional<Skeleton::SlotDrawing> Skeleton::slotDrawing(const std::string& sl
                        Quad::of(piece->transform, {0, 0, piece->part.width, piece->part.height}), piece->alpha};
 }
 
+const std::vector<Rect>& Skeleton::inkOf(const Piece& piece) const {
+    const Rect& part = piece.part;
+    std::optional<std::vector<Rect>>& ink = inkOfPart_[{piece.page, {part.x, part.y, part.width, part.height}}];
+    if (ink) return *ink;
+    ink.emplace();
+    for (const Rect& cell : piece.page->coverage().closeInk) {
+        const Rect inked = cell.intersection(part);
+        if (!inked.isEmpty()) ink->push_back({inked.x - part.x, inked.y - part.y, inked.width, inked.height});
+    }
+    return *ink;
+}
+
 std::vector<Quad> Skeleton::slotInk(const std::string& slot) const {
     const auto found = std::ranges::find(data_->slots, slot, &SkeletonData::Slot::name);
     if (!atlas_ || found == data_->slots.end()) return {};
@@ -331,45 +343,45 @@ std::vector<Quad> Skeleton::slotInk(const std::string& slot) const {
     // What the slots drawn over it hide is not seen: each of them by the ink of its own part of its page.
     struct Cover {
         Transform fromSkeleton;
-        std::vector<Rect> ink;  ///< in the piece's own space
+        Rect box;                      ///< the piece, in its own space
+        const std::vector<Rect>* ink;  ///< the same
     };
     std::vector<Cover> covers;
+    const Rect drawnAt = Quad::of(piece->transform, {0, 0, piece->part.width, piece->part.height}).bounds();
     for (std::size_t over = index + 1; over < data_->slots.size(); ++over) {
         const std::optional<Piece> above = pieceOf(over, posed, bones);
         const std::optional<Transform> into = above ? above->transform.inverse() : std::nullopt;
         if (!into || above->alpha < kHidingAlpha || above->page->size() == Size{}) continue;
-        Cover cover{*into, {}};
-        for (const Rect& cell : above->page->coverage().closeInk) {
-            const Rect inked = cell.intersection(above->part);
-            if (!inked.isEmpty())
-                cover.ink.push_back({inked.x - above->part.x, inked.y - above->part.y, inked.width, inked.height});
+        if (!Quad::of(above->transform, {0, 0, above->part.width, above->part.height}).bounds().intersects(drawnAt)) {
+            continue;
         }
-        if (!cover.ink.empty()) covers.push_back(std::move(cover));
+        covers.push_back({*into, {0, 0, above->part.width, above->part.height}, &inkOf(*above)});
     }
     const auto hidden = [&](Vec2 inSkeleton) {
         return std::ranges::any_of(covers, [&](const Cover& cover) {
             const Vec2 own = cover.fromSkeleton.apply(inSkeleton);
-            return std::ranges::any_of(cover.ink, [own](const Rect& ink) { return ink.contains(own); });
+            return cover.box.contains(own) &&
+                   std::ranges::any_of(*cover.ink, [own](const Rect& ink) { return ink.contains(own); });
         });
     };
 
-    // The page's cells, moved to the attachment's own corner, in rows of small cells; each run of those that show is
-    // one quad.
-    const Transform fromPage = Transform::of({-piece->part.x, -piece->part.y});
+    // Its cells, in rows of small cells; each run of those that show is one quad.
     std::vector<Quad> cells;
-    for (const Rect& cell : piece->page->coverage().closeInk) {
-        const Rect inked = cell.intersection(piece->part);
-        for (float y = inked.y; y < inked.top(); y += kInkCell) {
+    for (const Rect& inked : inkOf(*piece)) {
+        const auto rows = static_cast<int>(std::ceil(inked.height / kInkCell));
+        const auto columns = static_cast<int>(std::ceil(inked.width / kInkCell));
+        for (int row = 0; row < rows; ++row) {
+            const float y = inked.y + static_cast<float>(row) * kInkCell;
             const float height = std::min(kInkCell, inked.top() - y);
             float from = inked.right();  // where the run that shows began, if one has
-            for (float x = inked.x; x < inked.right(); x += kInkCell) {
+            for (int column = 0; column < columns; ++column) {
+                const float x = inked.x + static_cast<float>(column) * kInkCell;
                 const float width = std::min(kInkCell, inked.right() - x);
-                const Vec2 middle{x + width / 2, y + height / 2};
-                const bool shows = !hidden(piece->transform.apply(fromPage.apply(middle)));
+                const bool shows = !hidden(piece->transform.apply(Vec2{x + width / 2, y + height / 2}));
                 if (shows && from >= inked.right()) from = x;
-                if (from < inked.right() && (!shows || x + kInkCell >= inked.right())) {
+                if (from < inked.right() && (!shows || column + 1 == columns)) {
                     const float to = shows ? x + width : x;
-                    cells.push_back(Quad::of(toParent * fromPage, {from, y, to - from, height}));
+                    cells.push_back(Quad::of(toParent, {from, y, to - from, height}));
                     from = inked.right();
                 }
             }

@@ -97,8 +97,10 @@ private:
     std::vector<Piece> pieces() const;
     std::vector<Transform> posedBones(const Pose& posed) const;
     /// What a slot draws in a pose, if anything.
-    std::optional<Piece> pieceOf(std::size_t slot, const Pose& posed, const std::vector<Transform>& bones) const;
+    std::optional<Piece> pieceOf(std::size_t index, const Pose& posed, const std::vector<Transform>& bones) const;
     std::optional<Piece> pieceOf(const std::string& slot) const;
+    /// The cells of a piece's ink, in its own space, read once from its page.
+    const std::vector<Rect>& inkOf(const Piece& piece) const;
     const SkeletonData::Attachment* findAttachment(const std::string& slot, const std::string& name) const;
 
     std::string file_;
@@ -112,6 +114,7 @@ private:
     float glided_ = 1;
     float timeScale_ = 1;
     bool hasRun_ = false;
+    mutable std::map<std::pair<const Texture*, std::array<float, 4>>, std::optional<std::vector<Rect>>> inkOfPart_;
 };
 
 }  // namespace engine

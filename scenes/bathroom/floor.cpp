@@ -24,21 +24,19 @@ constexpr std::array<OnPile, kToyCount> kPile{
     {{{0, 0}, 5}, {{37, 22}, 4}, {{-27, 40}, 3}, {{21, 58}, 2}, {{-6, 100}, 2}}};
 
 // Both brooms are short, so that their heads stay on the floor in sight while the finger holds the handle on the dirt.
-// Each sweeps with the middle of its head's tips, as its picture draws them.
-constexpr Circle kBroomHead{{86, 25}, 8};
+// The broom sweeps with its bristles and the mop with its strands, below their caps, as their pictures draw them.
+constexpr Rect kBristles = Rect::between({0, 0}, {172, 96});
+constexpr Rect kStrands = Rect::between({0, 0}, {174, 76});
 /// The dust rises beside the head, from the broom's middle.
 constexpr Vec2 kDustOffset{-70, -110};
-/// A toy goes in by its middle.
-constexpr float kToyMiddle = 30;
+/// The basket's opening, in its front's picture: from end to end of its rim, and from the front's edge up to the
+/// back's.
+constexpr Rect kBasketOpening = Rect::between({11, 90}, {149, 124});
 constexpr Burst kDust{.effect = "broomDust15.plist", .z = 2};
 
 constexpr float kShowerFrameSeconds = 0.2f;
 
 constexpr WayHome kBackToItsPlace{.sound = "general_tools_back_to_place123.mp3", .ease = easeBackOut};
-
-Vec2 middleOf(const Sprite* picture) {
-    return {picture->size().width / 2, picture->size().height / 2};
-}
 
 std::string pulseTimer(std::size_t toy) {
     return numbered("TrashScale_%d", static_cast<int>(toy) + 1);
@@ -49,32 +47,34 @@ std::string pulseTimer(std::size_t toy) {
 Bath_View::Rows Bath_View::floorTools() {
     Rows rows;
     for (std::size_t toy = 0; toy < kToyCount; ++toy) {
-        rows.push_back({.waiting = Step::tidying,
-                        .held = Step::tidying,
-                        .done = Step::toysDone,
-                        .tool = {.thumb = room.toys[toy],
-                                 .inHand = room.toys[toy],
-                                 .home = kToyPlaces[toy].at,
-                                 .end = {.drawn = Circle{middleOf(room.toys[toy]), kToyMiddle}}},
-                        .work = Reach{.targets = {room.toyBasketFront},
-                                      .reached = [this, toy](std::size_t) { return dropInBasket(toy); }},
-                        .use = {.way = kBackToItsPlace,
-                                .picked = [this, toy](Vec2) { pickToy(toy); },
-                                .letGo = [this, toy] { letToyGo(toy); },
-                                .ridesWhereTaken = true,
-                                .ready = Ready::whenMarked}});
+        rows.push_back(
+            {.waiting = Step::tidying,
+             .held = Step::tidying,
+             .done = Step::toysDone,
+             .tool = {.thumb = room.toys[toy],
+                      .inHand = room.toys[toy],
+                      .home = kToyPlaces[toy].at,
+                      .end = {.allInk = true}},
+             // Over the opening, or on the front, which it passes behind.
+             .work = Reach{.targets = {room.toyBasketFront, Target::spaceOf(room.toyBasketFront, kBasketOpening)},
+                           .reached = [this, toy](std::size_t) { return dropInBasket(toy); }},
+             .use = {.way = kBackToItsPlace,
+                     .picked = [this, toy](Vec2) { pickToy(toy); },
+                     .letGo = [this, toy] { letToyGo(toy); },
+                     .ridesWhereTaken = true,
+                     .ready = Ready::whenMarked}});
     }
     const auto sweep = [this](const ColumnTool& broom, Sprite* dirt, void (Bath_View::*finish)()) {
         return Rub{.targets = {{dirt}}, .scrub = Scrub{}, .bar = broom.bar, .finished = finishedBy(finish)};
     };
     // Both brooms ride their heads below the finger.
-    const auto broomTool = [](const ColumnTool& broom, Sprite* thumb, Vec2 home) {
-        return Tool{.thumb = thumb, .inHand = broom.inHand, .home = home, .end = {.drawn = kBroomHead}};
+    const auto broomTool = [](const ColumnTool& broom, Sprite* thumb, Vec2 home, Rect head) {
+        return Tool{.thumb = thumb, .inHand = broom.inHand, .home = home, .end = {.inkIn = head}};
     };
     rows.push_back({.waiting = Step::broomWaits,
                     .held = Step::broomHeld,
                     .done = Step::broomDone,
-                    .tool = broomTool(room.broom, room.broom.button, kBroomHome),
+                    .tool = broomTool(room.broom, room.broom.button, kBroomHome, kBristles),
                     .work = sweep(room.broom, room.floorMess, &Bath_View::finishBroom),
                     .use = {.way = kBackToItsButton,
                             .loop = "clean_floor.mp3",
@@ -84,7 +84,7 @@ Bath_View::Rows Bath_View::floorTools() {
     rows.push_back({.waiting = Step::waterBroomWaits,
                     .held = Step::waterBroomHeld,
                     .done = Step::sprayWaits,
-                    .tool = broomTool(room.waterBroom, room.waterBroom.inHand, kWaterBroomHome),
+                    .tool = broomTool(room.waterBroom, room.waterBroom.inHand, kWaterBroomHome, kStrands),
                     .work = sweep(room.waterBroom, room.floorWater, &Bath_View::finishWaterBroom),
                     .use = {.way = kBackToItsButton, .loop = "towel.mp3", .atHome = AtHome::unseen}});
     return rows;

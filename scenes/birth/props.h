@@ -46,15 +46,20 @@ constexpr float kRingRadius = 48;
 
 // Where each tool's working part is drawn, in its own picture.
 constexpr Circle kThermometerTip{{140, 142}, 8};
-constexpr Circle kSecondCablePad{{580, 42}, 28};
-constexpr Circle kFirstCablePad{{588, 62}, 28};
+/// Each cable's pad, and the size of its picture: the pad is drawn far from the picture's middle, at the end of its
+/// cord.
+constexpr Circle kSecondCablePad{{573, 48}, 36};
+constexpr Size kSecondCablePicture{620, 240};
+constexpr Circle kFirstCablePad{{576, 61}, 36};
+constexpr Size kFirstCablePicture{620, 322};
 constexpr Circle kStethoscopeDisc{{138, 276}, 28};
 /// The mask's cup, with its rim: all of what goes over her snout and mouth, as its picture draws it (y up).
 constexpr Rect kMaskCup{0, 118, 110, 132};
 constexpr Circle kTowelCloth{{78, 74}, 55};
 constexpr Circle kNeedleTip{{136, 38}, 6};
 constexpr Circle kJellyNozzle{{14, 44}, 10};
-constexpr Circle kScannerHead{{60, 615}, 40};
+/// The scanner's head, all of it from its cap down to where its cord begins (y up).
+constexpr Rect kScannerHead{10, 508, 120, 164};
 constexpr Circle kStrawTip{{62, 152}, 8};
 
 /// How far from its place a thing waits for its turn.

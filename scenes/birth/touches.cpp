@@ -11,6 +11,9 @@ using namespace birth;
 namespace {
 
 constexpr WayHome kFlyHome{.sound = "tool_fly_back copy.mp3", .ease = easeBackInOut};
+/// How far from the middle of a cable's pad a finger takes the cable, should its picture be missing: about the pad's
+/// drawn radius.
+constexpr float kPadReach = 40;
 
 // The cables' cords reach only so far from the machine, and the tools stay on the bed.
 void tetherSecondCable(Vec2& cable) {
@@ -61,6 +64,12 @@ Tool withEnd(Tool tool, Rect part) {
     tool.end = {.inkIn = part};
     return tool;
 }
+/// The same, for a part drawn far from the middle of a picture of this size, which still works where it would be drawn
+/// should the picture be missing.
+Tool withEnd(Tool tool, Circle end, Size picture) {
+    tool.end = {.drawn = end, .drawnIn = picture};
+    return tool;
+}
 
 }  // namespace
 
@@ -89,12 +98,12 @@ void BornView::stockTools() {
                              HandOneWay(Hint::thermometer, 0.6f);
                          }})));
     // A cable is placed by its pad: taken by its cord, the finger may be over the ring while the pad is drawn far off.
-    rows.push_back(row(Step::secondCableWaits, withEnd(w.secondCable, kSecondCablePad),
-                       reach(ring, &BornView::placeSecondCable),
-                       cable(w.secondCable, Hint::secondCable, tetherSecondCable)));
-    rows.push_back(row(Step::firstCableWaits, withEnd(w.firstCable, kFirstCablePad),
-                       reach(ring, &BornView::placeFirstCable),
-                       cable(w.firstCable, Hint::firstCable, tetherFirstCable)));
+    const Tool secondCable = withEnd(w.secondCable, kSecondCablePad, kSecondCablePicture);
+    rows.push_back(row(Step::secondCableWaits, secondCable, reach(ring, &BornView::placeSecondCable),
+                       cable(secondCable, Hint::secondCable, tetherSecondCable)));
+    const Tool firstCable = withEnd(w.firstCable, kFirstCablePad, kFirstCablePicture);
+    rows.push_back(row(Step::firstCableWaits, firstCable, reach(ring, &BornView::placeFirstCable),
+                       cable(firstCable, Hint::firstCable, tetherFirstCable)));
     rows.push_back(
         row(Step::stethoscopeWaits, withEnd(w.stethoscope, kStethoscopeDisc), reach(ring, &BornView::placeStethoscope),
             fromTheTray(
@@ -161,17 +170,22 @@ Handling BornView::fromTheTray(const Tool& tool, Handling use, void (BornView::*
 }
 
 /// A cable runs mostly behind the machine, and its box reaches over the buttons: it is taken only where it shows, and
-/// it keeps under the finger the part of it that was taken, be it the pad or the cord, as far as its cord reaches.
+/// it keeps under the finger the part of it that was taken, be it the pad or the cord, as far as its cord reaches. One
+/// whose picture is missing is taken where its pad would be drawn, and works there.
 Handling BornView::cable(const Tool& tool, Hint hint, void (*cord)(Vec2&)) {
-    return {.way = kFlyHome,
-            .picked = [this, inHand = tool.inHand](Vec2 /*finger*/) { hold(inHand); },
-            .takenAt =
-                [this, tool, hint](Vec2 point) {
-                    return (tool.thumb->inks(point) && !ward.machine->inks(point)) || takenAsHinted(hint, point);
-                },
-            .keptWithin = cord,
-            .ridesWhereTaken = true,
-            .ready = Ready::whenMarked};
+    return {
+        .way = kFlyHome,
+        .picked = [this, inHand = tool.inHand](Vec2 /*finger*/) { hold(inHand); },
+        .takenAt =
+            [this, tool, hint](Vec2 point) {
+                if (!tool.thumb->hasPicture() && (point - whereItWorks(tool.inHand, tool.end)).length() <= kPadReach) {
+                    return true;
+                }
+                return (tool.thumb->inks(point) && !ward.machine->inks(point)) || takenAsHinted(hint, point);
+            },
+        .keptWithin = cord,
+        .ridesWhereTaken = true,
+        .ready = Ready::whenMarked};
 }
 
 /// Nothing may take a tool out of the hand: not its slide in, or the start's reset of the first step.

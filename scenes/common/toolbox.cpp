@@ -93,15 +93,39 @@ Drawn slotsDrawn(const Target& target) {
     return drawn;
 }
 
+/// Where a point of a picture of the size a working end says would be drawn, in the picture's own space as it stands:
+/// the same for a picture that is there, and from its anchor for one that is missing.
+Vec2 drawnAt(const WorkingEnd& end, const Sprite& picture, Vec2 point) {
+    if (picture.hasPicture() || !end.drawnIn) return point;
+    const Size stands = picture.size();
+    const Vec2 anchor = picture.anchor();
+    return point +
+           Vec2{anchor.x * (stands.width - end.drawnIn->width), anchor.y * (stands.height - end.drawnIn->height)};
+}
+
+/// The box of a working end's part, where it would be drawn.
+Rect partAsDrawn(const WorkingEnd& end, const Sprite& picture) {
+    const Vec2 corner = drawnAt(end, picture, {end.inkIn->x, end.inkIn->y});
+    return {corner.x, corner.y, end.inkIn->width, end.inkIn->height};
+}
+
+/// Whether a working end is known where it is drawn even with its picture missing.
+bool placedWithoutPicture(const WorkingEnd& end) {
+    return end.drawnIn && (end.drawn || end.inkIn);
+}
+
 /// What a working end draws, in the space in which its picture stands. A tool whose picture is missing works where the
-/// finger holds it, as large as a fingertip, so that no step waits for it.
+/// part would be drawn, if the size of its picture is known, or else where the finger holds it, as large as a
+/// fingertip, so that no step waits for it.
 Drawn drawnOf(const WorkingEnd& end, const Sprite& picture) {
     if (!end.drawn && !end.inkIn && !end.allInk) return {};
-    if (!picture.hasPicture()) return {{whereMissing(picture)}, {}};
+    if (!picture.hasPicture() && !placedWithoutPicture(end)) return {{whereMissing(picture)}, {}};
+    const Transform placed = picture.transform();
     if (end.drawn) {
-        const Transform placed = picture.transform();
-        return {{}, {Circle{placed.apply(end.drawn->centre), end.drawn->radius * stretch(placed)}}};
+        return {{},
+                {Circle{placed.apply(drawnAt(end, picture, end.drawn->centre)), end.drawn->radius * stretch(placed)}}};
     }
+    if (!picture.hasPicture()) return {{picture.placed(partAsDrawn(end, picture))}, {}};
     return {picture.inkCells(end.inkIn), {}};
 }
 
@@ -200,9 +224,9 @@ bool touchesTarget(const Node* picture, const Circle& end, const Circle& drawn) 
 }
 
 Vec2 whereItWorks(const Sprite* picture, const WorkingEnd& end) {
-    if (!picture->hasPicture()) return picture->box().centre();
-    if (end.drawn) return picture->transform().apply(end.drawn->centre);
-    if (end.inkIn) return picture->placed(*end.inkIn).centre();
+    if (!picture->hasPicture() && !placedWithoutPicture(end)) return picture->box().centre();
+    if (end.drawn) return picture->transform().apply(drawnAt(end, *picture, end.drawn->centre));
+    if (end.inkIn) return picture->placed(partAsDrawn(end, *picture)).centre();
     return end.allInk ? picture->box().centre() : picture->position();
 }
 

@@ -107,6 +107,10 @@ struct WorkingEnd {
     std::optional<Rect> inkIn = {};
     /// All of its ink, for a tool that works with the whole of itself, such as a good put into a bag.
     bool allInk = false;
+    /// The size of the picture that draws it, for a working part far from its picture's middle, such as a pad at the
+    /// end of a cord: with the picture missing, the part still works where the picture would draw it, rather than where
+    /// the picture stands.
+    std::optional<Size> drawnIn = {};
 };
 
 /// Whether a working end on its picture touches what a target draws: its ink, a slot's ink, a ring, a part or a box

@@ -14,9 +14,8 @@ using namespace shopping;
 namespace {
 
 constexpr float kPickPause = 0.5f;
-// The bag's opening, in its back's picture: from its front's rim, at the picture's middle, up to its back's top edge,
-// with the inside of the bag below the rim.
-constexpr Circle kBagMouth{{105, 56}, 22};
+// The bag's opening, in its back's picture: as wide as its front's rim, from the rim up to the back's top edge.
+constexpr Rect kBagOpening = Rect::between({15, 50}, {195, 76});
 constexpr Vec2 kAboveTheBag{445, 265};
 constexpr WayHome kBackToTheShelf{.sound = "button_press.mp3", .seconds = 0.5f, .ease = easeBackOut};
 
@@ -37,7 +36,8 @@ void Shopping_View::stockGoods() {
     goods.stock(nullptr, std::move(rows));
 }
 
-/// Any good may be taken from its shelf, but only what the list wants goes into the bag.
+/// Any good may be taken from its shelf, but only what the list wants goes into the bag. So the scene tests each good
+/// itself: one that the list does not want, or the money does not pay for, stays in the hand over the bag.
 ToolRow<int> Shopping_View::goodsRow(int number) {
     Sprite* item = shelves.item(number);
     return {.waiting = 0,
@@ -88,8 +88,8 @@ void Shopping_View::setCarrying(Sprite* item, bool carrying) {
 }
 
 bool Shopping_View::fitsInTheBag(int number) {
-    // The good counts where it is drawn meeting the mouth, not by its picture's box.
-    if (!touchesTarget(shelves.item(number), {.allInk = true}, Target::partOf(bagBack, kBagMouth))) return false;
+    // The good goes in wherever any of its drawing is over the opening, across the whole of its width.
+    if (!touchesTarget(shelves.item(number), {.allInk = true}, Target::spaceOf(bagBack, kBagOpening))) return false;
     if (Total_amount < good(number).price) return false;
     const auto entry = std::ranges::find(list, number, &Entry::item);
     return entry != list.end() && entry->wanted;

@@ -28,7 +28,7 @@ inline Tool carried(const Slider& slider, WorkingEnd end, std::vector<Companion>
     return {.thumb = slider.sprite,
             .inHand = slider.sprite,
             .home = slider.home,
-            .end = std::move(end),
+            .end = end,
             .companions = std::move(riders)};
 }
 inline Tool carried(const Slider& slider, Circle end, std::vector<Companion> riders = {}) {

@@ -67,7 +67,7 @@ TEST(Quads, LieApartByTheGapBetweenTheirNearestPointsWhateverTheirTurn) {
         {Quad::of({}, {10, 0, 5, 5}), 0},                      // touching
         {turned({25, 5}, 45), 15 - halfDiagonal},              // a corner pointing at a side
         {turned({5 + 5 + halfDiagonal + 0.5f, 5}, 45), 0.5f},  // nearly touching by that corner
-        {turned({12, 12}, 30), 0},                             // overlapping, though no corner is inside the other
+        {Quad::of({}, {-5, 4, 20, 2}), 0},  // crossing, though no corner of either lies inside the other
     };
     for (const auto& each : cases) {
         EXPECT_NEAR(gapBetween(square, each.other), each.gap, 1e-3)

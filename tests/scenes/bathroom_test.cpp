@@ -250,18 +250,6 @@ TEST_P(BathroomHints, EveryHintFollowedToItsEndDoesItsStep) {
 
 INSTANTIATE_TEST_SUITE_P(BothFrames, BathroomHints, testing::ValuesIn(kHintFrames), frameName);
 
-// The soft edge of the floor's smudges is drawn too faintly to be seen: the broom sweeps nothing there, with its
-// head still over the mop's button.
-TEST_F(Bathroom, TheBroomSweepsOnlyWhereTheDirtShows) {
-    reach(Step::broomWaits);
-    play.down(kBroomHome);
-    for (float right = 0; right <= 30; right += 2) {
-        play.move(kBroomHome + Vec2{right, -right / 2});
-        ASSERT_EQ(props().broom.bar->percent(), 0) << right << " px from its button";
-    }
-    play.up();
-}
-
 TEST_F(Bathroom, TheTubsTrayStandsWhollyOnScreenWithItsBottleAndSponge) {
     constexpr Rect kWindow{0, 0, game::kDesignSize.width, game::kDesignSize.height};
     for (const Step waiting : {Step::bottleWaits, Step::tubSpongeWaits}) {
@@ -270,6 +258,35 @@ TEST_F(Bathroom, TheTubsTrayStandsWhollyOnScreenWithItsBottleAndSponge) {
         for (const Sprite* shown : {props().tubToolPanel, props().liquidBottle, props().tubSponge}) {
             EXPECT_TRUE(kWindow.contains(shown->screenBox())) << shown->image();
         }
+    }
+}
+
+TEST_F(Bathroom, NoShadowStaysOnTheTrayWhereAToolWasTakenFrom) {
+    // The tray's strip repeats its wave every 42 px, so where a tool stood it looks as it does between the tools, two
+    // waves on from the bottle and two back from the sponge. A shadow would darken it by far more than the rounding.
+    constexpr float kBetweenTheTools = kBottleHome.x + 84;
+    constexpr int kRounding = 4;
+    const auto colourAt = [](const Image& frame, Vec2 point) {
+        return frame.row(frame.height - 1 - static_cast<int>(point.y))[static_cast<int>(point.x)];
+    };
+    const auto unlike = [](engine::Colour one, engine::Colour other) {
+        return std::max(
+            {std::abs(one.red - other.red), std::abs(one.green - other.green), std::abs(one.blue - other.blue)});
+    };
+    for (const auto& [waiting, home] :
+         {std::pair{Step::bottleWaits, kBottleHome}, {Step::tubSpongeWaits, kTubSpongeHome}}) {
+        SCOPED_TRACE(static_cast<int>(waiting));
+        reach(waiting);
+        carry(home, kTubSide);
+        const Image frame = play.pixels();
+        for (float right = 0; right <= 12; right += 4) {
+            for (const float y : {33.0f, 36.0f, 39.0f}) {
+                EXPECT_LE(unlike(colourAt(frame, {home.x + right, y}), colourAt(frame, {kBetweenTheTools + right, y})),
+                          kRounding)
+                    << right << " px right of its place, at y " << y;
+            }
+        }
+        play.up();
     }
 }
 
@@ -501,6 +518,62 @@ TEST_F(Bathroom, EveryToyPutInTheBasketShowsInIt) {
             const float apart = (toys[toy]->screenBox().centre() - toys[other]->screenBox().centre()).length();
             EXPECT_GT(apart, 20) << "on toy " << other;
         }
+    }
+}
+
+TEST(BathroomBasket, AToyHeldOverItsOpeningGoesIn) {
+    // The duck is held with its bottom a little above the top of the basket's front, where the rim curves up to its
+    // ends: over the opening, above the front's rim, at its left and right quarters and its middle.
+    constexpr float kAboveTheFront = 28;
+    for (const float across : {0.25f, 0.5f, 0.75f}) {
+        SCOPED_TRACE(across);
+        Play play{6};
+        const auto& scene = [&]() -> const Bath_View& { return play.screen<Bath_View>(); };
+        play.playUntil([&] { return scene().step() == Step::tidying; });
+        play.up();
+        play.wait(1.1);
+        const Rect front = drawnBox(*scene().props().toyBasketFront);
+        const Sprite* duck = scene().props().toys[0];
+        const Vec2 finger = drawnBox(*duck).centre();
+        play.down(finger);
+        const Rect drawn = drawnBox(*duck);
+        const Vec2 from{drawn.centre().x, drawn.y};
+        const Vec2 over{front.x + across * front.width, front.top() + kAboveTheFront};
+        for (const float above : {120.0f, 60.0f, 0.0f}) play.move(finger + over - from + Vec2{0, above});
+        EXPECT_EQ(scene().toys()[0], ToyState::inBasket);
+    }
+}
+
+TEST_F(Bathroom, TheBroomsWorkWithTheirHeadsPartlyOverTheLowerEdge) {
+    // Each head is held with its drawn bottom 50 px below the lowest edge of what it cleans: a third of the mop's
+    // strands and half of the broom's bristles are over it.
+    struct Case {
+        Step waiting;
+        const ColumnTool& tool;
+        const Sprite* mess;
+    };
+    const Case cases[] = {
+        {Step::broomWaits, props().broom, props().floorMess},
+        {Step::waterBroomWaits, props().waterBroom, props().floorWater},
+    };
+    for (const auto& [waiting, tool, mess] : cases) {
+        SCOPED_TRACE(mess->image());
+        reach(waiting);
+        const Rect dirt = drawnBox(*mess);
+        const float middle = dirt.centre().x;
+        float edge = dirt.y;
+        while (!mess->inksWithin({middle, edge}, 0)) edge += 1;
+        play.down(tool.button->position());
+        play.move(tool.button->position() + Vec2{0, 1});
+        const Vec2 finger = tool.inHand->position();
+        const Rect drawn = drawnBox(*tool.inHand);
+        constexpr float kBelow = 50;
+        const Vec2 halfOver = finger + Vec2{middle, edge - kBelow} - Vec2{drawn.centre().x, drawn.y};
+        play.move(halfOver + Vec2{0, 40});
+        const double before = tool.bar->percent();
+        play.rubAt(halfOver, 10);
+        EXPECT_NEAR(tool.bar->percent() - before, 10 * 100.0 / 245, 0.01) << "below the edge at " << edge;
+        play.up();
     }
 }
 

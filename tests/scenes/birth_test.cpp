@@ -128,6 +128,48 @@ TEST_F(Birth, RubsAreCountedExactlyAndKeptOverARelease) {
     }
 }
 
+// The scanner scans wherever its drawn head is seen on the cream, be it its cap, its face's side or its handle's, and
+// nowhere 60 px from it.
+TEST_F(Birth, TheScannerScansWhereverItsHeadIsSeenOnTheCream) {
+    struct Edge {
+        Vec2 ofTheHead;  ///< in the scanner's picture, y up
+        Vec2 ofTheCream;
+        Vec2 out;
+        Vec2 via;  ///< where the finger goes first, clear of the cream
+    };
+    constexpr float kTouching = 6;
+    constexpr float kAway = 60;
+    reach(Step::scannerWaits);
+    const Sprite* xRay = props().xRayImage;
+    for (const Edge& edge : {
+             Edge{{80, 662}, {406, 180}, {0, -1}, {200, 2}},     // its cap, under the cream
+             Edge{{125, 533}, {332, 227}, {-1, 0}, {180, 238}},  // the side of its handle, left of the cream
+             Edge{{13, 626}, {478, 227}, {1, 0}, {620, 20}},     // the side of its face, right of the cream
+         }) {
+        SCOPED_TRACE(testing::Message() << "the head's " << edge.ofTheHead.x << ", " << edge.ofTheHead.y);
+        play.down(play.centreOf("thumb_scanner_princess.png"));
+        const Sprite* scanner = props().scanner.inHand;
+        const auto carry = [&](Vec2 to) {
+            const Vec2 from = *play.finger();
+            for (int step = 1; step <= 20; ++step) play.move(from + (to - from) * (static_cast<float>(step) / 20));
+        };
+        const auto headAt = [&](float gap) {
+            const Vec2 wanted = edge.ofTheCream + edge.out * gap;
+            for (int again = 0; again < 2; ++again) carry(*play.finger() + wanted - scanner->toScreen(edge.ofTheHead));
+        };
+        carry(edge.via);
+        const int before = xRay->opacity();
+        headAt(kAway);
+        EXPECT_EQ(xRay->opacity(), before) << "nothing scans from " << kAway << " px";
+        headAt(kTouching);
+        play.rubAt(*play.finger(), 10);
+        EXPECT_GT(xRay->opacity(), before) << "it scans with the head on the cream's edge";
+        EXPECT_EQ(step(), Step::scannerHeld);
+        play.up();
+        play.wait(1);
+    }
+}
+
 TEST_F(Birth, ThePumpCountsThreeReadingsAndIgnoresTapsMeanwhile) {
     reach(Step::pumpWaits);
     for (const int frames : {70, 80, 80}) {
@@ -337,18 +379,18 @@ TEST_F(Birth, ACableIsPlacedByFollowingItsHintWhereverItIsTaken) {
 }
 
 TEST_F(Birth, ACableTakenByItsCordCountsOnlyOnceItsPadIsOnTheRing) {
-    constexpr Vec2 kPad{588, 62};  // in the cable's picture
+    constexpr Vec2 kPad = game::birth::kFirstCablePad.centre;  // in the cable's picture
     reach(Step::firstCableWaits);
     const Sprite* cable = props().firstCable.inHand;
     const Vec2 ring = props().targetRing->position();
-    // Under the ring, where the cord keeps the pad just clear of it, and up its far side: the finger comes over the
-    // ring while the pad is drawn well beyond it.
+    // Under the ring, clear of it, and up its far side: the finger comes over the ring while the pad is drawn well
+    // beyond it.
     const auto carry = [&](Vec2 to) {
         const Vec2 from = *play.finger();
         for (int step = 1; step <= 20; ++step) play.move(from + (to - from) * (static_cast<float>(step) / 20));
     };
     play.down({150, 80});
-    for (const Vec2 to : {Vec2{150, 60}, Vec2{520, 60}, Vec2{520, 146}}) carry(to);
+    for (const Vec2 to : {Vec2{150, 30}, Vec2{520, 30}, Vec2{520, 146}}) carry(to);
     ASSERT_LT((*play.finger() - ring).length(), game::birth::kRingRadius);
     EXPECT_GT((cable->toScreen(kPad) - ring).length(), 150);
     EXPECT_EQ(step(), Step::firstCableHeld);
@@ -455,6 +497,7 @@ TEST(BirthLevel, IsFinishedWithAPictureMissingAndSaysSo) {
     for (const Missing& missing : {
              Missing{"thermometer_thumb_princess.png"}, Missing{"thermometer_use_princess.png"},
              Missing{"CloseNormal.png"},  // the unseen box over the pump and the bottle
+             Missing{"heartbit_machine_stetascop_1_princess.png"}, Missing{"heartbit_machine_stetascop_2_princess.png"},
              Missing{"watter_drop_princess.png"}, Missing{"scanner_use_princess.png"},
              Missing{"cream_ani_4_princess.png", false},  // the cream's last frame, which the scanner scans
          }) {

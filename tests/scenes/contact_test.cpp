@@ -29,6 +29,8 @@ constexpr const char* kSecondCable = "heartbit_machine_stetascop_2_princess.png"
 // Where the cables' pads are drawn, in their pictures.
 constexpr Vec2 kFirstCablePad{588.0f / 620, 62.0f / 322};
 constexpr Vec2 kSecondCablePad{580.0f / 620, 42.0f / 240};
+// How far about its middle each pad is drawn, rim and all.
+constexpr float kPadRadius = 36;
 
 // The sprite that shows a file now, or null if none does.
 const Sprite* seen(const char* file) {
@@ -77,13 +79,14 @@ ContactRow birth(const char* name, Birth waits, const char* thumb, const char* t
 // Level 2 draws its list by chance: each row names a good of its seed's list, which waits on the page in view.
 using Shop = game::Shopping_View;
 
-// The bag's mouth: its opening as drawn, at the middle of its front's rim, with the inside behind the rim.
-constexpr Target kBagMouth = Target::drawnAt({445, 237}, 22);
+// The bag's opening, in its back's picture: as wide as its front's rim, from the rim up to the back's top edge.
+constexpr Rect kBagOpening = Rect::between({15, 50}, {195, 76});
 
 ContactRow shop(const char* name, int item, std::uint64_t seed, ContactRow row = {}) {
     row.name = name;
     row.level = 2;
     row.seed = seed;
+    row.countsAllOver = true;
     row.waits = [item](const Play& play) {
         const Shop& view = play.screen<Shop>();
         const auto entry = std::ranges::find(view.shoppingList(), item, &game::shopping::Entry::item);
@@ -93,8 +96,9 @@ ContactRow shop(const char* name, int item, std::uint64_t seed, ContactRow row =
     // Each purchase is paid for.
     row.stage = [](const Play&) { return game::Total_amount; };
     row.parts = [item](const Play& play) {
-        const Sprite* good = play.screen<Shop>().shop().item(item);
-        return ToolParts{good, good, {kBagMouth}};
+        const Shop& view = play.screen<Shop>();
+        const Sprite* good = view.shop().item(item);
+        return ToolParts{good, good, {Target::spaceOf(view.bag(), kBagOpening)}};
     };
     return row;
 }
@@ -209,16 +213,28 @@ ToolParts prop(const Sprite* sprite, Target target) {
 using Bath = game::bathroom::Step;
 using BathProps = game::bathroom::Props;
 
-ContactRow bath(const char* name, Bath waits, const std::function<ToolParts(const BathProps&)>& parts,
-                ContactRow row = {}) {
+/// A tool of the bathroom, whose parts the scene says.
+ContactRow bathScene(const char* name, Bath waits, const std::function<ToolParts(const game::Bath_View&)>& parts,
+                     ContactRow row = {}) {
     row.name = name;
     row.level = 6;
+    row.countsAllOver = true;
     row.waits = [waits](const Play& play) { return play.screen<game::Bath_View>().step() == waits; };
     if (!row.stage)
         row.stage = [](const Play& play) { return static_cast<int>(play.screen<game::Bath_View>().step()); };
-    row.parts = [parts](const Play& play) { return parts(play.screen<game::Bath_View>().props()); };
+    row.parts = [parts](const Play& play) { return parts(play.screen<game::Bath_View>()); };
     return row;
 }
+
+/// A tool of the bathroom, whose parts its props say.
+ContactRow bath(const char* name, Bath waits, const std::function<ToolParts(const BathProps&)>& parts,
+                ContactRow row = {}) {
+    return bathScene(
+        name, waits, [parts](const game::Bath_View& scene) { return parts(scene.props()); }, std::move(row));
+}
+
+// The basket's opening, in its front's picture: from end to end of its rim, and from the front's edge up to the back's.
+constexpr Rect kBasketOpening = Rect::between({11, 90}, {149, 124});
 
 ToolParts fromColumn(const game::bathroom::ColumnTool& tool, std::vector<Target> targets) {
     return {tool.button, tool.inHand, std::move(targets)};
@@ -231,25 +247,29 @@ std::vector<Target> stains(const BathProps& p, Sprite* game::bathroom::WallSpot:
     return all;
 }
 
+// The tub's front as it is seen while the stickers are out: left of the sticker panel, which stands over its right end,
+// so that a sticker let go there is on the panel.
+constexpr Rect kTubFrontBesideThePanel = Rect::between({0, 0}, {485, 350});
+
 // A sticker is a copy of its panel's picture, made as the finger takes it, and it stays only where it is let go on
 // the tub; each that stays is a step of its own.
 ContactRow sticker(const char* name, std::size_t index) {
-    ContactRow row = bath(name, Bath::sticking, {},
-                          {.stage =
-                               [](const Play& play) {
-                                   const game::Bath_View& bath = play.screen<game::Bath_View>();
-                                   return static_cast<std::int64_t>(bath.step()) * 1000 +
-                                          static_cast<std::int64_t>(bath.stickersPlaced());
-                               },
-                           // The tub is too wide to be gone round on its left and its right.
-                           .noRoom = {Side::east, Side::west},
-                           .countsWhereLetGo = true});
-    row.parts = [index](const Play& play) {
-        const game::Bath_View& bath = play.screen<game::Bath_View>();
-        const BathProps& p = bath.props();
-        return ToolParts{p.panelStickers[index], bath.heldSticker(), {Target::ink(p.tubLayers.front)}};
-    };
-    return row;
+    return bathScene(name, Bath::sticking,
+                     [index](const game::Bath_View& bath) {
+                         const BathProps& p = bath.props();
+                         return ToolParts{p.panelStickers[index],
+                                          bath.heldSticker(),
+                                          {Target::inkWithin(p.tubLayers.front, kTubFrontBesideThePanel)}};
+                     },
+                     {.stage =
+                          [](const Play& play) {
+                              const game::Bath_View& bath = play.screen<game::Bath_View>();
+                              return static_cast<std::int64_t>(bath.step()) * 1000 +
+                                     static_cast<std::int64_t>(bath.stickersPlaced());
+                          },
+                      // The tub is too wide to be gone round on its left and its right.
+                      .noRoom = {Side::east, Side::west},
+                      .countsWhereLetGo = true});
 }
 
 // Level 7 has a stage for each food, and what the baby wishes for; one number says them all.
@@ -342,19 +362,23 @@ const std::vector<ContactRow>& rows() {
                   {.workingEnd = Vec2{0.82f, 0.79f}, .countsAllOver = true}),
             // Each cable runs behind the machine, and is taken by its pad, which meets the ring. Its cord keeps the
             // pad to a band about the ring's height, and short of the window's right: above the ring, below it and
-            // beyond it there is no room, and carried round it, the cord holds the pad within 32 px of the ring.
-            birth(
-                "secondCable", Birth::secondCableWaits, kSecondCable, kSecondCable, ringOf(kRing),
-                {.workingEnd = kSecondCablePad,
-                 .takenBy = kSecondCablePad,
-                 .onACord = true,
-                 .noRoom = {Side::east, Side::northEast, Side::north, Side::northWest, Side::south, Side::southEast}}),
+            // beyond it there is no room, and carried round it, the cord holds the pad within 32 px of the ring. Yet
+            // the pad can be drawn on every point of the ring, from the side that its cord lets it come from.
+            birth("secondCable", Birth::secondCableWaits, kSecondCable, kSecondCable, ringOf(kRing),
+                  {.workingEnd = kSecondCablePad,
+                   .workingRadius = kPadRadius,
+                   .takenBy = kSecondCablePad,
+                   .onACord = true,
+                   .noRoom = {Side::east, Side::northEast, Side::north, Side::northWest, Side::south, Side::southEast},
+                   .countsAllOver = true}),
             birth("firstCable", Birth::firstCableWaits, kFirstCable, kFirstCable, ringOf(kRing),
                   {.workingEnd = kFirstCablePad,
+                   .workingRadius = kPadRadius,
                    .takenBy = kFirstCablePad,
                    .onACord = true,
                    .noRoom = {Side::east, Side::northEast, Side::north, Side::northWest, Side::southWest, Side::south,
-                              Side::southEast}}),
+                              Side::southEast},
+                   .countsAllOver = true}),
             birth("stethoscope", Birth::stethoscopeWaits, "stethoscope_thumb_princess.png",
                   "stethoscope_use_princess.png", ringOf(kRing),
                   {.workingEnd = Vec2{0.74f, 0.87f}, .noRoom = {Side::east}, .countsAllOver = true}),
@@ -368,7 +392,7 @@ const std::vector<ContactRow>& rows() {
             birth("scanner", Birth::scannerWaits, "thumb_scanner_princess.png", "scanner_use_princess.png",
                   inkOf("cream_ani_4_princess.png"),
                   {.rubs = 250,
-                   .workingEnd = Vec2{0.32f, 0.91f},
+                   .workingEnd = Vec2{70.0f / 190, 590.0f / 680},
                    .noRoom = {Side::northEast, Side::north, Side::northWest, Side::west, Side::south},
                    .countsAllOver = true}),
             birth("firstPill", Birth::pillWaits, "medicine_3_princess.png", "medicine_3_princess.png", slotOf("mouth"),
@@ -485,7 +509,11 @@ const std::vector<ContactRow>& rows() {
                  {.workingEnd = Vec2{0.083f, 0.786f}, .noRoom = {Side::east, Side::west}}),
             bath("toy", Bath::tidying,
                  [](const BathProps& p) {
-                     return ToolParts{p.toys[0], p.toys[0], {Target::ink(p.toyBasketFront)}};
+                     // The basket's front, and its opening above the front's rim.
+                     return ToolParts{
+                         p.toys[0],
+                         p.toys[0],
+                         {Target::ink(p.toyBasketFront), Target::spaceOf(p.toyBasketFront, kBasketOpening)}};
                  },
                  // A toy in the basket leaves the step where it was, with the toys still to come.
                  {.stage =
@@ -735,9 +763,7 @@ const std::vector<ContactRow>& rows() {
                 },
                 {.workingEnd = Vec2{0.13f, 0.8f},
                  .noRoom = {Side::northEast, Side::north, Side::northWest, Side::west},
-                 .countsAllOver = true,
-                 .outOfReach = {{{132, 676, 336, 304},
-                                 "the way round her head to its sides passes beyond the window's top"}}}),
+                 .countsAllOver = true}),
             spa("dress", Spa::dress,
                 [](const SpaProps& p) {
                     return ToolParts{p.hanger.sprite, p.hanger.sprite, herBody(p.motherDressed)};

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "scenes/shopping/shopping_view.h"
+#include "tests/support/hints.h"
 #include "tests/support/level_checks.h"
 #include "tests/support/play.h"
 
@@ -180,6 +181,32 @@ TEST_F(Shopping, AGoodRidesFromWhereTheFingerTookItAndGoesInOnlyWhereItIsDrawnAt
     EXPECT_EQ(game::Total_amount, 1000);
     play->move(Vec2{445, 259 + 5 + 30} - grip);
     EXPECT_EQ(game::Total_amount, 1000 - good(strawberry).price) << "a fingertip from the opening";
+}
+
+TEST_F(Shopping, AGoodHeldOverTheBagsOpeningGoesInAtEitherEndOfIt) {
+    // The grapes and the ice cream are narrow at the bottom. Each is held with its drawing just above the opening, at
+    // its left and right eighths, either side of the handle, as the bag's front draws its rim.
+    for (const int item : {8, 11}) {
+        for (const float across : {0.125f, 0.875f}) {
+            SCOPED_TRACE(testing::Message() << "item " << item << ", " << across << " across");
+            for (unsigned seed = 1; seed < 200; ++seed) {
+                open(seed, 4);
+                if (std::ranges::any_of(view().shoppingList(),
+                                        [&](const Entry& line) { return line.item == item && line.wanted; }))
+                    break;
+            }
+            const Rect rim = drawnBox(play->node<Sprite>("bag-up.png"));
+            const Sprite* held = view().shop().item(item);
+            const Vec2 finger = placeOf(item);
+            play->down(finger);
+            const Rect drawn = drawnBox(*held);
+            const Vec2 from{drawn.centre().x, drawn.y};
+            const Vec2 over{rim.x + across * rim.width, rim.y + rim.height + 4};
+            for (const float above : {150.0f, 75.0f, 0.0f}) play->move(finger + over - from + Vec2{0, above});
+            EXPECT_EQ(game::Total_amount, 1000 - good(item).price);
+            play->up();
+        }
+    }
 }
 
 TEST_F(Shopping, TwoQuickPurchasesEachGetARefill) {

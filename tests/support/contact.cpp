@@ -352,21 +352,28 @@ struct ContactSweep::Geometry {
         }
         return points;
     }
-    /// The way out of what is drawn from a point on it, by its nearest side, and how far that side is.
-    std::pair<Vec2, float> wayOut(Vec2 point) const {
+    /// The ways out of what is drawn from a point on it, each with how far its side is, the nearest side first.
+    std::vector<std::pair<Vec2, float>> waysOut(Vec2 point) const {
         constexpr int kWays = 16;
-        std::pair<Vec2, float> nearest{{1, 0}, kFar};
+        std::vector<std::pair<Vec2, float>> ways;
         for (int each = 0; each < kWays; ++each) {
             const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(each) / kWays;
             const Vec2 way{std::cos(angle), std::sin(angle)};
-            for (float out = 0; out < nearest.second; out += 1) {
-                if (distance(point + way * out) > 0) {
-                    nearest = {way, out};
-                    break;
-                }
-            }
+            float out = 0;
+            while (out < kFar && distance(point + way * out) == 0) out += 1;
+            ways.emplace_back(way, out);
         }
-        return nearest;
+        std::ranges::stable_sort(ways, {}, &std::pair<Vec2, float>::second);
+        return ways;
+    }
+    /// The way out of what is drawn from a point on it, by its nearest side from which it may be come at, and how far
+    /// that side is; none if it may be come at from none.
+    std::optional<std::pair<Vec2, float>> wayOut(Vec2 point,
+                                                 const std::function<bool(Vec2 way, float out)>& comes) const {
+        for (const auto& [way, out] : waysOut(point)) {
+            if (comes(way, out)) return std::pair{way, out};
+        }
+        return std::nullopt;
     }
 
     float distance(Vec2 point) const {
@@ -864,10 +871,15 @@ std::optional<int> ContactSweep::finishOverEach(const std::function<bool()>& don
 
 std::optional<bool> ContactSweep::comeOnto(Vec2 point) {
     seeTargets();
-    const auto [way, out] = geometry_->wayOut(point);
+    if (row_.onACord) return comeOntoOnACord(point);
+    // The finger that puts the working part there, and on the way there, must be inside the window.
+    const Vec2 endFromFinger = workingEndNow() - *play_->finger();
+    if (!kWindow.contains(point - endFromFinger)) return std::nullopt;
+    const auto side = geometry_->wayOut(
+        point, [&](Vec2 way, float out) { return kWindow.contains(point + way * (out + kOutside) - endFromFinger); });
+    if (!side) return std::nullopt;
+    const auto [way, out] = *side;
     const Vec2 from = point + way * (out + kOutside);
-    // The finger that puts the working part there must be inside the window.
-    if (!kWindow.contains(point - (workingEndNow() - *play_->finger()))) return std::nullopt;
     if (!travelTo(std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>)) return std::nullopt;
     // Watched from the side it comes in by: a large working part, or a space over an opening, meets the target
     // before the working end is outside it, which is its coming onto the target there. What is heard while its drawing
@@ -885,16 +897,44 @@ std::optional<bool> ContactSweep::comeOnto(Vec2 point) {
         bringOnto(from + (point - from) * (static_cast<float>(step) / static_cast<float>(steps)), counted);
     }
     const bool there = counted() || (workingEndNow() - point).length() <= kOnIt;
-    const Vec2 stopped = *play_->finger();
-    for (int move = 0; move < kFewMoves && there && !counted(); ++move) {
-        play_->move(stopped + Vec2{move % 2 == 0 ? kStir : -kStir, 0});
-    }
+    if (there) stir(counted);
     bool did = counted();
     before_.reset();
     if (!did && row_.countsWhereLetGo && there) did = !letGo().empty();
     if (!did && held_) bringOnto(from, {});
     if (!there) return std::nullopt;
     return did;
+}
+
+std::optional<bool> ContactSweep::comeOntoOnACord(Vec2 point) {
+    for (const auto& [way, out] : geometry_->waysOut(point)) {
+        // Taken afresh where it hangs, clear of its target.
+        start();
+        pick();
+        const Vec2 fromFinger = workingEndNow() - *play_->finger();
+        const Vec2 from = point + way * (out + kOutside + row_.workingRadius);
+        watchFromHere();
+        const auto counted = [&] { return !countedSince(*before_).empty(); };
+        if (!kWindow.contains(from - fromFinger) || !kWindow.contains(point - fromFinger)) continue;
+        // Its way there met the target, as carried straight from where it hangs.
+        if (!moveTo(from - fromFinger, counted)) continue;
+        moveTo(point - fromFinger, counted);
+        settle();
+        // On it, or held by the cord with the point still under what it draws.
+        const bool there = counted() || (workingEndNow() - point).length() <= std::max(kOnIt, row_.workingRadius);
+        if (there) stir(counted);
+        const bool did = counted();
+        before_.reset();
+        if (there) return did;
+    }
+    return std::nullopt;
+}
+
+void ContactSweep::stir(const std::function<bool()>& counted) {
+    const Vec2 stopped = *play_->finger();
+    for (int move = 0; move < kFewMoves && !counted(); ++move) {
+        play_->move(stopped + Vec2{move % 2 == 0 ? kStir : -kStir, 0});
+    }
 }
 
 OnTarget ContactSweep::sweepOnTarget(float spacing) {

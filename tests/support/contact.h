@@ -77,6 +77,10 @@ struct ContactRow {
     /// Where the working part is drawn, as a fraction of the tool's picture from its lower left; by default the
     /// middle of its ink.
     std::optional<Vec2> workingEnd = {};
+    /// How far about `workingEnd` its working part is drawn, for a large one such as a cable's pad: brought onto its
+    /// target, it sets off this much farther out, and a point under it has it there, though a cord holds its middle
+    /// short of the point.
+    float workingRadius = 0;
     /// Where a child takes it, as a fraction of its picture from its lower left, for a tool of which much is hidden or
     /// is only its cord; by default the middle of its ink.
     std::optional<Vec2> takenBy = {};
@@ -181,6 +185,13 @@ private:
     /// Brings the working part in onto one point of the target; whether that counted, or none if it could not be
     /// brought there.
     std::optional<bool> comeOnto(Vec2 point);
+    /// The same for a tool on a cord, from the nearest side that the cord lets it come from: taken afresh where it
+    /// hangs, it is carried straight to outside that side and then onto the point, the finger going where it would put
+    /// the working part, and the cord holding the part where it holds it. A side whose way there meets the target, or
+    /// from which the cord holds the part short of the point, gives way to the next nearest.
+    std::optional<bool> comeOntoOnACord(Vec2 point);
+    /// Where the finger stopped, it stirs by a few small moves, as a child's does, unless something counts first.
+    void stir(const std::function<bool()>& counted);
     Vec2 wayRound(float turn, int step) const;
     /// Whether the way round by this turn stays inside the window.
     bool staysInside(float turn) const;

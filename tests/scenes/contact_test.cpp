@@ -492,11 +492,8 @@ const std::vector<ContactRow>& rows() {
             diet("readyPan", soupMeal, Diet::panWaits,
                  [](const DietProps& p) { return prop(p.readyPan, Target::ink(p.soupBowl)); },
                  {.noRoom = {Side::northWest, Side::west, Side::southWest, Side::south, Side::southEast},
-                  .outOfReach =
-                      {{Rect{20, 185, 50, 32},
-                        "the bowl's left, from its left: the finger on the wide pan would be left of the window"},
-                       {Rect{85, 121, 32, 16},
-                        "the bowl's foot, from below: the finger on the pan would be under the window"}}}),
+                  .outOfReach = {{Rect{85, 121, 32, 16},
+                                  "the bowl's foot, from below: the finger on the pan would be under the window"}}}),
             diet("soupSpoon", soupMeal, Diet::soupSpoonWaits,
                  [](const DietProps& p) { return prop(p.soupSpoon, Target::ink(p.soupInBowl)); },
                  {.workingEnd = kSpoonsBowl}),

@@ -53,10 +53,6 @@ constexpr double kHomeward = 0.8;
 // Brought onto a point of its target, the working part sets off this far outside the target's nearest side, is on the
 // point once this near it, and then stirs there by a few small moves, as a child's finger does.
 constexpr float kOutside = 40;
-// A tool that counts on its way in, before its working end is outside the target, has come onto the target if its
-// drawing was this near it before the move that counted: the fingertip's slack, a cell of ink on either side, and a
-// finger's step.
-constexpr float kCameOnto = 36;
 constexpr float kOnIt = 4;
 constexpr int kFewMoves = 4;
 constexpr float kStir = 2;
@@ -881,16 +877,11 @@ std::optional<bool> ContactSweep::comeOnto(Vec2 point) {
     const auto [way, out] = *side;
     const Vec2 from = point + way * (out + kOutside);
     if (!travelTo(std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>)) return std::nullopt;
-    // Watched from the side it comes in by: a large working part, or a space over an opening, meets the target
-    // before the working end is outside it, which is its coming onto the target there. What is heard while its drawing
-    // is still clear of the target is the scene's own, such as something that slides in: watched afresh from there.
+    // A tool that works with the whole of its drawing may meet the target before its working end is brought outside
+    // it: that is on its way in, and counts for this point.
     watchFromHere();
     const auto counted = [&] { return !countedSince(*before_).empty(); };
     bringOnto(from, counted);
-    for (int again = 0; again < kFewMoves && counted() && countedAt_ && *countedAt_ > kCameOnto; ++again) {
-        watchFromHere();
-        bringOnto(from, counted);
-    }
     // In from outside, a finger's step at a time, the working part kept on its way as the tool turns or lags.
     const int steps = std::max(1, static_cast<int>(std::ceil((point - from).length() / kStep)));
     for (int step = 1; step <= steps && !counted(); ++step) {

@@ -204,8 +204,10 @@ bool rubIsOver(const Rub& rub, const Node* target, bool spent) {
 }  // namespace
 
 bool touchesTarget(const Sprite* picture, const WorkingEnd& end, const Target& target) {
+    // A rig that is hidden, or stands in something hidden, draws none of its slots.
     const bool marked = !target.shownBy || target.shownBy->isVisible();
-    const Node* shown = target.rig ? (marked ? static_cast<const Node*>(target.rig) : nullptr) : shownPicture(target);
+    const bool rigSeen = target.rig && marked && target.rig->isShown();
+    const Node* shown = target.rig ? (rigSeen ? static_cast<const Node*>(target.rig) : nullptr) : shownPicture(target);
     if (!shown) return false;
     // Into the space in which the target stands, which may be another layer's.
     const std::optional<Transform> fromScreen = intoSpaceOf(shown);

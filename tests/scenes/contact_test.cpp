@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <ranges>
 #include <span>
 #include <sstream>
 #include <string_view>
@@ -329,9 +330,11 @@ auto cookiesAt(Cookies stage) {
     return [stage](const Eating& view) { return view.cookieStep() == stage; };
 }
 
-// Where the spa's tools work, in their pictures: the gloved palm, the spray under the shower's rose, the middle of the
-// cloth and the air at the dryer's nozzle.
+// Where the spa's tools work, in their pictures: the brush's bristles, the gloved palm, the spray under the shower's
+// rose, the middle of the cloth and the air at the dryer's nozzle.
 constexpr Vec2 kGlovedPalm{85.0f / 170, 90.0f / 180};
+// The middle of the brush's green bristles, which paint the mask.
+constexpr Vec2 kBristles{39.0f / 150, 32.0f / 190};
 constexpr Vec2 kMist{85.0f / 170, 105.0f / 230};
 constexpr Vec2 kCloth{100.0f / 190, 230.0f / 330};
 constexpr Vec2 kAir{5.0f / 200, 150.0f / 200};
@@ -398,9 +401,7 @@ const std::vector<ContactRow>& rows() {
             birth("firstPill", Birth::pillWaits, "medicine_3_princess.png", "medicine_3_princess.png", slotOf("mouth"),
                   {.countsAllOver = true}),
             birth("jelly", Birth::jellyWaits, "jell_thumb_princess.png", "jell_use_princess.png", slotOf("belly"),
-                  {.workingEnd = Vec2{0.06f, 0.29f},
-                   .noRoom = {Side::east, Side::west, Side::southWest, Side::south},
-                   .countsAllOver = true}),
+                  {.workingEnd = Vec2{0.06f, 0.29f}, .noRoom = {Side::southWest, Side::south}, .countsAllOver = true}),
             birth("secondPill", Birth::pillWaits, "medicine_2_princess.png", "medicine_2_princess.png", slotOf("mouth"),
                   {.countsAllOver = true}),
             birth("thirdPill", Birth::pillWaits, "medicine_1_princess.png", "medicine_1_princess.png", slotOf("mouth"),
@@ -692,7 +693,10 @@ const std::vector<ContactRow>& rows() {
                 [](const SpaProps& p) {
                     return ToolParts{p.maskBrush.sprite, p.maskBrush.sprite, {Target::ink(p.faceMask)}};
                 },
-                {.rubs = 213, .noRoom = {Side::northEast, Side::north}}),
+                {.rubs = 213,
+                 .workingEnd = kBristles,
+                 .noRoom = {Side::northEast, Side::north},
+                 .countsAllOver = true}),
             spa("faceRinse", Spa::faceRinse,
                 [](const SpaProps& p) {
                     return ToolParts{p.shower.sprite, p.shower.sprite, {Target::ink(p.faceMask)}};
@@ -704,7 +708,7 @@ const std::vector<ContactRow>& rows() {
                 [](const SpaProps& p) {
                     return ToolParts{p.maskBrush.sprite, p.maskBrush.sprite, {Target::ink(p.tummyMask)}};
                 },
-                {.rubs = 213}),
+                {.rubs = 213, .workingEnd = kBristles, .countsAllOver = true}),
             spa("tummyRinse", Spa::tummyRinse,
                 [](const SpaProps& p) {
                     return ToolParts{p.shower.sprite, p.shower.sprite, {Target::ink(p.tummyMask)}};
@@ -746,7 +750,8 @@ const std::vector<ContactRow>& rows() {
                 {.rubs = 17,
                  .eachMet = 5,
                  .workingEnd = kAir,
-                 .noRoom = {Side::northEast, Side::north, Side::northWest, Side::west}}),
+                 .noRoom = {Side::northEast, Side::north, Side::northWest, Side::west},
+                 .countsAllOver = true}),
             spa("shampoo", Spa::shampoo,
                 [](const SpaProps& p) {
                     return ToolParts{p.shampooBottle.sprite,
@@ -763,11 +768,12 @@ const std::vector<ContactRow>& rows() {
                 // She stands on the left, from her head to her feet.
                 {.noRoom = {Side::northWest, Side::west, Side::southWest, Side::south}, .countsAllOver = true}),
             spa("stone", Spa::stones, [](const SpaProps& p) { return onFire(p.stones.back(), p); },
-                {.noRoom = {Side::southWest, Side::south, Side::southEast}}),
+                {.noRoom = {Side::southWest, Side::south, Side::southEast}, .countsAllOver = true}),
             spa("oil", Spa::aromaOil, [](const SpaProps& p) { return onFire(p.oilBottles.front(), p); },
-                {.noRoom = {Side::southWest, Side::south, Side::southEast}}),
+                {.noRoom = {Side::southWest, Side::south, Side::southEast}, .countsAllOver = true}),
             spa("jug", Spa::jug, [](const SpaProps& p) { return onFire(p.waterJug, p); },
-                {.noRoom = {Side::east, Side::west, Side::southWest, Side::south, Side::southEast}}),
+                {.noRoom = {Side::east, Side::west, Side::southWest, Side::south, Side::southEast},
+                 .countsAllOver = true}),
         };
         return table;
     }();
@@ -857,6 +863,57 @@ TEST_P(Contact, CountsWhereverItsTargetIsDrawn) {
     for (const OutOfReach& out : row.outOfReach) {
         EXPECT_TRUE(std::ranges::find(reached, &out) != reached.end())
             << "listed out of reach (" << out.why << "), and yet reached";
+    }
+}
+
+// Her belly's picture is framed by the gown lifted off it, and the cream goes on her bare skin, not on the gown: the
+// nozzle brought onto the gown at either side of her belly, a fingertip's breadth out from her skin, does nothing.
+TEST(Jelly, DoesNothingOnTheGownBesideHerBelly) {
+    constexpr float kFingertip = 30;
+    constexpr float kRows = 16;
+    const auto row = std::ranges::find_if(
+        rows(), [](const ContactRow& each) { return each.level == 1 && std::string_view(each.name) == "jelly"; });
+    ASSERT_NE(row, rows().end());
+    ContactSweep sweep(*row, row->seed);
+    const std::vector<Target> drawn = slotsOf({"belly", "gown"})();
+    const std::vector<Vec2> skin = seenOnScreen(*drawn[0].rig, "belly");
+    const std::vector<Vec2> gown = seenOnScreen(*drawn[1].rig, "gown");
+    ASSERT_FALSE(skin.empty());
+    const auto offSkin = [&](Vec2 point) {
+        return std::ranges::all_of(skin, [&](Vec2 bare) { return (bare - point).length() >= kFingertip; });
+    };
+    const auto [lowest, highest] = std::ranges::minmax(skin | std::views::transform(&Vec2::y));
+    // On each row across her belly, the gown's nearest point to her skin on either side that is that far off it.
+    std::vector<Vec2> left;
+    std::vector<Vec2> right;
+    for (float y = highest - kRows / 2; y > lowest; y -= kRows) {
+        const auto onRow = [&](Vec2 point) { return std::abs(point.y - y) < 0.5f; };
+        auto across = skin | std::views::filter(onRow) | std::views::transform(&Vec2::x);
+        if (across.empty()) continue;
+        const auto [skinFrom, skinTo] = std::ranges::minmax(across);
+        std::optional<Vec2> nearestLeft;
+        std::optional<Vec2> nearestRight;
+        for (const Vec2 worn : gown | std::views::filter(onRow)) {
+            if (!offSkin(worn)) continue;
+            if (worn.x < skinFrom && (!nearestLeft || worn.x > nearestLeft->x)) nearestLeft = worn;
+            if (worn.x > skinTo && (!nearestRight || worn.x < nearestRight->x)) nearestRight = worn;
+        }
+        if (nearestLeft) left.push_back(*nearestLeft);
+        if (nearestRight) right.push_back(*nearestRight);
+    }
+    ASSERT_GE(left.size(), 4U);
+    ASSERT_GE(right.size(), 4U);
+    for (const auto& [points, way] : {std::pair{left, Vec2{-1, 0}}, std::pair{right, Vec2{1, 0}}}) {
+        const OffTarget found = sweep.sweepBeside(points, way);
+        std::string counted;
+        for (const Vec2 point : found.counted) counted += " " + said(point);
+        std::string unreached;
+        for (const Vec2 point : found.unreached) unreached += " " + said(point);
+        std::cout << "jelly: " << points.size() << " points on the gown " << (way.x < 0 ? "left" : "right")
+                  << " of her belly, from " << said(points.front()) << " to " << said(points.back()) << "; "
+                  << found.counted.size() << " counted\n";
+        EXPECT_TRUE(found.counted.empty()) << "it counted on the gown at" << counted;
+        EXPECT_TRUE(found.unreached.empty()) << "not reached at" << unreached;
     }
 }
 

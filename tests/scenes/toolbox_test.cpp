@@ -798,6 +798,13 @@ TEST_F(Contacts, ARigsSlotIsMetByTheInkOfItsAttachmentAsItIsPosedNow) {
     frames(70);
     EXPECT_FALSE(meetsFrom(kTargetAt, hand)) << "where the hand was";
     EXPECT_TRUE(meetsFrom(kTargetAt - Vec2{200, 0}, hand)) << "where it is now";
+    // Hidden, itself or the layer it stands in, it draws nothing to be met.
+    for (Node* hidden : {static_cast<Node*>(puppet), static_cast<Node*>(layer)}) {
+        hidden->setVisible(false);
+        EXPECT_FALSE(meetsFrom(kTargetAt - Vec2{200, 0}, hand))
+            << (hidden == puppet ? "the rig" : "its layer") << " hidden";
+        hidden->setVisible(true);
+    }
 
     // Without its atlas, the hand is met in its place.
     machine.rigAtlas.reset();

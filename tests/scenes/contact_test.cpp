@@ -165,6 +165,8 @@ ContactRow diet(const char* name, Meal meal, Diet waits, const std::function<Too
                 ContactRow row = {}) {
     row.name = name;
     row.level = 3;
+    // Every kitchen prop is held to count wherever its target is drawn.
+    row.countsAllOver = true;
     row.waits = [meal, waits](const Play& play) {
         return *play.screen<game::dieat_view>().meals()[meal].stage == waits;
     };
@@ -180,15 +182,29 @@ Target herMouth(const DietProps& p) {
     return Target::slotOf(p.motherSkeleton, "mouth");
 }
 
-// A straw goes into the glass by its straight end, and a soup spoon works with its bowl.
+// A straw goes into the glass by its straight end, and a soup spoon and the pan's spoon work with their bowls.
 constexpr Vec2 kStrawsEnd{0.958f, 0.663f};
 constexpr Vec2 kSpoonsBowl{0.2f, 0.567f};
+constexpr Vec2 kPanSpoonsBowl{37.0f / 100, 97.0f / 292};
 
 // The flour at the mouth of its packet.
 constexpr Target kFlourInThePacket = Target::drawnAt({103, 312}, 40);
 // What goes into the pan or the jar is for its body, left of the handle that its picture draws on its right.
 constexpr Rect kPanBody = Rect::between({0, 0}, {282, 460});
 constexpr Rect kJarBody = Rect::between({0, 0}, {162, 520});
+// A pour falls into the pan over its opening, from as high above its rim as a bottle's pose while it pours; and into a
+// glass, drawn see-through, over all of it and above its rim as high.
+constexpr Rect kOverThePan = Rect::between({25, 230}, {280, 425});
+constexpr Rect kOverTheGlass = Rect::between({3, 0}, {141, 382});
+// A straw goes in wherever it is seen over the glass, within its outline.
+constexpr Rect kInTheGlass = Rect::between({3, 0}, {141, 262});
+// The jar pours by its spout, at its rim's left.
+constexpr Vec2 kJarSpout{25.0f / 236, 355.0f / 520};
+
+// A bottle that pours into the pan.
+ToolParts intoThePan(const Sprite* bottle, const DietProps& p) {
+    return {bottle, bottle, {Target::inkWithin(p.pan, kPanBody), Target::spaceOf(p.pan, kOverThePan)}};
+}
 
 // A prop that is its own thumb, carried to one target.
 ToolParts prop(const Sprite* sprite, Target target) {
@@ -405,7 +421,7 @@ const std::vector<ContactRow>& rows() {
             shop("cheese", 3, 1),
             shop("bib", 24, 8),
             diet("apple", fruitMeal, Diet::appleWaits,
-                 [](const DietProps& p) { return prop(p.apples[0], herMouth(p)); }, {.countsAllOver = true}),
+                 [](const DietProps& p) { return prop(p.apples[0], herMouth(p)); }),
             diet("bread", sandwichMeal, Diet::breadWaits,
                  [](const DietProps& p) { return prop(p.bread, Target::ink(p.sandwichPlate)); },
                  {.noRoom = {Side::east, Side::northEast, Side::southWest, Side::south, Side::southEast}}),
@@ -416,18 +432,20 @@ const std::vector<ContactRow>& rows() {
                  [](const DietProps& p) { return prop(p.topBread, Target::ink(p.sandwichPlate)); },
                  {.noRoom = {Side::east, Side::northEast, Side::southWest, Side::south, Side::southEast}}),
             diet("sandwich", sandwichMeal, Diet::sandwichWaits,
-                 [](const DietProps& p) { return prop(p.finishedSandwich, herMouth(p)); }, {.countsAllOver = true}),
+                 [](const DietProps& p) { return prop(p.finishedSandwich, herMouth(p)); }),
             diet("juiceFruit", juiceMeal, Diet::juiceFruitWaits,
                  [](const DietProps& p) { return prop(p.juiceFruits[0], Target::inkWithin(p.mixerJar, kJarBody)); },
-                 {.noRoom = {Side::east, Side::northEast, Side::southEast}, .countsAllOver = true}),
+                 {.noRoom = {Side::east, Side::northEast, Side::southEast}}),
             diet("jar", juiceMeal, Diet::jarWaits,
-                 [](const DietProps& p) { return prop(p.mixerJar, Target::ink(p.juiceGlassFront)); },
-                 {.noRoom = {Side::northWest, Side::west, Side::southWest, Side::south, Side::southEast}}),
+                 [](const DietProps& p) { return prop(p.mixerJar, Target::spaceOf(p.juiceGlassFront, kOverTheGlass)); },
+                 {.workingEnd = kJarSpout,
+                  .noRoom = {Side::northWest, Side::west, Side::southWest, Side::south, Side::southEast}}),
             diet("juiceStraw", juiceMeal, Diet::juiceStrawWaits,
-                 [](const DietProps& p) { return prop(p.juiceStrawButton, Target::ink(p.juiceGlassFront)); },
+                 [](const DietProps& p) {
+                     return prop(p.juiceStrawButton, Target::spaceOf(p.juiceGlassFront, kInTheGlass));
+                 },
                  {.workingEnd = kStrawsEnd,
-                  .noRoom = {Side::northWest, Side::west, Side::south, Side::southEast},
-                  .countsAllOver = true}),
+                  .noRoom = {Side::northWest, Side::west, Side::southWest, Side::south, Side::southEast}}),
             // A glass works with the open end of the straw that stands in it, which is drawn above its left rim; its
             // front half is drawn over its back.
             diet("juiceGlass", juiceMeal, Diet::juiceWaits,
@@ -436,39 +454,41 @@ const std::vector<ContactRow>& rows() {
                      parts.alsoDrawn = p.juiceStraw;
                      return parts;
                  },
-                 {.workingEnd = Vec2{-0.222f, 1.076f}, .countsAllOver = true}),
+                 {.workingEnd = Vec2{-0.222f, 1.076f}}),
             // A bottle pours with its mouth and neck.
             diet("milkBottle", milkMeal, Diet::milkBottleWaits,
-                 [](const DietProps& p) { return prop(p.milkBottle, Target::ink(p.milkGlass)); },
+                 [](const DietProps& p) { return prop(p.milkBottle, Target::spaceOf(p.milkGlass, kOverTheGlass)); },
                  {.workingEnd = Vec2{0.5f, 0.728f},
-                  .noRoom = {Side::east, Side::northEast, Side::south, Side::southEast}}),
-            diet("milkStraw", milkMeal, Diet::milkStrawWaits,
-                 [](const DietProps& p) { return prop(p.milkStrawButton, Target::ink(p.milkGlass)); },
-                 {.workingEnd = kStrawsEnd,
                   .noRoom = {Side::east, Side::northEast, Side::south, Side::southEast},
-                  .countsAllOver = true}),
+                  .outOfReach = {{Rect{500, 117, 145, 16},
+                                  "the glass's foot, from below: the finger under the bottle would be under the "
+                                  "window's bottom"}}}),
+            diet("milkStraw", milkMeal, Diet::milkStrawWaits,
+                 [](const DietProps& p) { return prop(p.milkStrawButton, Target::spaceOf(p.milkGlass, kInTheGlass)); },
+                 {.workingEnd = kStrawsEnd, .noRoom = {Side::east, Side::northEast, Side::south, Side::southEast}}),
             diet("milkGlass", milkMeal, Diet::milkWaits,
                  [](const DietProps& p) {
                      ToolParts parts = prop(p.milkGlass, herMouth(p));
                      parts.alsoDrawn = p.milkStraw;
                      return parts;
                  },
-                 {.workingEnd = Vec2{-0.222f, 1.099f}, .countsAllOver = true}),
+                 {.workingEnd = Vec2{-0.222f, 1.099f}}),
+            // The tall water bottle, carried round the space over the pan as well, finds no room to stay clear of it
+            // above the pan: it is held to the pan as drawn.
             diet("waterBottle", soupMeal, Diet::waterWaits,
                  [](const DietProps& p) { return prop(p.waterBottle, Target::inkWithin(p.pan, kPanBody)); },
-                 {.workingEnd = Vec2{0.5f, 0.806f}, .noRoom = {Side::south}}),
+                 {.workingEnd = Vec2{0.5f, 0.806f}, .noRoom = {Side::southWest, Side::south, Side::southEast}}),
             diet("scoop", soupMeal, Diet::scoopWaits,
                  [](const DietProps& p) { return prop(p.flourSpoon, kFlourInThePacket); },
                  {.workingEnd = Vec2{0.2f, 0.42f}, .noRoom = {Side::northWest, Side::west, Side::southWest}}),
             diet("flour", soupMeal, Diet::flourWaits,
                  [](const DietProps& p) { return prop(p.flourSpoon, Target::inkWithin(p.pan, kPanBody)); },
-                 {.workingEnd = Vec2{0.2f, 0.42f}, .noRoom = {Side::east, Side::south}}),
-            diet("oilBottle", soupMeal, Diet::oilWaits,
-                 [](const DietProps& p) { return prop(p.oilBottle, Target::inkWithin(p.pan, kPanBody)); },
-                 {.workingEnd = Vec2{0.494f, 0.774f}, .noRoom = {Side::southWest, Side::south}}),
+                 {.workingEnd = Vec2{0.2f, 0.42f}, .noRoom = {Side::south}}),
+            diet("oilBottle", soupMeal, Diet::oilWaits, [](const DietProps& p) { return intoThePan(p.oilBottle, p); },
+                 {.workingEnd = Vec2{0.494f, 0.774f}, .noRoom = {Side::south}}),
             diet("panSpoon", soupMeal, Diet::panSpoonWaits,
                  [](const DietProps& p) { return prop(p.panSpoon, Target::inkWithin(p.pan, kPanBody)); },
-                 {.noRoom = {Side::southWest, Side::south, Side::southEast}}),
+                 {.workingEnd = kPanSpoonsBowl, .noRoom = {Side::southWest, Side::south, Side::southEast}}),
             diet("vegetablePlate", soupMeal, Diet::firstPlateWaits,
                  [](const DietProps& p) { return prop(p.vegetablePlates[0], Target::inkWithin(p.pan, kPanBody)); },
                  {.noRoom = {Side::east, Side::south}}),

@@ -950,8 +950,9 @@ OnTarget ContactSweep::sweepOnTarget(float spacing) {
         const std::optional<bool> counted = comeOnto(point);
         if (!counted) found.unreached.push_back(point);
         if (counted && !*counted) found.dead.push_back(point);
-        // It counted: the game has moved on, so the next point starts it afresh.
-        if (counted.value_or(false)) start();
+        // It counted, or the game moved on as it was carried round to this point's side, as where the window's edge
+        // drags it over its target: the next point starts the game afresh.
+        if (counted.value_or(false) || row_.stage(*play_) != heldStage_) start();
     }
     return found;
 }

@@ -27,13 +27,6 @@ Vec2 targetOf(const Drag& drag) {
     return target.part ? target.sprite->toScreen(target.part->centre) : target.sprite->screenBox().centre();
 }
 
-/// Where the prop's working end is drawn, from the finger that carries it.
-Vec2 workingEnd(const Drag& drag) {
-    const Sprite* prop = drag.tool.inHand;
-    const Vec2 finger = prop->parent()->toScreen(prop->position()) - drag.tool.grip;
-    return prop->parent()->toScreen(game::whereItWorks(prop, drag.tool.end)) - finger;
-}
-
 /// What waits for a touch in a meal's present stage, if anything does.
 const Sprite* waitingIn(const Meal& meal) {
     for (const Tap& tap : meal.taps) {
@@ -55,7 +48,8 @@ Intent playDiet(const Layer& screen) {
     // Every move stirs, so the finger goes round where the spoon stands.
     if (scene.isStirring()) return rub(scene.props().panSpoon->screenBox().centre(), 40);
     if (const Drag* held = scene.heldProp()) {
-        return carryTo(targetOf(*held) - workingEnd(*held));
+        const std::optional<Vec2> end = scene.meals()[scene.chosen()].drags.endFromFinger();
+        return carryTo(targetOf(*held) - end.value_or(Vec2{}));
     }
     for (int index = 0; index < kMeals; ++index) {
         const Meal& meal = scene.meals()[index];

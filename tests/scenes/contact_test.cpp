@@ -864,6 +864,12 @@ TEST_P(Contact, CountsWhereverItsTargetIsDrawn) {
     }
     std::cout << row.name << ": " << found.points << " points on its target, " << found.dead.size() << " dead"
               << (dead.empty() ? "" : ":" + dead) << "; " << found.unreached.size() << " out of reach\n";
+    for (const HeardAlone& heard : found.heardAlone) {
+        std::cout << row.name << " " << said(heard.point) << ": only " << heard.heard << " at first; "
+                  << (heard.byTheTool.empty() ? "the scene's own, and nothing by the tool"
+                                              : "by the tool: " + heard.byTheTool)
+                  << "\n";
+    }
     if (!row.countsAllOver) GTEST_SKIP() << "not yet held to count wherever its target is drawn";
     EXPECT_GT(found.points, 0);
     EXPECT_TRUE(found.dead.empty()) << found.dead.size() << " points where nothing counts:" << dead;

@@ -56,6 +56,8 @@ constexpr float kOutside = 40;
 constexpr float kOnIt = 4;
 constexpr int kFewMoves = 4;
 constexpr float kStir = 2;
+// Where only a sound came, it stirs on for up to a second, to see whether the step's work follows.
+constexpr int kStirringOn = 30;
 
 /// The ink of a picture in its own space: the pixels that are not wholly clear, as the engine's coverage takes them,
 /// each at its middle. `outline` keeps those with a clear neighbour.
@@ -366,15 +368,6 @@ struct ContactSweep::Geometry {
         std::ranges::stable_sort(ways, {}, &std::pair<Vec2, float>::second);
         return ways;
     }
-    /// The way out of what is drawn from a point on it, by its nearest side from which it may be come at, and how far
-    /// that side is; none if it may be come at from none.
-    std::optional<std::pair<Vec2, float>> wayOut(Vec2 point,
-                                                 const std::function<bool(Vec2 way, float out)>& comes) const {
-        for (const auto& [way, out] : waysOut(point)) {
-            if (comes(way, out)) return std::pair{way, out};
-        }
-        return std::nullopt;
-    }
 
     float distance(Vec2 point) const {
         const int x = static_cast<int>(std::floor(point.x)) + kMargin;
@@ -676,8 +669,7 @@ std::optional<float> ContactSweep::holdAt(Vec2 way, float gap) {
     return least;
 }
 
-std::string ContactSweep::countedSince(const Snapshot& before) const {
-    std::ostringstream counted;
+std::vector<std::string> ContactSweep::heardSince() const {
     std::vector<std::string> heard;
     for (const Event& event : play_->events()) {
         std::string sound;
@@ -685,22 +677,45 @@ std::string ContactSweep::countedSince(const Snapshot& before) const {
         if (event.kind == Event::Kind::audio && event.name == "resume") sound = "a loop resumed";
         if (!sound.empty() && std::ranges::find(heard, sound) == heard.end()) heard.push_back(sound);
     }
-    for (const std::string& sound : heard) counted << sound << "; ";
+    return heard;
+}
+
+std::string ContactSweep::changedSince(const Snapshot& before) const {
+    std::ostringstream changed;
     if (const std::int64_t stage = row_.stage(*play_); stage != before.stage) {
-        counted << "stage " << before.stage << " -> " << stage << "; ";
+        changed << "stage " << before.stage << " -> " << stage << "; ";
     }
-    if (barsNow() != before.bars) counted << "a bar moved; ";
+    if (barsNow() != before.bars) changed << "a bar moved; ";
     for (std::size_t index = 0; index < parts_.targets.size(); ++index) {
         const Sprite* target = parts_.targets[index].picture;
         if (target && std::pair{target->opacity(), target->image()} != before.targets[index]) {
-            counted << "the target changed; ";
+            changed << "the target changed; ";
             break;
         }
     }
-    if (parts_.drawn().empty() || !followedCircle_) counted << "left the hand; ";
-    std::string said = counted.str();
+    if (parts_.drawn().empty() || !followedCircle_) changed << "left the hand; ";
+    std::string said = changed.str();
     if (!said.empty()) said.resize(said.size() - 2);
     return said;
+}
+
+namespace {
+
+std::string saidTogether(const std::vector<std::string>& heard, const std::string& changed) {
+    std::string said;
+    for (const std::string& sound : heard) said += (said.empty() ? "" : "; ") + sound;
+    if (!changed.empty()) said += (said.empty() ? "" : "; ") + changed;
+    return said;
+}
+
+}  // namespace
+
+std::string ContactSweep::countedSince(const Snapshot& before) const {
+    return saidTogether(heardSince(), changedSince(before));
+}
+
+std::string ContactSweep::Arrival::said() const {
+    return saidTogether(heard, changed);
 }
 
 void ContactSweep::watchFromHere() {
@@ -869,73 +884,134 @@ std::optional<int> ContactSweep::finishOverEach(const std::function<bool()>& don
     return static_cast<int>(std::lround((before - from) / row_.eachMet)) + 1;
 }
 
-std::optional<bool> ContactSweep::comeOnto(Vec2 point) {
+ContactSweep::Arrival ContactSweep::comeOnto(Vec2 point, double delay) {
     seeTargets();
-    if (row_.onACord) return comeOntoOnACord(point);
+    if (row_.onACord) return comeOntoOnACord(point, delay);
     // The finger that puts the working part there, and on the way there, must be inside the window.
     const Vec2 endFromFinger = workingEndNow() - *play_->finger();
-    if (!kWindow.contains(point - endFromFinger)) return std::nullopt;
-    const auto side = geometry_->wayOut(
-        point, [&](Vec2 way, float out) { return kWindow.contains(point + way * (out + kOutside) - endFromFinger); });
-    if (!side) return std::nullopt;
-    const auto [way, out] = *side;
-    return comeOnto(point, way, out + kOutside);
+    if (!kWindow.contains(point - endFromFinger)) return {};
+    for (const auto& [way, out] : geometry_->waysOut(point)) {
+        if (!kWindow.contains(point + way * (out + kOutside) - endFromFinger)) continue;
+        const Arrival arrival = comeOnto(point, way, out + kOutside, delay);
+        if (!arrival.metOnTheWay) return arrival;
+        // The window's edge dragged it over its target on its way round: afresh, from the next nearest side.
+        start();
+        pick();
+    }
+    return {};
 }
 
-std::optional<bool> ContactSweep::comeOnto(Vec2 point, Vec2 way, float out) {
+ContactSweep::Arrival ContactSweep::comeOnto(Vec2 point, Vec2 way, float out, double delay) {
     const Vec2 endFromFinger = workingEndNow() - *play_->finger();
     const Vec2 from = point + way * out;
-    if (!kWindow.contains(point - endFromFinger) || !kWindow.contains(from - endFromFinger)) return std::nullopt;
-    if (!travelTo(std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>)) return std::nullopt;
+    if (!kWindow.contains(point - endFromFinger) || !kWindow.contains(from - endFromFinger)) return {};
+    const float degrees = std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>;
+    if (!travelTo(degrees)) return {};
+    play_->wait(delay);
+    if (row_.stage(*play_) != heldStage_) {
+        Arrival spoilt;
+        spoilt.metOnTheWay = true;
+        return spoilt;
+    }
     // A tool that works with the whole of its drawing may meet the target before its working end is brought outside
     // it: that is on its way in, and counts for this point.
     watchFromHere();
-    const auto counted = [&] { return !countedSince(*before_).empty(); };
-    bringOnto(from, counted);
+    const double watchedFrom = play_->now();
+    // A sound alone does not stop it short of the point: the scene may play one by itself meanwhile.
+    const auto moved = [&] { return !changedSince(*before_).empty(); };
+    bringOnto(from, moved);
     // In from outside, a finger's step at a time, the working part kept on its way as the tool turns or lags.
     const int steps = std::max(1, static_cast<int>(std::ceil((point - from).length() / kStep)));
-    for (int step = 1; step <= steps && !counted(); ++step) {
-        bringOnto(from + (point - from) * (static_cast<float>(step) / static_cast<float>(steps)), counted);
+    for (int step = 1; step <= steps && !moved(); ++step) {
+        bringOnto(from + (point - from) * (static_cast<float>(step) / static_cast<float>(steps)), moved);
     }
-    const bool there = counted() || (workingEndNow() - point).length() <= kOnIt;
-    if (there) stir(counted);
-    bool did = counted();
+    Arrival arrival;
+    arrival.there = !countedSince(*before_).empty() || (workingEndNow() - point).length() <= kOnIt;
+    arrival.side = degrees;
+    if (arrival.there) stir(moved);
+    arrival.heard = heardSince();
+    arrival.changed = changedSince(*before_);
+    arrival.watched = play_->now() - watchedFrom;
     before_.reset();
-    if (!did && row_.countsWhereLetGo && there) did = !letGo().empty();
-    if (!did && held_) bringOnto(from, {});
-    if (!there) return std::nullopt;
-    return did;
+    if (!arrival.counted() && row_.countsWhereLetGo && arrival.there) arrival.changed = letGo();
+    if (!arrival.counted() && held_) bringOnto(from, {});
+    return arrival;
 }
 
-std::optional<bool> ContactSweep::comeOntoOnACord(Vec2 point) {
+ContactSweep::Arrival ContactSweep::comeOntoOnACord(Vec2 point, double delay) {
     for (const auto& [way, out] : geometry_->waysOut(point)) {
         // Taken afresh where it hangs, clear of its target.
         start();
         pick();
+        play_->wait(delay);
         const Vec2 fromFinger = workingEndNow() - *play_->finger();
         const Vec2 from = point + way * (out + kOutside + row_.workingRadius);
         watchFromHere();
-        const auto counted = [&] { return !countedSince(*before_).empty(); };
+        const double watchedFrom = play_->now();
+        const auto moved = [&] { return !changedSince(*before_).empty(); };
         if (!kWindow.contains(from - fromFinger) || !kWindow.contains(point - fromFinger)) continue;
         // Its way there met the target, as carried straight from where it hangs.
-        if (!moveTo(from - fromFinger, counted)) continue;
-        moveTo(point - fromFinger, counted);
+        if (!moveTo(from - fromFinger, moved)) continue;
+        moveTo(point - fromFinger, moved);
         settle();
         // On it, or held by the cord with the point still under what it draws.
-        const bool there = counted() || (workingEndNow() - point).length() <= std::max(kOnIt, row_.workingRadius);
-        if (there) stir(counted);
-        const bool did = counted();
+        if (countedSince(*before_).empty() &&
+            (workingEndNow() - point).length() > std::max(kOnIt, row_.workingRadius)) {
+            continue;
+        }
+        Arrival arrival;
+        arrival.there = true;
+        stir(moved);
+        arrival.heard = heardSince();
+        arrival.changed = changedSince(*before_);
+        arrival.watched = play_->now() - watchedFrom;
         before_.reset();
-        if (there) return did;
+        return arrival;
     }
-    return std::nullopt;
+    return {};
 }
 
-void ContactSweep::stir(const std::function<bool()>& counted) {
+void ContactSweep::stir(const std::function<bool()>& moved) {
     const Vec2 stopped = *play_->finger();
-    for (int move = 0; move < kFewMoves && !counted(); ++move) {
-        play_->move(stopped + Vec2{move % 2 == 0 ? kStir : -kStir, 0});
+    const auto stirOn = [&](int moves) {
+        for (int move = 0; move < moves && !moved(); ++move) {
+            play_->move(stopped + Vec2{move % 2 == 0 ? kStir : -kStir, 0});
+        }
+    };
+    stirOn(kFewMoves);
+    // A sound alone may be the first of a step's work, which then moves the step on: it stirs on a while to see it.
+    if (!heardSince().empty()) stirOn(kStirringOn);
+}
+
+ContactSweep::Arrival ContactSweep::byItsWork(Vec2 point) {
+    // A scene's sound comes on its own timer, so past it the tool has its chance again.
+    constexpr int kTries = 3;
+    double delay = 0;
+    Arrival arrival;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        start();
+        pick();
+        arrival = comeOnto(point, delay);
+        if (!arrival.there || !arrival.changed.empty() || arrival.heard.empty()) return arrival;
+        const std::vector<std::string> itsOwn = heardHeldStill(arrival, delay);
+        std::erase_if(arrival.heard,
+                      [&](const std::string& sound) { return std::ranges::find(itsOwn, sound) != itsOwn.end(); });
+        if (!arrival.heard.empty()) return arrival;
+        delay += arrival.watched;
     }
+    return arrival;
+}
+
+std::vector<std::string> ContactSweep::heardHeldStill(const Arrival& arrival, double delay) {
+    start();
+    pick();
+    if (arrival.side) travelTo(*arrival.side);
+    play_->wait(delay);
+    watchFromHere();
+    play_->wait(arrival.watched);
+    std::vector<std::string> heard = heardSince();
+    before_.reset();
+    return heard;
 }
 
 OnTarget ContactSweep::sweepOnTarget(float spacing) {
@@ -947,12 +1023,18 @@ OnTarget ContactSweep::sweepOnTarget(float spacing) {
     found.points = static_cast<int>(grid.size());
     for (const Vec2 point : grid) {
         if (!held_) pick();
-        const std::optional<bool> counted = comeOnto(point);
-        if (!counted) found.unreached.push_back(point);
-        if (counted && !*counted) found.dead.push_back(point);
+        Arrival arrival = comeOnto(point);
+        // Only heard: it may be a sound that the scene plays by itself meanwhile.
+        if (arrival.there && arrival.changed.empty() && !arrival.heard.empty()) {
+            const std::string heard = arrival.said();
+            arrival = byItsWork(point);
+            found.heardAlone.push_back({point, heard, arrival.said()});
+        }
+        if (!arrival.there) found.unreached.push_back(point);
+        if (arrival.there && !arrival.counted()) found.dead.push_back(point);
         // It counted, or the game moved on as it was carried round to this point's side, as where the window's edge
         // drags it over its target: the next point starts the game afresh.
-        if (counted.value_or(false) || row_.stage(*play_) != heldStage_) start();
+        if (arrival.counted() || row_.stage(*play_) != heldStage_) start();
     }
     return found;
 }
@@ -964,9 +1046,11 @@ OffTarget ContactSweep::sweepBeside(const std::vector<Vec2>& points, Vec2 way) {
     for (const Vec2 point : points) {
         if (!held_) pick();
         seeTargets();
-        const std::optional<bool> counted = comeOnto(point, way, kOutside);
-        if (!counted) found.unreached.push_back(point);
-        if (counted.value_or(false)) {
+        // Beside it, any sound counts, the scene's own as well.
+        const Arrival arrival = comeOnto(point, way, kOutside);
+        if (!arrival.there) found.unreached.push_back(point);
+        if (arrival.metOnTheWay) start();
+        if (arrival.counted()) {
             found.counted.push_back(point);
             start();
         }

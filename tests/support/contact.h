@@ -109,11 +109,21 @@ struct Probe {
     std::string what;  ///< what counted; empty if nothing did
 };
 
+/// A point where, as the working part came onto it, only sounds were heard, which the scene may play by itself; and
+/// what counted on a fresh try, but for the sounds heard there too over the same time with the tool held still away
+/// from its target: empty if nothing did.
+struct HeardAlone {
+    Vec2 point;
+    std::string heard;
+    std::string byTheTool;
+};
+
 /// What bringing the working part onto every point of a grid over what the target draws found.
 struct OnTarget {
     int points = 0;
     std::vector<Vec2> dead;       ///< where it was on the target and nothing counted
     std::vector<Vec2> unreached;  ///< where it could not be brought
+    std::vector<HeardAlone> heardAlone;
 };
 
 /// Where the working part was brought beside its target.
@@ -194,18 +204,38 @@ private:
     /// False if a cord held the tool back near its target on the way.
     bool travelTo(float degrees);
     static int stepsOf(float turn);
-    /// Brings the working part in onto one point of the target; whether that counted, or none if it could not be
-    /// brought there.
-    std::optional<bool> comeOnto(Vec2 point);
+    /// What bringing the working part onto a point did.
+    struct Arrival {
+        bool there = false;              ///< it was brought onto the point
+        std::vector<std::string> heard;  ///< sounds, and loops resumed
+        std::string changed;             ///< the stage, a bar, a target, the tool leaving the hand
+        std::optional<float> side;       ///< the way it was carried round to, in degrees, unless it hangs from a cord
+        double watched = 0;              ///< how long the game was watched, from before the tool came in
+        /// Carried round to its side, it met its target, and the game moved on before it came in.
+        bool metOnTheWay = false;
+        bool counted() const { return !heard.empty() || !changed.empty(); }
+        std::string said() const;
+    };
+    /// Brings the working part in onto one point of the target, from the nearest side, and says what that did. Carried
+    /// round to that side, the tool is first held still there for `delay` seconds.
+    Arrival comeOnto(Vec2 point, double delay = 0);
     /// The same, in from `out` px along `way`.
-    std::optional<bool> comeOnto(Vec2 point, Vec2 way, float out);
+    Arrival comeOnto(Vec2 point, Vec2 way, float out, double delay = 0);
     /// The same for a tool on a cord, from the nearest side that the cord lets it come from: taken afresh where it
     /// hangs, it is carried straight to outside that side and then onto the point, the finger going where it would put
     /// the working part, and the cord holding the part where it holds it. A side whose way there meets the target, or
     /// from which the cord holds the part short of the point, gives way to the next nearest.
-    std::optional<bool> comeOntoOnACord(Vec2 point);
-    /// Where the finger stopped, it stirs by a few small moves, as a child's does, unless something counts first.
-    void stir(const std::function<bool()>& counted);
+    Arrival comeOntoOnACord(Vec2 point, double delay = 0);
+    /// For a point where only sounds were heard: brings the tool onto it from a fresh start, and compares what is heard
+    /// with what the same time passing gives with the tool held still where it set off from. A sound heard there too
+    /// is the scene's own, and counts nothing; if that was all, the point is tried again once it has passed.
+    Arrival byItsWork(Vec2 point);
+    /// From a fresh start, what is heard over the same time as an arrival watched, the tool carried round to the same
+    /// side and held still there.
+    std::vector<std::string> heardHeldStill(const Arrival& arrival, double delay);
+    /// Where the finger stopped, it stirs by a few small moves, as a child's does, unless the game moves on first; and
+    /// where only a sound came, on for a while, for the step's work may follow it.
+    void stir(const std::function<bool()>& moved);
     Vec2 wayRound(float turn, int step) const;
     /// Whether the way round by this turn stays inside the window.
     bool staysInside(float turn) const;
@@ -225,6 +255,10 @@ private:
     /// From now on, what the game does is compared with how it stands now.
     void watchFromHere();
     std::string countedSince(const Snapshot& before) const;
+    /// The sounds and loops resumed since the events were last taken, each once.
+    std::vector<std::string> heardSince() const;
+    /// What else changed since the snapshot.
+    std::string changedSince(const Snapshot& before) const;
     /// Notes the gap at which a probe first counted.
     void watch();
 

@@ -239,6 +239,14 @@ std::vector<float> barsNow() {
 
 }  // namespace
 
+std::vector<Vec2> drawnOnScreen(const Sprite& picture, const std::optional<Rect>& part) {
+    return onScreen(picture, false, part);
+}
+
+std::vector<Vec2> drawnOnScreen(const engine::Skeleton& rig, const char* slot) {
+    return slotOnScreen(rig, slot);
+}
+
 std::vector<const Sprite*> ToolParts::drawn() const {
     std::vector<const Sprite*> shown;
     for (const Sprite* each : {tool, alsoDrawn}) {

@@ -40,6 +40,12 @@ struct Target {
     }
 };
 
+/// What a picture draws, on the screen, as its file holds it; or only what it draws within a box of its own space (y
+/// up).
+std::vector<Vec2> drawnOnScreen(const Sprite& picture, const std::optional<Rect>& part = {});
+/// What a rig's slot draws as it is posed now, on the screen, but for what the slots drawn over it hide.
+std::vector<Vec2> drawnOnScreen(const engine::Skeleton& rig, const char* slot);
+
 /// The nodes of one tool, read from the running scene.
 struct ToolParts {
     const Sprite* thumb;  ///< what the finger takes

@@ -24,7 +24,9 @@ def check_up():
         at=(FACE[0] + to_rig[0], FACE[1] + to_rig[1]), scale=SCALE,
         clothes={"belly": use("full-term-tummy"), "top": use("ribboned-gown-top")},
     )
-    # The room has the pillow, and her tummy and the quilt hide the trunk and the skirt.
+    # The room has the pillow, and her tummy and the quilt hide the trunk and the skirt. The gown lifted off her tummy
+    # is a slot of its own, on the tummy's bone, so that what touches her tummy meets only her bare skin.
+    mother.wear("gown", "belly", use("lifted-gown"), before="top")
     mother.without("pillow", "quilt", "trunk", "skirt").add_to(rig)
     rig.slot("quilt", "root", use("quilt-turned-down", at=to_rig), before="upper_arm_l")
 

@@ -29,6 +29,21 @@ bool readsAs(SDL_RWops* stream, std::string_view expected) {
     return SDL_RWread(stream, bytes.data(), bytes.size(), 1) == 1 && bytes == expected;
 }
 
+/// Whether a PNG's chunks, each its length, its type, its data and a check, lead from its start to its end chunk at the
+/// file's end. One cut short falls off the end or lands inside a chunk, even when its last bytes are there.
+bool chunksReachTheEnd(SDL_RWops* png) {
+    const Sint64 size = SDL_RWsize(png);
+    const std::string_view endChunk = kPngEnd.substr(0, 8);
+    for (Sint64 at = 8; at + Sint64(kPngEnd.size()) <= size;) {
+        SDL_RWseek(png, at, RW_SEEK_SET);
+        const Sint64 length = SDL_ReadBE32(png);
+        SDL_RWseek(png, at, RW_SEEK_SET);
+        if (readsAs(png, endChunk)) return at + Sint64(kPngEnd.size()) == size;
+        at += 12 + length;
+    }
+    return false;
+}
+
 /// Whether every table that a font lists lies within its file. One that was cut short would open, with blank letters.
 bool isWholeFont(const std::filesystem::path& file) {
     const Stream font(SDL_RWFromFile(file.c_str(), "rb"));
@@ -108,7 +123,7 @@ std::optional<engine::Size> FileAssets::imageSize(const std::string& file) {
     if (std::min(width, height) == 0 || std::max(width, height) > kLongestSide) return std::nullopt;
 
     SDL_RWseek(png.get(), -Sint64(kPngEnd.size()), RW_SEEK_END);
-    if (!readsAs(png.get(), kPngEnd)) return std::nullopt;
+    if (!readsAs(png.get(), kPngEnd) || !chunksReachTheEnd(png.get())) return std::nullopt;
     return engine::Size{float(width), float(height)};
 }
 

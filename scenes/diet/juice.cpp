@@ -13,15 +13,18 @@ constexpr Vec2 kGlassAt{205, 246};
 constexpr Vec2 kStrawAt{566, 145};
 
 constexpr Hint kFruitHint{{321, 276}, {585, 667}};
-constexpr Hint kJarHint{{589, 625}, {202, 439}};
+// The jar rides from where the hand takes it, by its rim: the hint ends with its spout just above the glass.
+constexpr Hint kJarHint{{589, 625}, {272, 458}};
 constexpr Hint kStrawHint{{556, 228}, {161, 419}};
-// It ends with the straw's open end between her lips.
-constexpr Hint kGlassHint{{87, 233}, {493, 353}};
+// The glass rides from where the hand takes it, by its left side: the hint ends with the straw's open end between her
+// lips.
+constexpr Hint kGlassHint{{87, 233}, {430, 340}};
 
 // Where each meets its target, in its picture: the fruit's middle, which must come over the jar's glass or its opening
-// rather than only its edge, and the jar's belly that is held over the glass.
+// rather than only its edge, and the jar's spout and the lip beside it, which pour wherever they are over the glass or
+// just above it, however the jar's belly hangs.
 constexpr Circle kFruit{{54, 58}, 4};
-constexpr Circle kJarBelly{{95, 190}, 40};
+constexpr Rect kJarSpout = Rect::between({0, 335}, {50, 375});
 
 Action spinTo(Vec2 point) {
     return together(moveTo(0.3f, point), rotateTo(0.3f, 720));
@@ -37,10 +40,9 @@ Meal dieat_view::juiceMeal() {
         {Stage::mixed, kitchen.mixerCap, [this] { takeCapOff(kJarHint, Stage::capComingOffAgain); }},
     };
     Sprite* straw = kitchen.juiceStrawButton;
-    const Target glassFront = kitchen.juiceGlassFront;
     std::vector<Drag> drags{
-        drag(Stage::jarWaits, Stage::jarHeld, Stage::pouringJuice, {kitchen.mixerJar, kJarAt, {kJarBelly}},
-             onto(glassFront, [this] { pourJuice(); }), kSnaps, {kJarHint},
+        drag(Stage::jarWaits, Stage::jarHeld, Stage::pouringJuice, {kitchen.mixerJar, kJarAt, {.inkIn = kJarSpout}},
+             onto(Target::spaceOf(kitchen.juiceGlassFront, kOverTheGlass), [this] { pourJuice(); }), kSnaps, {kJarHint},
              {.picked = [this](Vec2 /*finger*/) { kitchen.mixerLayer->setZ(12); }}),
         drag(Stage::juiceStrawWaits, Stage::juiceStrawHeld, Stage::juiceWaits, {straw, kStrawAt, {kStrawEnd}},
              onto(Target::spaceOf(kitchen.juiceGlassFront, kInTheGlass),

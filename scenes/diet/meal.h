@@ -75,7 +75,6 @@ struct Prop {
     Sprite* sprite;
     Vec2 home;
     WorkingEnd end;
-    Vec2 grip = {};  ///< where the picture rides from the finger, which holds it on what is drawn of it
 };
 
 // What the two drinks have in common, in their pictures: the straw's straight end, which goes into the glass as the

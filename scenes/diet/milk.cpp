@@ -13,8 +13,9 @@ constexpr Vec2 kStrawAt{195, 145};
 
 constexpr Hint kBottleHint{{195, 420}, {562, 436}};
 constexpr Hint kStrawHint{{189, 228}, {531, 422}};
-// It ends with the straw's open end between her lips.
-constexpr Hint kGlassHint{{475, 246}, {493, 347}};
+// The glass rides from where the hand takes it, left of its middle: the hint ends with the straw's open end between
+// her lips.
+constexpr Hint kGlassHint{{475, 246}, {453, 343}};
 
 // The bottle's mouth and neck, in its picture, which pour wherever they are over the glass, however low its belly
 // hangs.

@@ -13,7 +13,8 @@ constexpr Vec2 kInTheBowl{523, 231};
 constexpr Vec2 kBowlBeforeHer{300, 0};
 
 constexpr Hint kPanSpoonHint{{123, 233}, {418, 384}};
-constexpr Hint kPanHint{{602, 310}, {111, 321}};
+// The pan rides from where the hand takes it, by its handle: the hint ends with its belly over the bowl.
+constexpr Hint kPanHint{{602, 310}, {196, 341}};
 constexpr Hint kDipHint{{127, 254}, {479, 293}};
 // It ends where the spoon's bowl, and not only its box, is at her mouth.
 constexpr Hint kSpoonfulHint{{440, 246}, {415, 500}};
@@ -22,8 +23,6 @@ constexpr Hint kSpoonfulHint{{440, 246}, {415, 500}};
 constexpr Circle kOnThePlate{{112, 150}, 40};
 constexpr Circle kPanBelly{{150, 215}, 60};
 constexpr Circle kSpoonBowl{{42, 59}, 20};
-// The spoon's handle is drawn just above its picture's middle.
-constexpr Vec2 kByItsHandle{0, -4};
 
 constexpr int kPlates = kVegetables.size();
 constexpr Scrub kCookingDown{.opacityStep = -2, .lastOpacity = 50};
@@ -57,13 +56,12 @@ void dieat_view::addServingSteps(std::vector<Tap>& soupTaps, std::vector<Drag>& 
         panSpoonDrag(Stage::panSpoonWaitsAgain, kPanSpoonHint),
         drag(Stage::panWaits, Stage::panHeld, Stage::pouringSoup, {kitchen.readyPan, kPanAt, {kPanBelly}},
              onto(kitchen.soupBowl, [this] { pourSoup(); }), kSnaps, {kPanHint}),
-        drag(Stage::soupSpoonWaits, Stage::soupSpoonHeld, Stage::dipping,
-             {spoon, kSoupSpoonAt, {kSpoonBowl}, kByItsHandle}, onto(kitchen.soupInBowl, dip), kSnaps, {kDipHint}),
-        drag(Stage::spoonfulWaits, Stage::spoonfulHeld, Stage::sipping, {spoon, kInTheBowl, {kSpoonBowl}, kByItsHandle},
+        drag(Stage::soupSpoonWaits, Stage::soupSpoonHeld, Stage::dipping, {spoon, kSoupSpoonAt, {kSpoonBowl}},
+             onto(kitchen.soupInBowl, dip), kSnaps, {kDipHint}),
+        drag(Stage::spoonfulWaits, Stage::spoonfulHeld, Stage::sipping, {spoon, kInTheBowl, {kSpoonBowl}},
              onto(mouth(), [this] { feedFirstSpoonful(); }), kSnaps, {kSpoonfulHint}),
-        drag(Stage::lastSpoonfulWaits, Stage::lastSpoonfulHeld, Stage::soupServed,
-             {spoon, kInTheBowl, {kSpoonBowl}, kByItsHandle}, onto(mouth(), [this] { feedLastSpoonful(); }), kSnaps,
-             {kSpoonfulHint}),
+        drag(Stage::lastSpoonfulWaits, Stage::lastSpoonfulHeld, Stage::soupServed, {spoon, kInTheBowl, {kSpoonBowl}},
+             onto(mouth(), [this] { feedLastSpoonful(); }), kSnaps, {kSpoonfulHint}),
     };
     for (int vegetable = 0; vegetable < kPlates; ++vegetable) {
         soupDrags.push_back(drag(plateWaits(vegetable), plateWaits(vegetable) + 1, plateWaits(vegetable) + 2,

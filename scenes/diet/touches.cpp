@@ -30,7 +30,6 @@ Drag dieat_view::drag(Stage waiting, Stage held, Stage done, Prop prop, Work wor
             {.thumb = prop.sprite,
              .inHand = prop.sprite,
              .home = prop.home,
-             .grip = prop.grip,
              .end = prop.end,
              .companions = std::move(quirks.companions)},
             std::move(work),
@@ -41,6 +40,8 @@ Drag dieat_view::drag(Stage waiting, Stage held, Stage done, Prop prop, Work wor
                      if (!again.dropsSoFar || *again.dropsSoFar == 0) hint(again.hint, delay);
                  },
              .takenAt = std::move(takenAt),
+             // Taken anywhere on it, it rides from there and never jumps from under the finger.
+             .ridesWhereTaken = true,
              .heldRotation = quirks.heldRotation,
              .homeRotation = quirks.homeRotation,
              .ready = quirks.ready}};

@@ -19,16 +19,12 @@ constexpr Vec2 kEatenAt{395, 562};
 
 constexpr Vec2 kOvenAt{564, 377};
 constexpr Vec2 kPlateFromFinger{-174, -295};
-/// The plate's middle, and a cookie's, as their pictures draw them.
+/// The plate's middle, as its picture draws it.
 constexpr Circle kPlateMiddle{{155, 118}, 40};
-constexpr Circle kWholeCookie{{58, 135}, 30};
 constexpr Vec2 kPlateInOven{300, 106};
 /// The oven's open mouth, from its left wall to its right and from its floor to its top, as its picture draws it.
 constexpr Rect kOvenMouth{30, 80, 235, 175};
 constexpr Vec2 kProxyInOven{570, 399};
-/// Where the baked plate is served: the table's top, as its picture draws it from its front edge to its back, about
-/// the plate's place at its left, so that the plate's middle comes down on the top and not in the air above it.
-constexpr Circle kServingSpot{{272, 343}, 54};
 constexpr float kBakingSeconds = 6;
 
 // Where the hint hand stands to point at the oven's door, and at the plate on the table.
@@ -92,7 +88,7 @@ auto Eating_View::cookieTools() -> std::vector<Row> {
                         [this](Vec2 finger) {
                             carryPlate(finger);
                             return game::touchesTarget(table.plate, {.drawn = kPlateMiddle},
-                                                       Target::partOf(table.diningTable, kServingSpot));
+                                                       {table.servingSpot, kServingRadius});
                         },
                     .reached = std::bind_front(&Eating_View::serve, this)},
             {.way = kLayerFliesBack,
@@ -117,19 +113,18 @@ auto Eating_View::cookieTools() -> std::vector<Row> {
 /// The cookie picked last follows every finger until it is eaten.
 auto Eating_View::cookieRow(std::size_t i) -> Row {
     Sprite* cookie = table.cookies[i];
-    return row(
-        {.thumb = cookie, .inHand = cookie, .home = kCookiesAt[i] + kReturnLift, .end = {.drawn = kWholeCookie}},
-        Reach{.targets = {{table.mouth, kMouthRadius}}, .reached = [this, i](std::size_t) { return feedCookie(i); }},
-        {.way = kBackToItsPlace,
-         .voices = {kClick},
-         .takenAt =
-             [this, cookie](Vec2 point) {
-                 return cookieStage == CookieStage::feed && cookie->contains(inPlateLayer(point));
-             },
-         .ridesWhereTaken = true,
-         .ready = Ready::whenMarked,
-         .follows = always,
-         .goesHome = [cookie] { return goesHomeWhenReleased(cookie); }});
+    return row({.thumb = cookie, .inHand = cookie, .home = kCookiesAt[i] + kReturnLift, .end = {.allInk = true}},
+               Reach{.targets = table.mouthDrawn(), .reached = [this, i](std::size_t) { return feedCookie(i); }},
+               {.way = kBackToItsPlace,
+                .voices = {kClick},
+                .takenAt =
+                    [this, cookie](Vec2 point) {
+                        return cookieStage == CookieStage::feed && cookie->contains(inPlateLayer(point));
+                    },
+                .ridesWhereTaken = true,
+                .ready = Ready::whenMarked,
+                .follows = always,
+                .goesHome = [cookie] { return goesHomeWhenReleased(cookie); }});
 }
 
 void Eating_View::startCookies() {

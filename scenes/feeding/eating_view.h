@@ -21,6 +21,8 @@ public:
     feeding::MilkStage milkStep() const { return milkStage; }
     feeding::JuiceStage juiceStep() const { return juiceStage; }
     feeding::CookieStage cookieStep() const { return cookieStage; }
+    std::size_t fruitsIn() const { return fruitsInJuicer; }
+    std::size_t cookiesEatenSoFar() const { return cookiesEaten; }
     /// Where the held tool's working part is drawn, from the finger.
     std::optional<Vec2> workingEndFromFinger() const { return tools.endFromFinger(); }
 

@@ -88,7 +88,7 @@ auto Eating_View::juiceTools() -> std::vector<Row> {
          .grip = kGlassFromFinger,
          .end = {.drawn = kStrawTip},
          .layer = table.glassLayer},
-        Reach{.targets = {{table.mouth, kMouthRadius}}, .reached = then(&Eating_View::drinkJuice)},
+        Reach{.targets = table.mouthDrawn(), .reached = then(&Eating_View::drinkJuice)},
         {.way = kLayerFliesBack,
          .voices = {kClick},
          .picked = [glass](Vec2) { mark(glass, Marker::held); },

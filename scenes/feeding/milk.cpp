@@ -107,7 +107,7 @@ auto Eating_View::milkTools() -> std::vector<Row> {
              .grip = kBottleFromFinger,
              .end = {.drawn = kTeat},
              .layer = table.milkLayer},
-            Reach{.targets = {{table.mouth, kMouthRadius}}, .reached = then(&Eating_View::feedBottle)},
+            Reach{.targets = table.mouthDrawn(), .reached = then(&Eating_View::feedBottle)},
             {.way = kLayerFliesBack,
              .voices = {kClick},
              .picked = [cap](Vec2) { mark(cap, kBottleHeld); },
@@ -127,8 +127,10 @@ void Eating_View::startMilk() {
 }
 
 void Eating_View::touchMilk(Vec2 point) {
-    // The cap's box is tested with no marker, so that it opens and closes at any tap.
-    const bool onCap = table.bottleCap->contains(point);
+    // The cap's box is tested with no marker, so that it opens and closes at any tap. A cap that cannot be drawn is
+    // opened and closed at the bottle that it would be drawn on.
+    const Sprite* cap = table.bottleCap;
+    const bool onCap = (cap->hasPicture() ? cap : table.bottleEmpty)->contains(point);
     if (milkStage == MilkStage::openCap && onCap) openCap();
     if (milkStage == MilkStage::closeCap && onCap) closeAndShake();
 }

@@ -51,6 +51,7 @@ void addBaby(Node* layer, Props& props) {
 
 void addTable(Node* layer, Props& props) {
     props.diningTable = place(layer, {"eating_table.png", {384, 169}});
+    props.servingSpot = hitProxy(layer, {"A_dummy_dot.png", {272, 287}});
     props.foodPanel = place(layer, {"button_panel.png", {380, -94}});
     for (int number = 1; const Vec2 target : buttonTargets) {
         props.foodButtons[number - 1] = place(layer, {numbered("Eating_btn_%d.png", number), {target.x, -target.y}});
@@ -138,6 +139,14 @@ Props buildProps(Node* layer) {
     props.neck = hitProxy(layer, {"A_dummy_dot.png", {404, 481}});
     props.hintHand = place<HintHand>(layer, {"pointer_hand.png"});
     return props;
+}
+
+std::vector<Target> Props::mouthDrawn() const {
+    std::vector<Target> drawn;
+    for (const Skeleton* mood : moods()) {
+        drawn.push_back(Target::slotOf(mood, "mouth", {mouth->position(), kMouthRadius}));
+    }
+    return drawn;
 }
 
 void carry(Node* rider, Vec2 to) {

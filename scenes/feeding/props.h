@@ -18,8 +18,10 @@ struct Props {
     Sprite *foodPanel, *bib, *thoughtCloud;
     std::array<Sprite*, 4> foodButtons;
 
-    /// The table, on whose top the baked plate is served.
-    Sprite* diningTable;
+    /// The table, and unseen on its top, where the baked plate is served. The spot is the table's top as its picture
+    /// draws it from its front edge to its back, about the plate's place at its left, so that the plate's middle comes
+    /// down on the top and not in the air above it; it is met there even when the table cannot be drawn.
+    Sprite *diningTable, *servingSpot;
     Layer *plateLayer, *clockLayer;
     Sprite *oven, *ovenDoor, *plate, *clockHourHand, *clockMinuteHand;
     std::array<Sprite*, 3> cookies;
@@ -41,11 +43,17 @@ struct Props {
     std::array<Sprite*, 3> dirts() const { return {milkDirt, juiceDirt, cookieDirt}; }
     /// Rides with the finger that carries the plate, the glass or the bottle, and bears the plate's marker.
     Sprite* touchProxy;
-    /// Unseen, where the baby's rig draws its mouth, met by its circle; and at her neck, which the bib meets.
+    /// Unseen, where the baby's rig draws its mouth, which is met there only when the rig cannot be drawn; and at her
+    /// neck, which the bib meets.
     Sprite *mouth, *neck;
     HintHand* hintHand;
 
     Sprite* buttonFor(Wish wish) const { return foodButtons.at(static_cast<std::size_t>(wish) - 1); }
+    std::array<Skeleton*, 7> moods() const {
+        return {baby_Active2, baby_Active, baby_Happy, baby_Clapping, baby_Sad, baby_Eating, baby_Drink};
+    }
+    /// Her mouth, as the mood that shows draws it; where the rig cannot be drawn, in its place.
+    std::vector<Target> mouthDrawn() const;
 };
 
 // Markers with a meaning of their own: on the bottle's cap, the plate's proxy and the whirlpool.
@@ -71,6 +79,7 @@ constexpr Vec2 kTissueAt{610, 96};
 constexpr Vec2 kTouchProxyAt{168, 281};
 // The drawn radii of the circles above.
 constexpr float kMouthRadius = 25;
+constexpr float kServingRadius = 54;
 /// Her neck, between her chin and her shirt's collar as the rig draws them, in the neck's own space.
 constexpr Rect kNeckAsDrawn{-61, 22, 148, 40};
 

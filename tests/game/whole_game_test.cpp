@@ -148,10 +148,11 @@ TEST(WholeGame, SurvivesEveryKindOfFileDamaged) {
     }
 }
 
-/// A picture left out of the assets, and a level that must still be finished without it.
+/// A picture left out of the assets, or cut short, and a level that must still be finished without it.
 struct Missing {
     const char* file;
     int level;
+    bool cutShort = false;  ///< its first third is there, and its end
 };
 
 // clang-format off
@@ -163,6 +164,8 @@ const Missing kMissingPictures[] = {
     {"Gen_efault.png", 8},        // the unseen boxes that the oil and the massage rub
     {"Juicer_Top.png", 7},        // the juicer's lid, tapped by its box
     {"shower_button.png", 6},     // the shower, pulled where it stands
+    {"tub_shadow5.png", 6},       // the tub's front, on which the stickers stay where it would be drawn
+    {"cream_ani_4_princess.png", 1, true},  // the cream's last frame cut short: missing, as if left out
 };
 // clang-format on
 
@@ -170,8 +173,16 @@ TEST(WholeGame, FinishesALevelWhosePictureIsMissingAndGoesOn) {
     for (const Missing& missing : kMissingPictures) {
         SCOPED_TRACE(missing.file);
         const ScratchFolder assets;
-        linkAssets(assets.path(),
-                   [&](const fs::path& file, const fs::path&) { return file.filename() == missing.file; });
+        linkAssets(assets.path(), [&](const fs::path& file, const fs::path& copy) {
+            if (file.filename() != missing.file) return false;
+            if (missing.cutShort) {
+                std::ifstream in(file, std::ios::binary);
+                const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+                std::ofstream(copy, std::ios::binary)
+                    << bytes.substr(0, bytes.size() / 3) << bytes.substr(bytes.size() - 12);
+            }
+            return true;
+        });
         Play play({.assetFolder = assets.path(), .frame = {96, 128}});
         play.launch();
         play.waitFor("MainScreen");

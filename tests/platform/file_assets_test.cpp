@@ -163,9 +163,16 @@ TEST_F(AssetFiles, APictureComesPremultipliedWithItsTopRowFirst) {
                 FieldsAre(1, 3, ElementsAre(Colour{10, 20, 30, 255}, Colour{128, 50, 0, 128}, Colour{0, 0, 0, 0})));
 }
 
-TEST_F(AssetFiles, APictureTooLargeOrSpoiltWithinGivesNoPixels) {
+TEST_F(AssetFiles, APictureTooLargeCutShortOrSpoiltWithinGivesNoPixels) {
     EXPECT_FALSE(holding(pngOf(8193, 1, std::vector<Colour>(8193))).imageSize(kFile));
     EXPECT_FALSE(files->image(kFile));
+
+    // Cut short, it has no size to stand in, even with its end put back: it would draw nothing in all of its box.
+    const std::string whole = baked("icon.png");
+    for (const std::string& cut :
+         {whole.substr(0, whole.size() / 3), whole.substr(0, whole.size() / 3) + whole.substr(whole.size() - 12)}) {
+        EXPECT_FALSE(holding(cut).imageSize(kFile));
+    }
 
     std::string spoilt = baked("icon.png");
     EXPECT_FALSE(holding(spoilt.replace(spoilt.size() / 2, 100, junk(100))).image(kFile));

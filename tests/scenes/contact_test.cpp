@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <ranges>
 #include <span>
 #include <sstream>
 #include <string_view>
@@ -164,6 +165,8 @@ ContactRow diet(const char* name, Meal meal, Diet waits, const std::function<Too
                 ContactRow row = {}) {
     row.name = name;
     row.level = 3;
+    // Every kitchen prop is held to count wherever its target is drawn.
+    row.countsAllOver = true;
     row.waits = [meal, waits](const Play& play) {
         return *play.screen<game::dieat_view>().meals()[meal].stage == waits;
     };
@@ -179,15 +182,29 @@ Target herMouth(const DietProps& p) {
     return Target::slotOf(p.motherSkeleton, "mouth");
 }
 
-// A straw goes into the glass by its straight end, and a soup spoon works with its bowl.
+// A straw goes into the glass by its straight end, and a soup spoon and the pan's spoon work with their bowls.
 constexpr Vec2 kStrawsEnd{0.958f, 0.663f};
 constexpr Vec2 kSpoonsBowl{0.2f, 0.567f};
+constexpr Vec2 kPanSpoonsBowl{37.0f / 100, 97.0f / 292};
 
 // The flour at the mouth of its packet.
 constexpr Target kFlourInThePacket = Target::drawnAt({103, 312}, 40);
 // What goes into the pan or the jar is for its body, left of the handle that its picture draws on its right.
 constexpr Rect kPanBody = Rect::between({0, 0}, {282, 460});
 constexpr Rect kJarBody = Rect::between({0, 0}, {162, 520});
+// A pour falls into the pan over its opening, from as high above its rim as a bottle's pose while it pours; and into a
+// glass, drawn see-through, over all of it and above its rim as high.
+constexpr Rect kOverThePan = Rect::between({25, 230}, {280, 425});
+constexpr Rect kOverTheGlass = Rect::between({3, 0}, {141, 382});
+// A straw goes in wherever it is seen over the glass, within its outline.
+constexpr Rect kInTheGlass = Rect::between({3, 0}, {141, 262});
+// The jar pours by its spout, at its rim's left.
+constexpr Vec2 kJarSpout{25.0f / 236, 355.0f / 520};
+
+// A bottle that pours into the pan.
+ToolParts intoThePan(const Sprite* bottle, const DietProps& p) {
+    return {bottle, bottle, {Target::inkWithin(p.pan, kPanBody), Target::spaceOf(p.pan, kOverThePan)}};
+}
 
 // A prop that is its own thumb, carried to one target.
 ToolParts prop(const Sprite* sprite, Target target) {
@@ -265,27 +282,32 @@ ContactRow eating(const char* name, const std::function<bool(const Eating&)>& wa
     row.name = name;
     row.level = 7;
     row.waits = [waits](const Play& play) { return waits(play.screen<Eating>()); };
-    // A fruit in the juicer, a cookie eaten, the plate in the oven and the glass drunk move no stage on: their
-    // markers say them.
+    // What each step does: moves a food on, shows the baby in another mood (wearing the bib, eating, drinking, glad of
+    // a fruit in the juicer), puts a fruit in, a cookie in her mouth, or the plate in the oven behind its closed door.
     row.stage = [](const Play& play) {
         const Eating& view = play.screen<Eating>();
         const EatingProps& p = view.props();
-        const auto used = [](const auto& things) {
-            return static_cast<std::int64_t>(std::ranges::count(things, game::Marker::used, game::opacityMarker));
-        };
-        const std::int64_t stage =
-            static_cast<std::int64_t>(view.wish()) * 10000 + static_cast<std::int64_t>(view.milkStep()) * 1000 +
-            static_cast<std::int64_t>(view.juiceStep()) * 100 + static_cast<std::int64_t>(view.cookieStep()) * 10 +
-            (p.bib->opacity() == 255 ? 0 : 1);
-        return ((stage * 5 + used(p.fruits)) * 4 + used(p.cookies)) * 256 * 256 + p.touchProxy->opacity() * 256 +
-               p.glassBack->opacity();
+        const auto moods = p.moods();
+        const auto shows = std::ranges::find_if(moods, &engine::Node::isVisible);
+        const bool doorClosed = p.ovenDoor->image() == "oven_close_door.png";
+        const std::int64_t stage = static_cast<std::int64_t>(view.wish()) * 10000 +
+                                   static_cast<std::int64_t>(view.milkStep()) * 1000 +
+                                   static_cast<std::int64_t>(view.juiceStep()) * 100 +
+                                   static_cast<std::int64_t>(view.cookieStep()) * 10 + (doorClosed ? 1 : 0);
+        return ((stage * 8 + (shows - moods.begin())) * 5 + static_cast<std::int64_t>(view.fruitsIn())) * 4 +
+               static_cast<std::int64_t>(view.cookiesEatenSoFar());
     };
     row.parts = [parts](const Play& play) { return parts(play.screen<Eating>().props()); };
     return row;
 }
 
-// Where the baby's rig draws its mouth and its neck.
-constexpr Target kBabyMouth = Target::drawnAt({395, 565}, 25);
+// Her mouth, as the mood that shows draws it.
+Target mouthOf(const EatingProps& p) {
+    const auto moods = p.moods();
+    const auto shows = std::ranges::find_if(moods, &engine::Node::isVisible);
+    if (shows == moods.end()) throw std::runtime_error("no mood of hers shows");
+    return Target::slotOf(*shows, "mouth");
+}
 // Her neck, between her chin and her shirt's collar, from where its unseen marker stands.
 constexpr Rect kBabyNeck{-61, 22, 148, 40};
 // The space that a pour falls through into the milk bottle: as wide as its neck, from a little way into it to 70 px
@@ -395,9 +417,7 @@ const std::vector<ContactRow>& rows() {
             birth("firstPill", Birth::pillWaits, "medicine_3_princess.png", "medicine_3_princess.png", slotOf("mouth"),
                   {.countsAllOver = true}),
             birth("jelly", Birth::jellyWaits, "jell_thumb_princess.png", "jell_use_princess.png", slotOf("belly"),
-                  {.workingEnd = Vec2{0.06f, 0.29f},
-                   .noRoom = {Side::east, Side::west, Side::southWest, Side::south},
-                   .countsAllOver = true}),
+                  {.workingEnd = Vec2{0.06f, 0.29f}, .noRoom = {Side::southWest, Side::south}, .countsAllOver = true}),
             birth("secondPill", Birth::pillWaits, "medicine_2_princess.png", "medicine_2_princess.png", slotOf("mouth"),
                   {.countsAllOver = true}),
             birth("thirdPill", Birth::pillWaits, "medicine_1_princess.png", "medicine_1_princess.png", slotOf("mouth"),
@@ -412,7 +432,7 @@ const std::vector<ContactRow>& rows() {
             shop("cheese", 3, 1),
             shop("bib", 24, 8),
             diet("apple", fruitMeal, Diet::appleWaits,
-                 [](const DietProps& p) { return prop(p.apples[0], herMouth(p)); }, {.countsAllOver = true}),
+                 [](const DietProps& p) { return prop(p.apples[0], herMouth(p)); }),
             diet("bread", sandwichMeal, Diet::breadWaits,
                  [](const DietProps& p) { return prop(p.bread, Target::ink(p.sandwichPlate)); },
                  {.noRoom = {Side::east, Side::northEast, Side::southWest, Side::south, Side::southEast}}),
@@ -423,18 +443,20 @@ const std::vector<ContactRow>& rows() {
                  [](const DietProps& p) { return prop(p.topBread, Target::ink(p.sandwichPlate)); },
                  {.noRoom = {Side::east, Side::northEast, Side::southWest, Side::south, Side::southEast}}),
             diet("sandwich", sandwichMeal, Diet::sandwichWaits,
-                 [](const DietProps& p) { return prop(p.finishedSandwich, herMouth(p)); }, {.countsAllOver = true}),
+                 [](const DietProps& p) { return prop(p.finishedSandwich, herMouth(p)); }),
             diet("juiceFruit", juiceMeal, Diet::juiceFruitWaits,
                  [](const DietProps& p) { return prop(p.juiceFruits[0], Target::inkWithin(p.mixerJar, kJarBody)); },
-                 {.noRoom = {Side::east, Side::northEast, Side::southEast}, .countsAllOver = true}),
+                 {.noRoom = {Side::east, Side::northEast, Side::southEast}}),
             diet("jar", juiceMeal, Diet::jarWaits,
-                 [](const DietProps& p) { return prop(p.mixerJar, Target::ink(p.juiceGlassFront)); },
-                 {.noRoom = {Side::northWest, Side::west, Side::southWest, Side::south, Side::southEast}}),
+                 [](const DietProps& p) { return prop(p.mixerJar, Target::spaceOf(p.juiceGlassFront, kOverTheGlass)); },
+                 {.workingEnd = kJarSpout,
+                  .noRoom = {Side::northWest, Side::west, Side::southWest, Side::south, Side::southEast}}),
             diet("juiceStraw", juiceMeal, Diet::juiceStrawWaits,
-                 [](const DietProps& p) { return prop(p.juiceStrawButton, Target::ink(p.juiceGlassFront)); },
+                 [](const DietProps& p) {
+                     return prop(p.juiceStrawButton, Target::spaceOf(p.juiceGlassFront, kInTheGlass));
+                 },
                  {.workingEnd = kStrawsEnd,
-                  .noRoom = {Side::northWest, Side::west, Side::south, Side::southEast},
-                  .countsAllOver = true}),
+                  .noRoom = {Side::northWest, Side::west, Side::southWest, Side::south, Side::southEast}}),
             // A glass works with the open end of the straw that stands in it, which is drawn above its left rim; its
             // front half is drawn over its back.
             diet("juiceGlass", juiceMeal, Diet::juiceWaits,
@@ -443,39 +465,41 @@ const std::vector<ContactRow>& rows() {
                      parts.alsoDrawn = p.juiceStraw;
                      return parts;
                  },
-                 {.workingEnd = Vec2{-0.222f, 1.076f}, .countsAllOver = true}),
+                 {.workingEnd = Vec2{-0.222f, 1.076f}}),
             // A bottle pours with its mouth and neck.
             diet("milkBottle", milkMeal, Diet::milkBottleWaits,
-                 [](const DietProps& p) { return prop(p.milkBottle, Target::ink(p.milkGlass)); },
+                 [](const DietProps& p) { return prop(p.milkBottle, Target::spaceOf(p.milkGlass, kOverTheGlass)); },
                  {.workingEnd = Vec2{0.5f, 0.728f},
-                  .noRoom = {Side::east, Side::northEast, Side::south, Side::southEast}}),
-            diet("milkStraw", milkMeal, Diet::milkStrawWaits,
-                 [](const DietProps& p) { return prop(p.milkStrawButton, Target::ink(p.milkGlass)); },
-                 {.workingEnd = kStrawsEnd,
                   .noRoom = {Side::east, Side::northEast, Side::south, Side::southEast},
-                  .countsAllOver = true}),
+                  .outOfReach = {{Rect{500, 117, 145, 16},
+                                  "the glass's foot, from below: the finger under the bottle would be under the "
+                                  "window's bottom"}}}),
+            diet("milkStraw", milkMeal, Diet::milkStrawWaits,
+                 [](const DietProps& p) { return prop(p.milkStrawButton, Target::spaceOf(p.milkGlass, kInTheGlass)); },
+                 {.workingEnd = kStrawsEnd, .noRoom = {Side::east, Side::northEast, Side::south, Side::southEast}}),
             diet("milkGlass", milkMeal, Diet::milkWaits,
                  [](const DietProps& p) {
                      ToolParts parts = prop(p.milkGlass, herMouth(p));
                      parts.alsoDrawn = p.milkStraw;
                      return parts;
                  },
-                 {.workingEnd = Vec2{-0.222f, 1.099f}, .countsAllOver = true}),
+                 {.workingEnd = Vec2{-0.222f, 1.099f}}),
+            // The tall water bottle, carried round the space over the pan as well, finds no room to stay clear of it
+            // above the pan: it is held to the pan as drawn.
             diet("waterBottle", soupMeal, Diet::waterWaits,
                  [](const DietProps& p) { return prop(p.waterBottle, Target::inkWithin(p.pan, kPanBody)); },
-                 {.workingEnd = Vec2{0.5f, 0.806f}, .noRoom = {Side::south}}),
+                 {.workingEnd = Vec2{0.5f, 0.806f}, .noRoom = {Side::southWest, Side::south, Side::southEast}}),
             diet("scoop", soupMeal, Diet::scoopWaits,
                  [](const DietProps& p) { return prop(p.flourSpoon, kFlourInThePacket); },
                  {.workingEnd = Vec2{0.2f, 0.42f}, .noRoom = {Side::northWest, Side::west, Side::southWest}}),
             diet("flour", soupMeal, Diet::flourWaits,
                  [](const DietProps& p) { return prop(p.flourSpoon, Target::inkWithin(p.pan, kPanBody)); },
-                 {.workingEnd = Vec2{0.2f, 0.42f}, .noRoom = {Side::east, Side::south}}),
-            diet("oilBottle", soupMeal, Diet::oilWaits,
-                 [](const DietProps& p) { return prop(p.oilBottle, Target::inkWithin(p.pan, kPanBody)); },
-                 {.workingEnd = Vec2{0.494f, 0.774f}, .noRoom = {Side::southWest, Side::south}}),
+                 {.workingEnd = Vec2{0.2f, 0.42f}, .noRoom = {Side::south}}),
+            diet("oilBottle", soupMeal, Diet::oilWaits, [](const DietProps& p) { return intoThePan(p.oilBottle, p); },
+                 {.workingEnd = Vec2{0.494f, 0.774f}, .noRoom = {Side::south}}),
             diet("panSpoon", soupMeal, Diet::panSpoonWaits,
                  [](const DietProps& p) { return prop(p.panSpoon, Target::inkWithin(p.pan, kPanBody)); },
-                 {.noRoom = {Side::southWest, Side::south, Side::southEast}}),
+                 {.workingEnd = kPanSpoonsBowl, .noRoom = {Side::southWest, Side::south, Side::southEast}}),
             diet("vegetablePlate", soupMeal, Diet::firstPlateWaits,
                  [](const DietProps& p) { return prop(p.vegetablePlates[0], Target::inkWithin(p.pan, kPanBody)); },
                  {.noRoom = {Side::east, Side::south}}),
@@ -564,15 +588,15 @@ const std::vector<ContactRow>& rows() {
                        return ToolParts{p.waterBottle, p.waterBottle, {Target::spaceOf(p.bottleEmpty, kPourSpace)}};
                    },
                    // All of it pours, wherever it is drawn in the space that the pour falls through.
-                   {.noRoom = {Side::northWest, Side::west, Side::southWest}}),
+                   {.noRoom = {Side::northWest, Side::west, Side::southWest}, .countsAllOver = true}),
             eating("powder", milkAt(Milk::pourPowder),
                    [](const EatingProps& p) {
                        return ToolParts{p.powderBox, p.powderBox, {Target::spaceOf(p.bottleEmpty, kPourSpace)}};
                    },
-                   {.noRoom = {Side::northWest, Side::west, Side::southWest}}),
+                   {.noRoom = {Side::northWest, Side::west, Side::southWest}, .countsAllOver = true}),
             eating("milkBottle", milkAt(Milk::feed),
                    [](const EatingProps& p) {
-                       ToolParts parts{p.bottleEmpty, p.bottleEmpty, {kBabyMouth}};
+                       ToolParts parts{p.bottleEmpty, p.bottleEmpty, {mouthOf(p)}};
                        parts.alsoDrawn = p.bottleCap;
                        return parts;
                    },
@@ -597,24 +621,27 @@ const std::vector<ContactRow>& rows() {
                     return view.juiceStep() == Juice::giveGlass && view.props().glassFill->percent() >= 100;
                 },
                 [](const EatingProps& p) {
-                    return ToolParts{p.glassBack, p.glassBack, {kBabyMouth}};
+                    ToolParts parts{p.glassBack, p.glassBack, {mouthOf(p)}};
+                    parts.alsoDrawn = seen("straw-half.png");
+                    return parts;
                 },
+                // The straw is drawn in a picture of its own, over the glass.
                 {.workingEnd = Vec2{0.63f, 0.97f}, .countsAllOver = true}),
             eating("plate", cookiesAt(Cookies::bake),
                    [](const EatingProps& p) {
                        return ToolParts{p.plate, p.plate, {Target::inkWithin(p.oven, kOvensMouth)}};
                    },
-                   {.workingEnd = Vec2{0.5f, 0.54f}, .noRoom = {Side::east}}),
+                   {.workingEnd = Vec2{0.5f, 0.54f}, .noRoom = {Side::east}, .countsAllOver = true}),
             eating("bakedPlate", cookiesAt(Cookies::takeOut),
                    [](const EatingProps& p) {
                        return ToolParts{p.plate, p.plate, {kTableTop}};
                    },
-                   {.workingEnd = Vec2{0.5f, 0.54f}, .noRoom = {Side::west}}),
+                   {.workingEnd = Vec2{0.5f, 0.54f}, .noRoom = {Side::west}, .countsAllOver = true}),
             eating("cookie", cookiesAt(Cookies::feed),
                    [](const EatingProps& p) {
-                       return ToolParts{p.cookies[2], p.cookies[2], {kBabyMouth}};
+                       return ToolParts{p.cookies[2], p.cookies[2], {mouthOf(p)}};
                    },
-                   {.workingEnd = Vec2{0.5f, 0.56f}}),
+                   {.countsAllOver = true}),
             eating(
                 "tissue", [](const Eating& v) { return v.wish() == game::feeding::Wish::cleanFace; },
                 [](const EatingProps& p) {
@@ -862,6 +889,57 @@ TEST_P(Contact, CountsWhereverItsTargetIsDrawn) {
     for (const OutOfReach& out : row.outOfReach) {
         EXPECT_TRUE(std::ranges::find(reached, &out) != reached.end())
             << "listed out of reach (" << out.why << "), and yet reached";
+    }
+}
+
+// Her belly's picture is framed by the gown lifted off it, and the cream goes on her bare skin, not on the gown: the
+// nozzle brought onto the gown at either side of her belly, a fingertip's breadth out from her skin, does nothing.
+TEST(Jelly, DoesNothingOnTheGownBesideHerBelly) {
+    constexpr float kFingertip = 30;
+    constexpr float kRows = 16;
+    const auto row = std::ranges::find_if(
+        rows(), [](const ContactRow& each) { return each.level == 1 && std::string_view(each.name) == "jelly"; });
+    ASSERT_NE(row, rows().end());
+    ContactSweep sweep(*row, row->seed);
+    const std::vector<Target> drawn = slotsOf({"belly", "gown"})();
+    const std::vector<Vec2> skin = seenOnScreen(*drawn[0].rig, "belly");
+    const std::vector<Vec2> gown = seenOnScreen(*drawn[1].rig, "gown");
+    ASSERT_FALSE(skin.empty());
+    const auto offSkin = [&](Vec2 point) {
+        return std::ranges::all_of(skin, [&](Vec2 bare) { return (bare - point).length() >= kFingertip; });
+    };
+    const auto [lowest, highest] = std::ranges::minmax(skin | std::views::transform(&Vec2::y));
+    // On each row across her belly, the gown's nearest point to her skin on either side that is that far off it.
+    std::vector<Vec2> left;
+    std::vector<Vec2> right;
+    for (float y = highest - kRows / 2; y > lowest; y -= kRows) {
+        const auto onRow = [&](Vec2 point) { return std::abs(point.y - y) < 0.5f; };
+        auto across = skin | std::views::filter(onRow) | std::views::transform(&Vec2::x);
+        if (across.empty()) continue;
+        const auto [skinFrom, skinTo] = std::ranges::minmax(across);
+        std::optional<Vec2> nearestLeft;
+        std::optional<Vec2> nearestRight;
+        for (const Vec2 worn : gown | std::views::filter(onRow)) {
+            if (!offSkin(worn)) continue;
+            if (worn.x < skinFrom && (!nearestLeft || worn.x > nearestLeft->x)) nearestLeft = worn;
+            if (worn.x > skinTo && (!nearestRight || worn.x < nearestRight->x)) nearestRight = worn;
+        }
+        if (nearestLeft) left.push_back(*nearestLeft);
+        if (nearestRight) right.push_back(*nearestRight);
+    }
+    ASSERT_GE(left.size(), 4U);
+    ASSERT_GE(right.size(), 4U);
+    for (const auto& [points, way] : {std::pair{left, Vec2{-1, 0}}, std::pair{right, Vec2{1, 0}}}) {
+        const OffTarget found = sweep.sweepBeside(points, way);
+        std::string counted;
+        for (const Vec2 point : found.counted) counted += " " + said(point);
+        std::string unreached;
+        for (const Vec2 point : found.unreached) unreached += " " + said(point);
+        std::cout << "jelly: " << points.size() << " points on the gown " << (way.x < 0 ? "left" : "right")
+                  << " of her belly, from " << said(points.front()) << " to " << said(points.back()) << "; "
+                  << found.counted.size() << " counted\n";
+        EXPECT_TRUE(found.counted.empty()) << "it counted on the gown at" << counted;
+        EXPECT_TRUE(found.unreached.empty()) << "not reached at" << unreached;
     }
 }
 

@@ -444,6 +444,70 @@ TEST(Diet, APropIsTakenWithinAFingertipOfItsDrawingAndNoFarther) {
     EXPECT_EQ(play.tried.size(), 3 + 8 + 7 + 3 + 16);
 }
 
+/// A few pixels in from each edge of what a picture draws, left, right, below and above: where a child may take it.
+std::vector<Vec2> edgesOf(const Sprite* prop) {
+    constexpr float kCell = 2;
+    constexpr float kIn = 4;
+    const auto onInk = [&](Vec2 point) {
+        const std::optional<Vec2> beside = prop->parent()->fromScreen(point);
+        return beside && prop->drawnWithin(*beside, 0);
+    };
+    const Rect box = prop->screenBox();
+    std::vector<Vec2> ink;
+    for (float y = box.y; y <= box.top(); y += kCell) {
+        for (float x = box.x; x <= box.right(); x += kCell) {
+            if (onInk({x, y})) ink.push_back({x, y});
+        }
+    }
+    if (ink.empty()) return {};
+    const auto byX = [](Vec2 one, Vec2 other) { return one.x < other.x; };
+    const auto byY = [](Vec2 one, Vec2 other) { return one.y < other.y; };
+    std::vector<Vec2> edges;
+    for (const auto& [extreme, in] : {std::pair{*std::ranges::min_element(ink, byX), Vec2{kIn, 0}},
+                                      {*std::ranges::max_element(ink, byX), Vec2{-kIn, 0}},
+                                      {*std::ranges::min_element(ink, byY), Vec2{0, kIn}},
+                                      {*std::ranges::max_element(ink, byY), Vec2{0, -kIn}}}) {
+        edges.push_back(onInk(extreme + in) ? extreme + in : extreme);
+    }
+    return edges;
+}
+
+// Every prop, taken at any edge of its drawing, stays where the finger took it: the finger is on its ink, and the point
+// of it that the finger took stays under the finger as it is carried, whether it is turned as it is taken or not.
+TEST(Diet, APropTakenAtAnyEdgeStaysUnderTheFinger) {
+    Kitchen play;
+    int edgesTaken = 0;
+    while (const Drag* drag = play.nextProp()) {
+        const Sprite* prop = drag->tool.inHand;
+        play.up();
+        play.wait(0.5);
+        const InkFromPixels ink(prop);
+        for (const Vec2 edge : edgesOf(prop)) {
+            SCOPED_TRACE(testing::Message() << prop->image() << " taken at " << edge.x << ", " << edge.y);
+            // Where like props lie over one another, another may be drawn there.
+            if (!game::ToolHand::offers(drag->tool, drag->use, edge)) continue;
+            const Vec2 taken = *prop->fromScreen(edge);
+            play.down(edge);
+            if (play.scene().heldProp() != drag) {
+                play.up();
+                play.wait(0.5);
+                continue;
+            }
+            for (int frame = 0; frame < 9; ++frame) play.move(edge + Vec2{frame % 2 == 0 ? 1.0f : 0.0f, 0});
+            const Vec2 carried = edge + Vec2{12, 8};
+            play.move(carried);
+            ASSERT_EQ(play.scene().heldProp(), drag) << "it counted where it waits";
+            EXPECT_LE(ink.distance(carried), 1) << "the finger is off its ink";
+            EXPECT_LE((prop->toScreen(taken) - carried).length(), 2) << "the point taken left the finger";
+            ++edgesTaken;
+            play.up();
+            play.wait(0.5);
+        }
+    }
+    EXPECT_EQ(play.tried.size(), 3 + 8 + 7 + 3 + 16);
+    EXPECT_GT(edgesTaken, 3 * (3 + 8 + 7 + 3 + 16));
+}
+
 /// Takes a prop where it waits and moves it, in one move, so that a point of its own picture, as its file draws it (y
 /// up), comes onto a point of the screen.
 void bringOnto(Kitchen& play, const Sprite* prop, Vec2 own, Vec2 onto) {
@@ -455,8 +519,8 @@ void bringOnto(Kitchen& play, const Sprite* prop, Vec2 own, Vec2 onto) {
 
 using Places = std::vector<std::pair<Vec2, bool>>;  // in the target's own picture, and whether it counts there
 
-// A bottle pours where its mouth is seen over its vessel, over the vessel's opening or just above it, however its
-// belly hangs; never beside the vessel, nor over the pan's handle.
+// A bottle, and the juice's jar, pours where its mouth is seen over its vessel, over the vessel's opening or just above
+// it, however its belly hangs; never beside the vessel, nor over the pan's handle.
 TEST(Diet, ABottlePoursWithItsMouthOverItsVesselAndNeverBesideIt) {
     // In the pan's picture: its left rim, its front wall, its opening, above it as high as its pour's pose and
     // higher, 60 px left of the rim, along the handle.
@@ -471,7 +535,7 @@ TEST(Diet, ABottlePoursWithItsMouthOverItsVesselAndNeverBesideIt) {
         Stage waits, pours;
         Sprite* game::diet::Props::*bottle;
         Sprite* game::diet::Props::*vessel;
-        Vec2 mouth;  // in the bottle's picture: its neck, under the cap
+        Vec2 mouth;  // in the bottle's picture: its neck, under the cap, or the jar's spout
         const Places& places;
     } bottles[] = {
         {soup,
@@ -494,6 +558,13 @@ TEST(Diet, ABottlePoursWithItsMouthOverItsVesselAndNeverBesideIt) {
          &game::diet::Props::milkBottle,
          &game::diet::Props::milkGlass,
          {85, 335},
+         glass},
+        {juice,
+         Stage::jarWaits,
+         Stage::pouringJuice,
+         &game::diet::Props::mixerJar,
+         &game::diet::Props::juiceGlassFront,
+         {25, 355},
          glass},
     };
     for (const auto& each : bottles) {

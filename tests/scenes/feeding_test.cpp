@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -5,6 +6,7 @@
 #include "tests/support/hints.h"
 #include "tests/support/level_checks.h"
 #include "tests/support/play.h"
+#include "tools/drive/scratch_folder.h"
 
 namespace drive {
 namespace {
@@ -124,6 +126,23 @@ TEST(FeedingLevel, PlaysThrough) {
 
 TEST(FeedingLevel, SurvivesToddlers) {
     expectSurvivesToddlers(kLevel);
+}
+
+// No step waits for a picture that is not there: the baked plate is served on the table's top where it would be
+// drawn, and a cap that is not drawn is opened and closed on its bottle, which then feeds her by its middle.
+TEST(FeedingLevel, IsFinishedWithAPictureMissingAndSaysSo) {
+    for (const char* missing : {"eating_table.png", "milk_bottle_top.png"}) {
+        SCOPED_TRACE(missing);
+        const ScratchFolder assets;
+        for (const auto& file : std::filesystem::directory_iterator(sourceAssets())) {
+            if (file.path().filename() != missing) create_symlink(file.path(), assets.path() / file.path().filename());
+        }
+        Play play({.assetFolder = assets.path()});
+        play.launch();
+        play.openLevel(kLevel);
+        EXPECT_TRUE(play.player.play(600));
+        EXPECT_THAT(play.names(Event::Kind::missing), Contains(missing));
+    }
 }
 
 TEST(FeedingLevel, ServesTheFoodsInAllSixOrdersWithTheirSoundsAndOneBaby) {
@@ -547,37 +566,55 @@ TEST_F(Feeding, AJarGlassOrBakedPlateLetGoAtTheEdgeFliesBackIntoSight) {
 }
 
 TEST_F(Feeding, TheBabyTakesTheBottleTheStrawAndACookieOnlyAtItsMouth) {
-    // Its teat, straw or the cookie itself drawn at each place in turn, and whether the baby took it.
-    const auto offerAt = [&](const Node* thing, const std::function<bool()>& taken) {
-        const auto offer = [&](Vec2 at) {
+    // Her mouth is drawn from about (362, 541) to (428, 578). The teat's tip, the straw's or the cookie's middle, each
+    // a point of its picture, is brought to each place in turn: 60 px under her mouth, her snout 27 px over it, her
+    // forehead and her cheek, and then an edge of her mouth. The cookie is drawn as far as `above` over its middle and
+    // `above` under it.
+    struct Offer {
+        const Sprite* picture;
+        Vec2 drawn;  // in the picture, from its lower left
+        std::function<bool()> taken;
+        Vec2 edge;
+        float above = 0;
+    };
+    const auto offerAt = [&](const Node* thing, const Offer& offer) {
+        const auto bring = [&](Vec2 at) {
             const Vec2 start = thing->screenBox().centre();
             play.drag(start, start + Vec2{-1, 0});
-            carryEndTo(at);
+            // A cookie rides in the plate's smaller layer, and comes there in a few moves.
+            for (int move = 0; move < 6; ++move) {
+                const Vec2 now = offer.picture->toScreen(offer.drawn);
+                play.move(*play.finger() + (at - now));
+            }
         };
-        for (const Vec2 at : {Vec2{395, 485}, Vec2{395, 700}, Vec2{300, 565}}) {  // the bib, forehead and cheek
-            offer(at);
-            EXPECT_FALSE(taken()) << at.x << ", " << at.y;
+        for (const Vec2 at :
+             {Vec2{395, 541 - 60 - offer.above}, Vec2{395, 605 + offer.above}, Vec2{395, 700}, Vec2{300, 565}}) {
+            bring(at);
+            EXPECT_FALSE(offer.taken()) << at.x << ", " << at.y;
             play.up();
             play.wait(1.2);  // home again, if it goes home
         }
-        offer(kMouth);
-        EXPECT_TRUE(taken());
+        bring(offer.edge);
+        EXPECT_TRUE(offer.taken()) << offer.edge.x << ", " << offer.edge.y;
         play.up();
     };
     std::map<Wish, std::function<void()>> meals;
     meals[Wish::milk] = [&] {
         reach(MilkStage::feed, 2.1);
-        offerAt(props().bottleEmpty, [&] { return props().baby_Drink->isVisible(); });
+        offerAt(props().bottleEmpty,
+                {props().bottleCap, {70, 305}, [&] { return props().baby_Drink->isVisible(); }, {366, 560}});
     };
     meals[Wish::juice] = [&] {
         reach(JuiceStage::giveGlass);
         play.wait(3);
-        offerAt(props().glassBack, [&] { return props().baby_Eating->isVisible(); });
+        offerAt(props().glassBack,
+                {props().glassBack, {88, 205}, [&] { return props().baby_Eating->isVisible(); }, {424, 560}});
     };
     meals[Wish::cookies] = [&] {
         reach(CookieStage::feed);
         play.wait(1);
-        offerAt(props().cookies[2], [&] { return opacityMarker(props().cookies[2]) == Marker::used; });
+        const Sprite* cookie = props().cookies[2];
+        offerAt(cookie, {cookie, {58, 78}, [&] { return scene().cookiesEatenSoFar() == 1; }, {395, 576}, 32});
     };
     while (!meals.empty() && !HasFailure()) {
         play.playUntil([&] { return meals.contains(scene().wish()); });

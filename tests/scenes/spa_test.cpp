@@ -538,13 +538,13 @@ TEST(SpaLevel, TheShampooPoursWithItsSpoutOnEitherLockOrTheFringeAndNeverBesideH
         const game::Spa_view& scene = comeTo(play, Stage::shampoo);
         const Skeleton& her = *scene.props().mother;
         // What she draws of the part, on the side of her face that it is on: the point of it nearest its middle.
-        const float middle = around(drawnOnScreen(her, "face")).centre().x;
-        std::vector<Vec2> part = drawnOnScreen(her, place.slot);
+        const float middle = around(seenOnScreen(her, "face")).centre().x;
+        std::vector<Vec2> part = seenOnScreen(her, place.slot);
         std::erase_if(part, [&](Vec2 point) { return (point.x - middle) * static_cast<float>(place.side) < 0; });
         const Rect drawn = around(part);
         Vec2 onto = nearestOf(part, drawn.centre());
         if (place.besideBy != 0) {
-            const Rect hair = around(drawnOnScreen(her, "hair"));
+            const Rect hair = around(seenOnScreen(her, "hair"));
             const float edge = place.side < 0 ? hair.x : hair.right();
             onto.x = edge + static_cast<float>(place.side) * place.besideBy;
         }
@@ -578,9 +578,9 @@ TEST(SpaLevel, TheDressGoesOnHalfOverHerShoulderOrHerSideAndFromBesideHerGoesHom
         const Skeleton& her = *scene.props().motherDressed;
         std::vector<Vec2> body;
         for (const char* slot : {"top", "belly", "trunk", "skirt"})
-            std::ranges::copy(drawnOnScreen(her, slot), std::back_inserter(body));
+            std::ranges::copy(seenOnScreen(her, slot), std::back_inserter(body));
         const Rect she = around(body);
-        const Rect top = around(drawnOnScreen(her, "top"));
+        const Rect top = around(seenOnScreen(her, "top"));
         const Slider& hanger = scene.props().hanger;
         const Rect dress = around(drawnOnScreen(*hanger.sprite));
         const Vec2 finger = hanger->screenBox().centre();

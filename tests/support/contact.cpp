@@ -243,7 +243,7 @@ std::vector<Vec2> drawnOnScreen(const Sprite& picture, const std::optional<Rect>
     return onScreen(picture, false, part);
 }
 
-std::vector<Vec2> drawnOnScreen(const engine::Skeleton& rig, const char* slot) {
+std::vector<Vec2> seenOnScreen(const engine::Skeleton& rig, const char* slot) {
     return slotOnScreen(rig, slot);
 }
 
@@ -883,7 +883,13 @@ std::optional<bool> ContactSweep::comeOnto(Vec2 point) {
         point, [&](Vec2 way, float out) { return kWindow.contains(point + way * (out + kOutside) - endFromFinger); });
     if (!side) return std::nullopt;
     const auto [way, out] = *side;
-    const Vec2 from = point + way * (out + kOutside);
+    return comeOnto(point, way, out + kOutside);
+}
+
+std::optional<bool> ContactSweep::comeOnto(Vec2 point, Vec2 way, float out) {
+    const Vec2 endFromFinger = workingEndNow() - *play_->finger();
+    const Vec2 from = point + way * out;
+    if (!kWindow.contains(point - endFromFinger) || !kWindow.contains(from - endFromFinger)) return std::nullopt;
     if (!travelTo(std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>)) return std::nullopt;
     // A tool that works with the whole of its drawing may meet the target before its working end is brought outside
     // it: that is on its way in, and counts for this point.
@@ -948,8 +954,26 @@ OnTarget ContactSweep::sweepOnTarget(float spacing) {
         const std::optional<bool> counted = comeOnto(point);
         if (!counted) found.unreached.push_back(point);
         if (counted && !*counted) found.dead.push_back(point);
-        // It counted: the game has moved on, so the next point starts it afresh.
-        if (counted.value_or(false)) start();
+        // It counted, or the game moved on as it was carried round to this point's side, as where the window's edge
+        // drags it over its target: the next point starts the game afresh.
+        if (counted.value_or(false) || row_.stage(*play_) != heldStage_) start();
+    }
+    return found;
+}
+
+OffTarget ContactSweep::sweepBeside(const std::vector<Vec2>& points, Vec2 way) {
+    start();
+    pick();
+    OffTarget found;
+    for (const Vec2 point : points) {
+        if (!held_) pick();
+        seeTargets();
+        const std::optional<bool> counted = comeOnto(point, way, kOutside);
+        if (!counted) found.unreached.push_back(point);
+        if (counted.value_or(false)) {
+            found.counted.push_back(point);
+            start();
+        }
     }
     return found;
 }

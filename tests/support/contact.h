@@ -43,8 +43,6 @@ struct Target {
 /// What a picture draws, on the screen, as its file holds it; or only what it draws within a box of its own space (y
 /// up).
 std::vector<Vec2> drawnOnScreen(const Sprite& picture, const std::optional<Rect>& part = {});
-/// What a rig's slot draws as it is posed now, on the screen, but for what the slots drawn over it hide.
-std::vector<Vec2> drawnOnScreen(const engine::Skeleton& rig, const char* slot);
 
 /// The nodes of one tool, read from the running scene.
 struct ToolParts {
@@ -122,6 +120,15 @@ struct OnTarget {
     std::vector<Vec2> unreached;  ///< where it could not be brought
 };
 
+/// Where the working part was brought beside its target.
+struct OffTarget {
+    std::vector<Vec2> counted;    ///< where something counted
+    std::vector<Vec2> unreached;  ///< where it could not be brought
+};
+
+/// What a rig's slot draws now, pixel by pixel on the screen, but for what the slots drawn over it hide.
+std::vector<Vec2> seenOnScreen(const engine::Skeleton& rig, const char* slot);
+
 /// Plays one row: brings the level to its step, picks the tool, and carries it about. A probe that changes the game
 /// starts the level afresh for the next one.
 class ContactSweep {
@@ -141,6 +148,9 @@ public:
     /// Brings the working part from outside the target onto each point of a grid over what the target draws, from
     /// the target's nearest side, and notes where nothing counts within a few moves.
     OnTarget sweepOnTarget(float spacing);
+    /// Brings the working part onto each of some points beside the target, each in from `way` (out from the point,
+    /// toward where the tool comes from), and notes where something counted.
+    OffTarget sweepBeside(const std::vector<Vec2>& points, Vec2 way);
 
     /// Where the finger is, from the nearest ink of the tool, a while after the pick (0 on its ink); and how far the
     /// touched point of the picture moved, when the finger takes the tool itself, or else how far the carried picture
@@ -191,6 +201,8 @@ private:
     /// Brings the working part in onto one point of the target; whether that counted, or none if it could not be
     /// brought there.
     std::optional<bool> comeOnto(Vec2 point);
+    /// The same, in from `out` px along `way`.
+    std::optional<bool> comeOnto(Vec2 point, Vec2 way, float out);
     /// The same for a tool on a cord, from the nearest side that the cord lets it come from: taken afresh where it
     /// hangs, it is carried straight to outside that side and then onto the point, the finger going where it would put
     /// the working part, and the cord holding the part where it holds it. A side whose way there meets the target, or

@@ -51,6 +51,9 @@ Intent mendLeaks(const Bath_View& scene) {
 
 Intent decorate(const Bath_View& scene) {
     const std::size_t placed = scene.stickersPlaced();
+    // A tub's front whose picture is missing is met where it would be drawn, in a fingertip's box.
+    const Sprite* front = scene.props().tubLayers.front;
+    if (scene.heldSticker() && !front->hasPicture()) return dropAt(middleOf(front));
     if (scene.heldSticker()) return dropAt(kStickerPlaces[placed % std::size(kStickerPlaces)]);
     if (placed >= std::size(kStickerPlaces)) return press(scene.props().doneButton);
     return press(scene.props().panelStickers[placed * 2]);

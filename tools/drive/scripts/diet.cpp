@@ -21,15 +21,10 @@ Vec2 targetOf(const Drag& drag) {
         const Vec2 inItsPlace = target.part->centre;
         return target.rig->parent()->toScreen(drawn ? drawn->centre() : inItsPlace);
     }
+    // A picture that is missing is met where it would be drawn, in a fingertip's box about where it stands.
+    if (!target.sprite->hasPicture()) return target.sprite->screenBox().centre();
     if (target.space) return target.sprite->toScreen(target.space->centre());
     return target.part ? target.sprite->toScreen(target.part->centre) : target.sprite->screenBox().centre();
-}
-
-/// Where the prop's working end is drawn, from the finger that carries it.
-Vec2 workingEnd(const Drag& drag) {
-    const Sprite* prop = drag.tool.inHand;
-    const Vec2 finger = prop->parent()->toScreen(prop->position()) - drag.tool.grip;
-    return prop->parent()->toScreen(game::whereItWorks(prop, drag.tool.end)) - finger;
 }
 
 /// What waits for a touch in a meal's present stage, if anything does.
@@ -53,7 +48,8 @@ Intent playDiet(const Layer& screen) {
     // Every move stirs, so the finger goes round where the spoon stands.
     if (scene.isStirring()) return rub(scene.props().panSpoon->screenBox().centre(), 40);
     if (const Drag* held = scene.heldProp()) {
-        return carryTo(targetOf(*held) - workingEnd(*held));
+        const std::optional<Vec2> end = scene.meals()[scene.chosen()].drags.endFromFinger();
+        return carryTo(targetOf(*held) - end.value_or(Vec2{}));
     }
     for (int index = 0; index < kMeals; ++index) {
         const Meal& meal = scene.meals()[index];

@@ -48,12 +48,14 @@ Intent bringNext(const game::Eating_View& scene, std::span<Sprite* const> things
 Intent makeMilk(const game::Eating_View& scene, const Props& props, MilkStage stage) {
     const Vec2 bottle = boxOf(props.bottleCap).centre();
     const Vec2 bottleTop = middleOf(props.bottleEmpty) + kAboveTheBottle;
+    // A cap that is not drawn is opened and closed on the bottle.
+    const Vec2 cap = props.bottleCap->hasPicture() ? bottle + kCap : middleOf(props.bottleEmpty);
     switch (stage) {
         case MilkStage::idle: return wait();
-        case MilkStage::openCap: return press(bottle + kCap);
+        case MilkStage::openCap: return press(cap);
         case MilkStage::pourWater: return bring(scene, props.waterBottle, bottleTop);
         case MilkStage::pourPowder: return bring(scene, props.powderBox, bottleTop);
-        case MilkStage::closeCap: return isBusy(props.powderBox) ? wait() : press(bottle + kCap);
+        case MilkStage::closeCap: return isBusy(props.powderBox) ? wait() : press(cap);
         case MilkStage::feed: break;
     }
     if (opacityMarker(props.bottleCap) == kBottleHeld) return carryEndTo(scene, middleOf(props.mouth));

@@ -1,3 +1,6 @@
+#include <memory>
+#include <optional>
+
 #include "scenes/common/tools.h"
 #include "scenes/spa/spa_view.h"
 #include "tests/support/contact.h"
@@ -478,7 +481,7 @@ TEST(SpaLevel, AnOilOrTheJugPoursWithItsMouthOverTheOpeningOrJustAboveItAndNever
     // gap to the side between the two drawings.
     struct Place {
         const char* what;
-        float above;  ///< or, if none, as deep as it goes
+        std::optional<float> above;  ///< none: as deep as it goes
         bool pours;
         float besideBy = 0;
     };
@@ -487,7 +490,7 @@ TEST(SpaLevel, AnOilOrTheJugPoursWithItsMouthOverTheOpeningOrJustAboveItAndNever
         {"60 px to its right, just above it", 40, false, 60},
         {"just above its back rim", 40, true},
         {"as high as its pour is drawn from", 90, true},
-        {"its mouth down over the fire", 0, true},
+        {"its mouth down over the fire", std::nullopt, true},
     };
     for (const Pourer& pourer : {
              Pourer{Stage::aromaOil, nullptr, {25, 102, 46, 30}, 100, "pour_oil_to_car.mp3"},
@@ -502,8 +505,7 @@ TEST(SpaLevel, AnOilOrTheJugPoursWithItsMouthOverTheOpeningOrJustAboveItAndNever
             const Rect fire = around(drawnOnScreen(*scene.props().steamFire));
             // Taken at its middle, it is lifted, carried round by the side and brought in level with where it stops.
             const Rect mouth = take(*play, tool, pourer.mouth);
-            const float bottom = fire.top() + (place.above != 0 ? place.above : -pourer.deepest);
-            Vec2 at{fire.centre().x - mouth.width / 2, bottom};
+            Vec2 at{fire.centre().x - mouth.width / 2, fire.top() + place.above.value_or(-pourer.deepest)};
             if (place.besideBy < 0) at.x = fire.x + place.besideBy - mouth.width;
             if (place.besideBy > 0) at.x = fire.right() + place.besideBy;
             const float side = place.besideBy > 0 ? fire.right() + 60 : fire.x - 60 - mouth.width;
@@ -542,17 +544,15 @@ TEST(SpaLevel, TheShampooPoursWithItsSpoutOnEitherLockOrTheFringeAndNeverBesideH
         std::vector<Vec2> part = seenOnScreen(her, place.slot);
         std::erase_if(part, [&](Vec2 point) { return (point.x - middle) * static_cast<float>(place.side) < 0; });
         const Rect drawn = around(part);
+        // Turned as it is taken, it turns about the finger.
+        const Rect nozzle = take(*play, scene.props().shampooBottle, kNozzle);
+        const Vec2 toFinger = Vec2{} - nozzle.centre();
         Vec2 onto = nearestOf(part, drawn.centre());
         if (place.besideBy != 0) {
             const Rect hair = around(seenOnScreen(her, "hair"));
             const float edge = place.side < 0 ? hair.x : hair.right();
-            onto.x = edge + static_cast<float>(place.side) * place.besideBy;
+            onto.x = edge + static_cast<float>(place.side) * (place.besideBy + nozzle.width / 2);
         }
-        // Turned as it is taken, it turns about the finger.
-        const Rect nozzle = take(*play, scene.props().shampooBottle, kNozzle);
-        const Vec2 toFinger = Vec2{} - nozzle.centre();
-        const float edgeToMiddle = static_cast<float>(place.side) * nozzle.width / 2;
-        if (place.besideBy != 0) onto.x += edgeToMiddle;
         const float way = place.side < 0 ? 40.0f : place.side > 0 ? 730.0f : onto.x;
         carryThrough(*play, {Vec2{way, 600} + toFinger, Vec2{way, place.side == 0 ? drawn.y - 80 : onto.y} + toFinger,
                              onto + toFinger});
@@ -564,21 +564,19 @@ TEST(SpaLevel, TheShampooPoursWithItsSpoutOnEitherLockOrTheFringeAndNeverBesideH
 }
 
 TEST(SpaLevel, TheDressGoesOnHalfOverHerShoulderOrHerSideAndFromBesideHerGoesHomeInSilence) {
-    struct Place {
-        const char* what;
-        bool goesOn;
-    };
-    std::unique_ptr<Play> play;
     // Where the middle of the dress's drawing is brought: beside her with 60 px between the drawings, onto her side
     // from beside her, or onto her shoulder from above.
-    for (const Place& place :
-         {Place{"60 px beside her", false}, {"half over her side", true}, {"half over her shoulder", true}}) {
-        SCOPED_TRACE(place.what);
+    enum class Place { besideHer, halfOverHerSide, halfOverHerShoulder };
+    std::unique_ptr<Play> play;
+    for (const Place place : {Place::besideHer, Place::halfOverHerSide, Place::halfOverHerShoulder}) {
+        SCOPED_TRACE(static_cast<int>(place));
+        const bool goesOn = place != Place::besideHer;
         const game::Spa_view& scene = comeTo(play, Stage::dress);
         const Skeleton& her = *scene.props().motherDressed;
         std::vector<Vec2> body;
-        for (const char* slot : {"top", "belly", "trunk", "skirt"})
+        for (const char* slot : {"top", "belly", "trunk", "skirt"}) {
             std::ranges::copy(seenOnScreen(her, slot), std::back_inserter(body));
+        }
         const Rect she = around(body);
         const Rect top = around(seenOnScreen(her, "top"));
         const Slider& hanger = scene.props().hanger;
@@ -586,9 +584,9 @@ TEST(SpaLevel, TheDressGoesOnHalfOverHerShoulderOrHerSideAndFromBesideHerGoesHom
         const Vec2 finger = hanger->screenBox().centre();
         const Vec2 toFinger = finger - dress.centre();
         play->down(finger);
-        if (!place.goesOn) {
+        if (place == Place::besideHer) {
             carryThrough(*play, {Vec2{she.right() + 60 + dress.width / 2, dress.centre().y} + toFinger});
-        } else if (std::string_view(place.what).ends_with("side")) {
+        } else if (place == Place::halfOverHerSide) {
             const Vec2 side = nearestOf(body, {she.right(), she.centre().y});
             carryThrough(*play, {Vec2{dress.centre().x, side.y} + toFinger, side + toFinger});
         } else {
@@ -597,8 +595,8 @@ TEST(SpaLevel, TheDressGoesOnHalfOverHerShoulderOrHerSideAndFromBesideHerGoesHom
             carryThrough(*play, {Vec2{dress.centre().x, overHer} + toFinger, Vec2{shoulder.x, overHer} + toFinger,
                                  shoulder + toFinger});
         }
-        EXPECT_EQ(scene.stage() == Stage::finished, place.goesOn);
-        if (place.goesOn) continue;
+        EXPECT_EQ(scene.stage() == Stage::finished, goesOn);
+        if (goesOn) continue;
         play->takeEvents();
         play->up();
         EXPECT_EQ(hanger->position(), hanger.home);

@@ -12,10 +12,14 @@ namespace {
 
 constexpr Vec2 kStonesOnSteamBox[] = {{457, 53}, {357, 100}, {466, 93},  {528, 66},
                                       {308, 75}, {377, 63},  {544, 103}, {247, 74}};
-// Each is met where it is drawn: the stone, the bottle and the jug themselves.
+// A stone lands wherever it is drawn on the embers.
 constexpr Circle kStone{{51, 46}, 30};
-constexpr Circle kBottle{{48, 80}, 38};
-constexpr Circle kJug{{100, 90}, 55};
+// What pours, in its picture: a bottle's neck and the lip of its mouth under the stopper, and the jug's spout.
+constexpr Rect kBottleMouth{25, 102, 46, 30};
+constexpr Rect kJugSpout{14, 160, 46, 24};
+// The box's opening is all that its fire draws, and a pour falls into it from the space above it: as wide as the
+// opening, from its middle up to where the oil and the water are drawn pouring, 120 px above the fire.
+constexpr Rect kAboveTheOpening = Rect::between({24, 85}, {420, 264});
 
 constexpr Vec2 kOilPoursAt{507, 163};
 constexpr Vec2 kJugPoursAt{506, 231};
@@ -41,30 +45,35 @@ std::vector<std::string> jugFrames() {
 void Spa_view::steamBoxTools(Rows& rows) {
     const Props& r = room;
     // One of several stones or bottles, each of which may be the one to be taken.
-    const auto choice = [&](Stage stage, const Slider& one, Circle drawn, int& chosen, int which,
-                            Did (Spa_view::*lands)()) {
-        return row(stage, carried(one, drawn),
-                   Reach{.targets = {r.steamFire}, .reached = [this, lands](std::size_t) { return (this->*lands)(); }},
-                   {.way = kPutBack,
-                    .picked =
-                        [&one, &chosen, which](Vec2 /*finger*/) {
-                            chosen = which;
-                            one.settle();
-                        },
-                    .letGo = putAway(),
-                    .homeRotation = 0,
-                    .ready = Ready::whenMarked,
-                    .endsTheHint = false});
+    const std::vector<Target> opening{r.steamFire, Target::spaceOf(r.steamFire, kAboveTheOpening)};
+    const auto choice = [&](Stage stage, const Slider& one, WorkingEnd end, std::vector<Target> onto, int& chosen,
+                            int which, Did (Spa_view::*lands)()) {
+        return row(
+            stage, carried(one, end),
+            Reach{.targets = std::move(onto), .reached = [this, lands](std::size_t) { return (this->*lands)(); }},
+            {.way = kPutBack,
+             .picked =
+                 [&one, &chosen, which](Vec2 /*finger*/) {
+                     chosen = which;
+                     one.settle();
+                 },
+             .letGo = putAway(),
+             .homeRotation = 0,
+             .ready = Ready::whenMarked,
+             .endsTheHint = false});
     };
     // The stones lie on one another, and the one on top, drawn last, is taken first.
     for (int i = std::ssize(r.stones) - 1; i >= 0; --i) {
-        rows.push_back(choice(Stage::stones, r.stones[i], kStone, selStone, i, &Spa_view::placeStone));
+        rows.push_back(
+            choice(Stage::stones, r.stones[i], {.drawn = kStone}, {r.steamFire}, selStone, i, &Spa_view::placeStone));
     }
+    // What pours pours where it is seen over the opening, or held just above it; never beside it.
     for (int i = 0; i < std::ssize(r.oilBottles); ++i) {
-        rows.push_back(choice(Stage::aromaOil, r.oilBottles[i], kBottle, selFlavour, i, &Spa_view::pourOil));
+        rows.push_back(choice(Stage::aromaOil, r.oilBottles[i], {.inkIn = kBottleMouth}, opening, selFlavour, i,
+                              &Spa_view::pourOil));
     }
-    rows.push_back(row(Stage::jug, carried(r.waterJug, kJug),
-                       Reach{.targets = {r.steamFire}, .reached = [this](std::size_t) { return pourJug(); }},
+    rows.push_back(row(Stage::jug, carried(r.waterJug, {.inkIn = kJugSpout}),
+                       Reach{.targets = opening, .reached = [this](std::size_t) { return pourJug(); }},
                        putBack(r.waterJug)));
 }
 

@@ -362,6 +362,17 @@ ToolParts onFire(const game::spa::Slider& tool, const SpaProps& p) {
     return {tool.sprite, tool.sprite, {Target::ink(p.steamFire)}};
 }
 
+// The steam box's opening is the fire drawn in it; above it, the space that a pour falls through, as wide as the fire
+// and up to 120 px over its top, in the fire's picture.
+constexpr Rect kOverTheFire = Rect::between({24, 85}, {420, 264});
+// Where the oil bottle's mouth and the jug's spout are drawn, in their pictures.
+constexpr Vec2 kOilMouth{48.0f / 96, 117.0f / 160};
+constexpr Vec2 kJugSpout{37.0f / 196, 172.0f / 190};
+
+ToolParts pouredOnFire(const game::spa::Slider& tool, const SpaProps& p) {
+    return {tool.sprite, tool.sprite, {Target::ink(p.steamFire), Target::spaceOf(p.steamFire, kOverTheFire)}};
+}
+
 const std::vector<ContactRow>& rows() {
     static const std::vector<ContactRow> all = [] {
         std::vector<ContactRow> table{
@@ -777,11 +788,18 @@ const std::vector<ContactRow>& rows() {
                 {.noRoom = {Side::northWest, Side::west, Side::southWest, Side::south}, .countsAllOver = true}),
             spa("stone", Spa::stones, [](const SpaProps& p) { return onFire(p.stones.back(), p); },
                 {.noRoom = {Side::southWest, Side::south, Side::southEast}, .countsAllOver = true}),
-            spa("oil", Spa::aromaOil, [](const SpaProps& p) { return onFire(p.oilBottles.front(), p); },
-                {.noRoom = {Side::southWest, Side::south, Side::southEast}, .countsAllOver = true}),
-            spa("jug", Spa::jug, [](const SpaProps& p) { return onFire(p.waterJug, p); },
-                {.noRoom = {Side::east, Side::west, Side::southWest, Side::south, Side::southEast},
-                 .countsAllOver = true}),
+            spa("oil", Spa::aromaOil, [](const SpaProps& p) { return pouredOnFire(p.oilBottles.front(), p); },
+                {.workingEnd = kOilMouth,
+                 .noRoom = {Side::southWest, Side::south, Side::southEast},
+                 .countsAllOver = true,
+                 // Held by its belly, with its mouth that low, the finger would be below the window.
+                 .outOfReach = {{{275, 24, 256, 16}, "the finger would be below the window's bottom edge"}}}),
+            spa("jug", Spa::jug, [](const SpaProps& p) { return pouredOnFire(p.waterJug, p); },
+                {.workingEnd = kJugSpout,
+                 .noRoom = {Side::east, Side::west, Side::southWest, Side::south, Side::southEast},
+                 .countsAllOver = true,
+                 // Its spout is drawn at its top, 80 px above the middle by which it is held.
+                 .outOfReach = {{{195, 24, 400, 48}, "the finger would be below the window's bottom edge"}}}),
         };
         return table;
     }();

@@ -1,5 +1,9 @@
+#include <memory>
+#include <optional>
+
 #include "scenes/common/tools.h"
 #include "scenes/spa/spa_view.h"
+#include "tests/support/contact.h"
 #include "tests/support/hints.h"
 #include "tests/support/level_checks.h"
 #include "tests/support/play.h"
@@ -42,6 +46,38 @@ protected:
 
     Play play{9};
 };
+
+/// The box about some points of a drawing.
+Rect around(const std::vector<Vec2>& points) {
+    Rect box{points.at(0).x, points.at(0).y, 0, 0};
+    for (const Vec2 point : points) box = box.unitedWith({point.x, point.y, 0, 0});
+    return box;
+}
+
+/// The point of a drawing nearest to another.
+Vec2 nearestOf(const std::vector<Vec2>& points, Vec2 to) {
+    return *std::ranges::min_element(points, {}, [to](Vec2 point) { return (point - to).length(); });
+}
+
+/// Carries what the finger holds through each stop in turn, a few pixels a move.
+void carryThrough(Play& play, std::initializer_list<Vec2> stops) {
+    for (const Vec2 stop : stops) {
+        const Vec2 from = *play.finger();
+        const int moves = std::max(1, static_cast<int>(std::ceil((stop - from).length() / 6)));
+        for (int move = 1; move <= moves; ++move) {
+            play.move(from + (stop - from) * (static_cast<float>(move) / static_cast<float>(moves)));
+        }
+    }
+}
+
+/// Takes a tool at the middle of its picture, and says where a part of its drawing rides, from the finger.
+Rect take(Play& play, const Slider& tool, Rect part) {
+    const Vec2 finger = tool->screenBox().centre();
+    play.down(finger);
+    play.move(finger);
+    const Rect drawn = around(drawnOnScreen(*tool.sprite, part));
+    return {drawn.x - finger.x, drawn.y - finger.y, drawn.width, drawn.height};
+}
 
 /// With every praise clip as "praise".
 Names story(Names sounds) {
@@ -415,6 +451,158 @@ TEST_F(Spa, SheTurnsHerBackAndFacesUsAgainEdgeOnOverAFewFrames) {
     watchTurn([&] { return props().motherDressed->isVisible(); });
     EXPECT_EQ(her.slotAlphas().at("back"), 0) << "she faces us when the dressed one takes her place";
     EXPECT_EQ(her.scale().x, 1);
+}
+
+/// Plays the level up to a stage and lets its tool arrive; afresh, unless the level already waits at that stage.
+const game::Spa_view& comeTo(std::unique_ptr<Play>& play, Stage stage) {
+    if (!play || play->screen<game::Spa_view>().stage() != stage) {
+        play.reset();  // one game at a time
+        play = std::make_unique<Play>(9);
+        const auto& scene = play->screen<game::Spa_view>();
+        play->playUntil([&] { return scene.stage() == stage; });
+        play->up();
+        play->wait(9);
+    }
+    play->takeEvents();
+    return play->screen<game::Spa_view>();
+}
+
+TEST(SpaLevel, AnOilOrTheJugPoursWithItsMouthOverTheOpeningOrJustAboveItAndNeverBesideIt) {
+    struct Pourer {
+        Stage stage;
+        Slider Props::*tool;  ///< none for the first oil
+        /// Its mouth as its picture draws it: the bottle's neck and the lip above it, the jug's spout.
+        Rect mouth;
+        /// How far down the box its mouth can go, with the finger holding it by its middle still on the window.
+        float deepest;
+        const char* sound;
+    };
+    // Where the bottom of the mouth's drawing is brought, from the top of the fire drawn in the box's opening, and the
+    // gap to the side between the two drawings.
+    struct Place {
+        const char* what;
+        std::optional<float> above;  ///< none: as deep as it goes
+        bool pours;
+        float besideBy = 0;
+    };
+    const Place places[] = {
+        {"60 px to its left, just above it", 40, false, -60},
+        {"60 px to its right, just above it", 40, false, 60},
+        {"just above its back rim", 40, true},
+        {"as high as its pour is drawn from", 90, true},
+        {"its mouth down over the fire", std::nullopt, true},
+    };
+    for (const Pourer& pourer : {
+             Pourer{Stage::aromaOil, nullptr, {25, 102, 46, 30}, 100, "pour_oil_to_car.mp3"},
+             Pourer{Stage::jug, &Props::waterJug, {14, 160, 46, 24}, 60, "pour_water.mp3"},
+         }) {
+        SCOPED_TRACE(static_cast<int>(pourer.stage));
+        std::unique_ptr<Play> play;
+        for (const Place& place : places) {
+            SCOPED_TRACE(place.what);
+            const game::Spa_view& scene = comeTo(play, pourer.stage);
+            const Slider& tool = pourer.tool ? scene.props().*pourer.tool : scene.props().oilBottles[0];
+            const Rect fire = around(drawnOnScreen(*scene.props().steamFire));
+            // Taken at its middle, it is lifted, carried round by the side and brought in level with where it stops.
+            const Rect mouth = take(*play, tool, pourer.mouth);
+            Vec2 at{fire.centre().x - mouth.width / 2, fire.top() + place.above.value_or(-pourer.deepest)};
+            if (place.besideBy < 0) at.x = fire.x + place.besideBy - mouth.width;
+            if (place.besideBy > 0) at.x = fire.right() + place.besideBy;
+            const float side = place.besideBy > 0 ? fire.right() + 60 : fire.x - 60 - mouth.width;
+            const Vec2 toFinger{-mouth.x, -mouth.y};
+            carryThrough(*play, {Vec2{side, 600} + toFinger, Vec2{side, at.y} + toFinger, at + toFinger});
+            play->wait(0.5);
+            EXPECT_EQ(scene.stage() != pourer.stage, place.pours);
+            EXPECT_EQ(std::ranges::count(play->sounds(), pourer.sound), place.pours ? 1 : 0);
+            play->up();
+        }
+    }
+}
+
+TEST(SpaLevel, TheShampooPoursWithItsSpoutOnEitherLockOrTheFringeAndNeverBesideHerHair) {
+    // Its nozzle, from its tip to where it leaves the pump's head, as its picture draws it.
+    constexpr Rect kNozzle{10, 126, 18, 16};
+    struct Place {
+        const char* what;
+        const char* slot;
+        int side;  ///< the side from which it comes, and its lock: -1 left, 1 right, 0 up from her face
+        float besideBy = 0;
+    };
+    std::unique_ptr<Play> play;
+    for (const Place& place : {
+             Place{"60 px left of her hair", "hair", -1, 60},
+             Place{"60 px right of her hair", "hair", 1, 60},
+             Place{"on her left lock", "hair", -1},
+             Place{"on her right lock", "hair", 1},
+             Place{"on her fringe", "fringe", 0},
+         }) {
+        SCOPED_TRACE(place.what);
+        const game::Spa_view& scene = comeTo(play, Stage::shampoo);
+        const Skeleton& her = *scene.props().mother;
+        // What she draws of the part, on the side of her face that it is on: the point of it nearest its middle.
+        const float middle = around(seenOnScreen(her, "face")).centre().x;
+        std::vector<Vec2> part = seenOnScreen(her, place.slot);
+        std::erase_if(part, [&](Vec2 point) { return (point.x - middle) * static_cast<float>(place.side) < 0; });
+        const Rect drawn = around(part);
+        // Turned as it is taken, it turns about the finger.
+        const Rect nozzle = take(*play, scene.props().shampooBottle, kNozzle);
+        const Vec2 toFinger = Vec2{} - nozzle.centre();
+        Vec2 onto = nearestOf(part, drawn.centre());
+        if (place.besideBy != 0) {
+            const Rect hair = around(seenOnScreen(her, "hair"));
+            const float edge = place.side < 0 ? hair.x : hair.right();
+            onto.x = edge + static_cast<float>(place.side) * (place.besideBy + nozzle.width / 2);
+        }
+        const float way = place.side < 0 ? 40.0f : place.side > 0 ? 730.0f : onto.x;
+        carryThrough(*play, {Vec2{way, 600} + toFinger, Vec2{way, place.side == 0 ? drawn.y - 80 : onto.y} + toFinger,
+                             onto + toFinger});
+        const bool pours = place.besideBy == 0;
+        EXPECT_EQ(scene.stage() != Stage::shampoo, pours);
+        EXPECT_EQ(std::ranges::count(play->sounds(), "pink_shampoo.mp3"), pours ? 1 : 0);
+        play->up();
+    }
+}
+
+TEST(SpaLevel, TheDressGoesOnHalfOverHerShoulderOrHerSideAndFromBesideHerGoesHomeInSilence) {
+    // Where the middle of the dress's drawing is brought: beside her with 60 px between the drawings, onto her side
+    // from beside her, or onto her shoulder from above.
+    enum class Place { besideHer, halfOverHerSide, halfOverHerShoulder };
+    std::unique_ptr<Play> play;
+    for (const Place place : {Place::besideHer, Place::halfOverHerSide, Place::halfOverHerShoulder}) {
+        SCOPED_TRACE(static_cast<int>(place));
+        const bool goesOn = place != Place::besideHer;
+        const game::Spa_view& scene = comeTo(play, Stage::dress);
+        const Skeleton& her = *scene.props().motherDressed;
+        std::vector<Vec2> body;
+        for (const char* slot : {"top", "belly", "trunk", "skirt"}) {
+            std::ranges::copy(seenOnScreen(her, slot), std::back_inserter(body));
+        }
+        const Rect she = around(body);
+        const Rect top = around(seenOnScreen(her, "top"));
+        const Slider& hanger = scene.props().hanger;
+        const Rect dress = around(drawnOnScreen(*hanger.sprite));
+        const Vec2 finger = hanger->screenBox().centre();
+        const Vec2 toFinger = finger - dress.centre();
+        play->down(finger);
+        if (place == Place::besideHer) {
+            carryThrough(*play, {Vec2{she.right() + 60 + dress.width / 2, dress.centre().y} + toFinger});
+        } else if (place == Place::halfOverHerSide) {
+            const Vec2 side = nearestOf(body, {she.right(), she.centre().y});
+            carryThrough(*play, {Vec2{dress.centre().x, side.y} + toFinger, side + toFinger});
+        } else {
+            const Vec2 shoulder = nearestOf(body, {top.x, top.top()});
+            const float overHer = she.top() + dress.height / 2 + 40;
+            carryThrough(*play, {Vec2{dress.centre().x, overHer} + toFinger, Vec2{shoulder.x, overHer} + toFinger,
+                                 shoulder + toFinger});
+        }
+        EXPECT_EQ(scene.stage() == Stage::finished, goesOn);
+        if (goesOn) continue;
+        play->takeEvents();
+        play->up();
+        EXPECT_EQ(hanger->position(), hanger.home);
+        EXPECT_EQ(scene.stage(), Stage::dress);
+        EXPECT_THAT(play->sounds(), IsEmpty());
+    }
 }
 
 }  // namespace

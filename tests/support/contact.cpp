@@ -241,6 +241,10 @@ std::vector<float> barsNow() {
 
 }  // namespace
 
+std::vector<Vec2> drawnOnScreen(const Sprite& picture, const std::optional<Rect>& part) {
+    return onScreen(picture, false, part);
+}
+
 std::vector<Vec2> seenOnScreen(const engine::Skeleton& rig, const char* slot) {
     return slotOnScreen(rig, slot);
 }

@@ -40,6 +40,10 @@ struct Target {
     }
 };
 
+/// What a picture draws, on the screen, as its file holds it; or only what it draws within a box of its own space (y
+/// up).
+std::vector<Vec2> drawnOnScreen(const Sprite& picture, const std::optional<Rect>& part = {});
+
 /// The nodes of one tool, read from the running scene.
 struct ToolParts {
     const Sprite* thumb;  ///< what the finger takes
